@@ -4,7 +4,7 @@ namespace city {
 
 District district_at(float x, float z) {
     if (z < 760) return x > 1250 ? District::harbour : District::park;
-    if (x < 760) return District::suburb;
+    if (x < 770) return District::suburb;
     if (x >= 980 && x < 1250 && z < 1000) return District::centre;
     return District::old_town;
 }

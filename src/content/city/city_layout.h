@@ -18,7 +18,7 @@ inline constexpr float sidewalk_width = 4.0f;
 
 // Streets running along z (north-south) at these x, and along x (east-west) at
 // these z. Each spans the whole area.
-inline constexpr std::array<float, 7> streets_x{620, 760, 900, 1040, 1180, 1320, 1460};
+inline constexpr std::array<float, 7> streets_x{620, 770, 900, 1040, 1180, 1320, 1460};
 inline constexpr std::array<float, 6> streets_z{580, 700, 820, 940, 1060, 1180};
 
 enum class District { suburb, centre, harbour, old_town, park };
@@ -38,7 +38,7 @@ namespace places {
 inline const engine::Vec3 car_start{767.4f, 20.65f, 1031.9f};
 inline const engine::Vec3 player_start{797.2f, 20.7f, 1022.2f};
 // The start square: the block east of the car, where the player begins.
-inline constexpr Block start_square{767 + 4, 893 - 4, 947 + 4, 1053 - 4, District::old_town};
+inline constexpr Block start_square{777 + 4, 893 - 4, 947 + 4, 1053 - 4, District::old_town};
 // The garage stands on the south half of the start square, its door facing
 // north onto the square.
 inline const engine::Vec3 garage_centre{832.0f, 20.0f, 968.0f};
