@@ -13,4 +13,7 @@ public:
 
     // 1 is Russian; any other value English.
     float language_nomber = 0.0f;
+
+    // Announces and records a found part drop (1..6).
+    void GiveDropToMe(int identifier);
 };
