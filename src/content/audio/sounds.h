@@ -1,0 +1,15 @@
+#pragma once
+// The game's sounds, synthesized at first use (the game ships no audio files).
+
+#include <string>
+
+#include "platform/media/audio.h"
+
+namespace content {
+
+// A clip by name: "horn", "coin", "door_open", "door_close", "motor", "click",
+// "error", "purchase", "paint", "install", "nitro", "engine", "sea". Unknown
+// names give a short beep and a log line.
+engine::ClipRef sound(const std::string& name);
+
+}  // namespace content

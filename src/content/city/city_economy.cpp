@@ -1,0 +1,9 @@
+#include "content/city/builders.h"
+
+#include "platform/core/scene.h"
+
+namespace city {
+
+void build_economy(engine::Scene&) {}
+
+}  // namespace city

@@ -1,0 +1,22 @@
+#include "content/city/city_scene.h"
+
+#include "content/city/builders.h"
+#include "platform/core/scene_manager.h"
+
+namespace content {
+
+void build_city(engine::Scene& scene) {
+    city::build_world(scene);
+    city::build_vehicles(scene);
+    city::build_garage(scene);
+    city::build_economy(scene);
+}
+
+void register_scenes(engine::SceneManager& scenes) {
+    // Until the splash and the start menu exist, both lead to the city.
+    scenes.register_scene(splash_scene, [](engine::Scene& s) { build_city(s); });
+    scenes.register_scene(menu_scene, [](engine::Scene& s) { build_city(s); });
+    scenes.register_scene(city_scene, [](engine::Scene& s) { build_city(s); });
+}
+
+}  // namespace content

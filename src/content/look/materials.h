@@ -1,0 +1,19 @@
+#pragma once
+// Named materials shared by every renderer that uses them: changing
+// material("car_body")->color repaints every part painted with it.
+
+#include <string>
+
+#include "platform/media/rendering.h"
+
+namespace content {
+
+// The material of that name, made with this colour on first use.
+engine::MaterialRef material(const std::string& name, engine::Color color = {0.8f, 0.8f, 0.8f, 1},
+                             bool emissive = false);
+
+// Puts every material back to its first colour (a new scene load keeps the
+// engine's habit of shared assets, tests use this to start clean).
+void reset_materials();
+
+}  // namespace content

@@ -1,0 +1,189 @@
+#include "platform/core/scene.h"
+
+#include <algorithm>
+
+#include "platform/core/engine.h"
+
+namespace engine {
+
+Scene::Scene(int number) : number_(number) {}
+
+Scene::~Scene() {
+    // Routines first: their frames may refer to components.
+    routines_.clear();
+    for (Component* c : components_) c->on_destroy();
+    systems_.clear();
+    components_.clear();
+    objects_.clear();
+}
+
+SceneObject& Scene::create(const std::string& name, SceneObject* parent) {
+    objects_.push_back(std::make_unique<SceneObject>(*this, name));
+    SceneObject& o = *objects_.back();
+    if (parent) o.transform.set_parent(&parent->transform, false);
+    return o;
+}
+
+void Scene::register_component(Component& c) {
+    components_.push_back(&c);
+    pending_awake_.push_back(&c);
+    if (build_depth_ == 0) flush_awake();
+}
+
+void Scene::flush_awake() {
+    // awake() may add components; they join the queue.
+    if (flushing_awake_) return;
+    flushing_awake_ = true;
+    for (std::size_t i = 0; i < pending_awake_.size(); ++i) {
+        Component* c = pending_awake_[i];
+        if (c->alive()) c->awake();
+    }
+    pending_awake_.clear();
+    flushing_awake_ = false;
+}
+
+void Scene::build(const std::function<void(Scene&)>& builder) {
+    ++build_depth_;
+    builder(*this);
+    --build_depth_;
+    flush_awake();
+}
+
+SceneObject& Scene::clone(const Template& tmpl, const Vec3& position, const Quat& rotation,
+                          SceneObject* parent) {
+    ++build_depth_;
+    SceneObject& root = tmpl(*this);
+    if (parent) root.transform.set_parent(&parent->transform, false);
+    root.transform.set_position(position);
+    root.transform.set_rotation(rotation);
+    --build_depth_;
+    if (build_depth_ == 0) flush_awake();
+    return root;
+}
+
+void Scene::destroy(SceneObject& object, float delay) {
+    if (!object.alive()) return;
+    if (delay > 0.0f) {
+        delayed_destroys_.push_back({Ref<SceneObject>(object), time().now() + delay});
+        return;
+    }
+    destroy_now(object);
+}
+
+void Scene::destroy_now(SceneObject& object) {
+    if (!object.alive()) return;
+    object.mark_destroyed();
+    destroyed_pending_ = true;
+    for (auto& c : object.components_) {
+        routines_.stop_all(*c);
+        c->end_lifetime();
+    }
+    for (auto& s : systems_) s->on_object_destroyed(object);
+    for (Transform* child : object.transform.children()) destroy_now(child->object());
+}
+
+void Scene::destroy(Component& component) {
+    if (!component.alive()) return;
+    routines_.stop_all(component);
+    component.end_lifetime();
+    destroyed_pending_ = true;
+}
+
+SceneObject* Scene::find(const std::string& name) const {
+    for (const auto& o : objects_)
+        if (o->alive() && o->name == name) return o.get();
+    return nullptr;
+}
+
+SceneObject* Scene::find_with_tag(const std::string& tag) const {
+    for (const auto& o : objects_)
+        if (o->alive() && o->tag == tag) return o.get();
+    return nullptr;
+}
+
+std::vector<SceneObject*> Scene::find_all_with_tag(const std::string& tag) const {
+    std::vector<SceneObject*> out;
+    for (const auto& o : objects_)
+        if (o->alive() && o->tag == tag) out.push_back(o.get());
+    return out;
+}
+
+void Scene::start_pending() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c->started_ && c->is_live()) {
+            c->started_ = true;
+            c->start();
+        }
+    }
+}
+
+void Scene::run_fixed_steps(float dt) {
+    Time& t = time();
+    fixed_owed_ += dt;
+    int steps = 0;
+    while (fixed_owed_ + 1e-6 >= fixed_step) {
+        fixed_owed_ -= fixed_step;
+        if (++steps > max_fixed_steps_per_frame) continue;  // drop what a stall owes
+        t.set_in_fixed_step(true);
+        for_each_live([](Component& c) { c.fixed_update(); });
+        for (auto& s : systems_) s->fixed_step(fixed_step);
+        t.set_in_fixed_step(false);
+    }
+    if (fixed_owed_ < 0) fixed_owed_ = 0;
+}
+
+void Scene::run_frame(float dt) {
+    if (dt < 0.0f) dt = 0.0f;
+    Time& t = time();
+    t.begin_frame(dt);
+    routines_.set_clock(t.now(), t.frame());
+
+    for (auto& d : delayed_destroys_)
+        if (d.object && d.at <= t.now() + 1e-6) destroy_now(*d.object);
+    std::erase_if(delayed_destroys_, [](const DelayedDestroy& d) { return !d.object; });
+
+    start_pending();
+    run_fixed_steps(dt);
+    for_each_live([](Component& c) { c.update(); });
+    routines_.resume_due();
+    for_each_live([](Component& c) { c.late_update(); });
+    for (auto& s : systems_) s->late_step();
+    free_destroyed();
+    routines_.collect();
+}
+
+void Scene::free_destroyed() {
+    if (!destroyed_pending_) return;
+    destroyed_pending_ = false;
+    // Components first (on_destroy), then the objects themselves.
+    std::vector<Component*> dead;
+    for (Component* c : components_)
+        if (!c->alive() && !c->destroyed_) dead.push_back(c);
+    for (Component* c : dead) {
+        c->destroyed_ = true;
+        c->on_destroy();
+    }
+    routines_.collect();
+    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    for (auto& o : objects_) {
+        auto& cs = o->components_;
+        std::erase_if(cs, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
+    }
+    // Detach dead objects from living parents, then free them.
+    for (auto& o : objects_) {
+        if (o->alive()) continue;
+        Transform& tr = o->transform;
+        if (tr.parent() && tr.parent()->object().alive()) tr.parent()->detach_child(&tr);
+        tr.parent_ = nullptr;
+        tr.children_.clear();
+    }
+    std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return !o->alive(); });
+}
+
+void Scene::quit() {
+    for_each_live([](Component& c) { c.on_application_quit(); });
+}
+
+}  // namespace engine

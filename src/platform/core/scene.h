@@ -1,0 +1,127 @@
+#pragma once
+// A running scene: owns its objects, runs their frames and timed routines.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/routine_scheduler.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/scene_system.h"
+
+namespace engine {
+
+class Scene;
+
+// Builds an object tree in a scene and returns its root.
+using Template = std::function<SceneObject&(Scene&)>;
+
+class Scene {
+public:
+    explicit Scene(int number = -1);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    int number() const { return number_; }
+
+    SceneObject& create(const std::string& name, SceneObject* parent = nullptr);
+    // Builds the template at a world position and rotation; its components
+    // are awakened before clone returns.
+    SceneObject& clone(const Template& tmpl, const Vec3& position, const Quat& rotation,
+                       SceneObject* parent = nullptr);
+    // Silences the object and its descendants at once (or after delay seconds)
+    // and frees them at the end of the frame.
+    void destroy(SceneObject& object, float delay = 0.0f);
+    void destroy(Component& component);
+
+    // Live lookups: destroyed objects are never found. Inactive ones are.
+    SceneObject* find(const std::string& name) const;
+    SceneObject* find_with_tag(const std::string& tag) const;
+    std::vector<SceneObject*> find_all_with_tag(const std::string& tag) const;
+    template <typename T>
+    T* find_component() const {
+        for (Component* c : components_)
+            if (auto* t = dynamic_cast<T*>(c); t && c->alive() && c->object().alive()) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> find_components() const {
+        std::vector<T*> out;
+        for (Component* c : components_)
+            if (auto* t = dynamic_cast<T*>(c); t && c->alive() && c->object().alive()) out.push_back(t);
+        return out;
+    }
+
+    const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
+
+    // The scene's subsystem of type T, created on first use.
+    template <typename T>
+    T& system() {
+        auto it = systems_index_.find(typeid(T));
+        if (it != systems_index_.end()) return static_cast<T&>(*systems_[it->second]);
+        systems_.push_back(std::make_unique<T>(*this));
+        systems_index_[typeid(T)] = systems_.size() - 1;
+        return static_cast<T&>(*systems_.back());
+    }
+    template <typename T>
+    T* find_system() const {
+        auto it = systems_index_.find(typeid(T));
+        return it == systems_index_.end() ? nullptr : static_cast<T*>(systems_[it->second].get());
+    }
+
+    // Load step: runs the builder, then awake() of every component in creation order.
+    void build(const std::function<void(Scene&)>& builder);
+
+    // One frame of dt seconds (see DESIGN.md, "How a frame runs").
+    void run_frame(float dt);
+    // Calls on_application_quit() of every component.
+    void quit();
+
+    RoutineScheduler& routines() { return routines_; }
+
+    // Fixed steps owed are capped so a long stall does not run away.
+    static constexpr float fixed_step = 0.02f;
+    static constexpr int max_fixed_steps_per_frame = 8;
+
+    // Called by every component hook dispatch: a loop over live components.
+    template <typename F>
+    void for_each_live(F&& f) {
+        const std::size_t count = components_.size();
+        for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
+            Component* c = components_[i];
+            if (c->is_live()) f(*c);
+        }
+    }
+
+private:
+    friend class SceneObject;
+    void register_component(Component& c);
+    void flush_awake();
+    void start_pending();
+    void run_fixed_steps(float dt);
+    void free_destroyed();
+    void destroy_now(SceneObject& object);
+
+    int number_;
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::vector<Component*> components_;
+    std::vector<Component*> pending_awake_;
+    int build_depth_ = 0;
+    bool flushing_awake_ = false;
+    bool destroyed_pending_ = false;
+    struct DelayedDestroy {
+        Ref<SceneObject> object;
+        double at;
+    };
+    std::vector<DelayedDestroy> delayed_destroys_;
+    double fixed_owed_ = 0.0;
+    RoutineScheduler routines_;
+    std::vector<std::unique_ptr<SceneSystem>> systems_;
+    std::unordered_map<std::type_index, std::size_t> systems_index_;
+};
+
+}  // namespace engine

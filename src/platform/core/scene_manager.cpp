@@ -1,0 +1,41 @@
+#include "platform/core/scene_manager.h"
+
+#include "platform/core/engine.h"
+
+namespace engine {
+
+void SceneManager::register_scene(int number, SceneBuilder builder) {
+    builders_[number] = std::move(builder);
+}
+
+bool SceneManager::load_now(int number) {
+    auto it = builders_.find(number);
+    if (it == builders_.end()) return false;
+    requested_ = -1;
+    current_.reset();
+    current_ = std::make_unique<Scene>(number);
+    current_->build(it->second);
+    return true;
+}
+
+void SceneManager::tick(float dt) {
+    if (current_) current_->run_frame(dt);
+    if (requested_ >= 0) {
+        const int number = requested_;
+        requested_ = -1;
+        load_now(number);
+    }
+    engine_context().prefs.end_frame();
+}
+
+void SceneManager::quit() {
+    if (current_) current_->quit();
+    engine_context().prefs.close();
+}
+
+void SceneManager::unload() {
+    current_.reset();
+    requested_ = -1;
+}
+
+}  // namespace engine

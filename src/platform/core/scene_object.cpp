@@ -1,0 +1,35 @@
+#include "platform/core/scene_object.h"
+
+#include "platform/core/scene.h"
+
+namespace engine {
+
+SceneObject::SceneObject(Scene& scene, std::string object_name)
+    : name(std::move(object_name)), scene_(scene) {}
+
+SceneObject::~SceneObject() = default;
+
+bool SceneObject::active_in_hierarchy() const {
+    for (const Transform* t = &transform; t; t = t->parent())
+        if (!t->object().active_self_) return false;
+    return true;
+}
+
+SceneObject* SceneObject::find_child(const std::string& child_name) const {
+    for (Transform* child : transform.children()) {
+        SceneObject& o = child->object();
+        if (!o.alive()) continue;
+        if (o.name == child_name) return &o;
+        if (SceneObject* found = o.find_child(child_name)) return found;
+    }
+    return nullptr;
+}
+
+void SceneObject::attach(std::unique_ptr<Component> component) {
+    component->object_ = this;
+    Component& c = *component;
+    components_.push_back(std::move(component));
+    scene_.register_component(c);
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+// An entity of the running scene: name, tag, layer, active flag, transform and
+// components.
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/transform.h"
+
+namespace engine {
+
+class Scene;
+
+class SceneObject : public Lifetime {
+public:
+    SceneObject(Scene& scene, std::string name);
+    ~SceneObject() override;
+
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+    Transform transform{*this};
+
+    Scene& scene() const { return scene_; }
+
+    void set_active(bool active) { active_self_ = active; }
+    bool active_self() const { return active_self_; }
+    bool active_in_hierarchy() const;
+    // Not destroyed and active in the hierarchy.
+    bool is_live() const { return alive() && active_in_hierarchy(); }
+
+    template <typename T, typename... Args>
+    T& add(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        attach(std::move(component));
+        return ref;
+    }
+
+    template <typename T>
+    T* get() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) return t;
+        return nullptr;
+    }
+
+    // This object first, then its descendants depth first.
+    template <typename T>
+    T* get_in_children() const {
+        if (T* t = get<T>()) return t;
+        for (Transform* child : transform.children())
+            if (T* t = child->object().get_in_children<T>()) return t;
+        return nullptr;
+    }
+
+    template <typename T>
+    void get_all_in_children(std::vector<T*>& out) const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) out.push_back(t);
+        for (Transform* child : transform.children()) child->object().get_all_in_children(out);
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // A child found by name among the descendants, or null.
+    SceneObject* find_child(const std::string& child_name) const;
+
+private:
+    friend class Scene;
+    void attach(std::unique_ptr<Component> component);
+    void mark_destroyed() { end_lifetime(); }
+
+    Scene& scene_;
+    bool active_self_ = true;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "platform/core/system_info.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <ctime>
+
+#include "platform/core/engine.h"
+
+extern char** environ;
+
+namespace engine {
+
+LocalDateTime SystemInfo::local_time() const {
+    if (fixed_time) return fixed;
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+SystemLanguage SystemInfo::language_from_code(const std::string& code) {
+    std::string lower;
+    for (char c : code) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower.rfind("ru", 0) == 0) return SystemLanguage::russian;
+    if (lower.rfind("en", 0) == 0 || lower == "c" || lower == "posix" || lower.empty())
+        return SystemLanguage::english;
+    return SystemLanguage::other;
+}
+
+SystemLanguage SystemInfo::detect_language() {
+    for (const char* var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(var);
+        if (value && *value) return language_from_code(value);
+    }
+    return SystemLanguage::english;
+}
+
+bool is_web_url(const std::string& url) {
+    const bool scheme = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+    if (!scheme) return false;
+    for (char c : url)
+        if (static_cast<unsigned char>(c) <= ' ' || c == '"' || c == '\\') return false;
+    return url.size() > 8;
+}
+
+bool open_url(const std::string& url) {
+    if (!is_web_url(url)) {
+        log("open_url: refused " + url);
+        return false;
+    }
+    Engine& e = engine_context();
+    e.opened_urls.push_back(url);
+    if (!e.launch_browser) return true;
+    // An argument vector: the address is never read by a shell.
+    char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+        log("open_url: no browser could be started");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// What the game may ask of the machine: language, local date and time, screen,
+// quality level, ambient light and listener volume. All of it can be set from the
+// command line so that every behaviour can be reproduced.
+
+#include <string>
+
+#include "platform/core/math.h"
+
+namespace engine {
+
+struct LocalDateTime {
+    int year = 2026, month = 1, day = 1;
+    int hour = 12, minute = 0, second = 0;
+};
+
+enum class SystemLanguage { english, russian, other };
+
+struct SystemInfo {
+    SystemLanguage language = SystemLanguage::english;
+    // When set, local_time() returns it instead of the clock.
+    bool fixed_time = false;
+    LocalDateTime fixed;
+    int screen_width = 1280;
+    int screen_height = 720;
+    int quality_level = 0;
+    Color ambient_light{0.45f, 0.45f, 0.5f, 1.0f};
+    float listener_volume = 1.0f;
+
+    LocalDateTime local_time() const;
+    static SystemLanguage language_from_code(const std::string& code);
+    // The language of the environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
+    static SystemLanguage detect_language();
+};
+
+// Opens an http(s) address in the system browser through an argument vector,
+// never a shell. Returns false for anything else. Headless runs only record it.
+bool open_url(const std::string& url);
+bool is_web_url(const std::string& url);
+
+}  // namespace engine

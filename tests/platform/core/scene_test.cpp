@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine_fixture.h"
+#include "platform/core/scene.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> calls;
+
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string n) : name(std::move(n)) {}
+    std::string name;
+    void awake() override { calls.push_back(name + ".awake"); }
+    void start() override { calls.push_back(name + ".start"); }
+    void update() override { calls.push_back(name + ".update"); }
+    void fixed_update() override { calls.push_back(name + ".fixed"); }
+    void late_update() override { calls.push_back(name + ".late"); }
+    void on_destroy() override { calls.push_back(name + ".destroy"); }
+};
+
+class Waiter : public Component {
+public:
+    std::vector<double> woke;
+    Routine every(float s) {
+        while (true) {
+            co_await wait_seconds(s);
+            woke.push_back(time().now());
+        }
+    }
+    void start() override { start_routine(every(0.5f)); }
+};
+
+class Tagged : public Component {
+public:
+    explicit Tagged(std::vector<std::string>& log, std::string n) : log_(log), name_(std::move(n)) {}
+    Routine once(float s) {
+        co_await wait_seconds(s);
+        log_.push_back(name_);
+    }
+    std::vector<std::string>& log_;
+    std::string name_;
+};
+
+class SelfDestroyer : public Component {
+public:
+    int updates = 0;
+    void update() override {
+        ++updates;
+        scene().destroy(object());
+        calls.push_back("after-destroy");  // the function may finish
+    }
+};
+
+class Counter : public Component {
+public:
+    int updates = 0;
+    void update() override { ++updates; }
+};
+
+}  // namespace
+
+class SceneTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        calls.clear();
+    }
+};
+
+TEST_F(SceneTest, LoadAwakensInCreationOrderAndFrameRunsHooksInOrder) {
+    scene().build([](Scene& s) {
+        s.create("a").add<Recorder>("a");
+        s.create("b").add<Recorder>("b");
+    });
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.awake", "b.awake"}));
+    calls.clear();
+    frames(1, 0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.start", "b.start", "a.fixed", "b.fixed", "a.update",
+                                               "b.update", "a.late", "b.late"}));
+}
+
+TEST_F(SceneTest, InactiveObjectGetsNoCallsUntilShown) {
+    SceneObject* o = nullptr;
+    scene().build([&](Scene& s) {
+        o = &s.create("a");
+        o->add<Recorder>("a");
+        o->set_active(false);
+    });
+    calls.clear();
+    frames(3);
+    EXPECT_TRUE(calls.empty());
+    o->set_active(true);
+    frames(1, 0.02f);
+    EXPECT_EQ(calls.front(), "a.start");
+}
+
+TEST_F(SceneTest, HiddenParentSilencesChildren) {
+    SceneObject& parent = scene().create("parent");
+    SceneObject& child = scene().create("child", &parent);
+    auto& counter = child.add<Counter>();
+    parent.set_active(false);
+    frames(2);
+    EXPECT_EQ(counter.updates, 0);
+    EXPECT_FALSE(child.active_in_hierarchy());
+    EXPECT_TRUE(child.active_self());
+}
+
+TEST_F(SceneTest, DestroySilencesAtOnceAndFreesAtFrameEnd) {
+    SceneObject& a = scene().create("a");
+    auto& self = a.add<SelfDestroyer>();
+    SceneObject& child = scene().create("child", &a);
+    Ref<SceneObject> child_ref(child);
+    Ref<SelfDestroyer> comp_ref(self);
+    frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"after-destroy"}));
+    EXPECT_FALSE(child_ref);
+    EXPECT_FALSE(comp_ref);
+    EXPECT_EQ(scene().find("a"), nullptr);
+    EXPECT_EQ(scene().objects().size(), 0u);
+}
+
+TEST_F(SceneTest, DestroyedObjectStopsOtherCallsInSameFrame) {
+    // b destroys a before a's update would run: a must not update.
+    SceneObject& b = scene().create("b");
+    SceneObject& a = scene().create("a");
+    auto& counter = a.add<Counter>();
+    struct Killer : Component {
+        SceneObject* target = nullptr;
+        void update() override {
+            if (target) scene().destroy(*target);
+            target = nullptr;
+        }
+    };
+    b.add<Killer>().target = &a;
+    Ref<Counter> ref(counter);
+    frames(1);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(SceneTest, DelayedDestroyHappensAfterDelay) {
+    SceneObject& a = scene().create("a");
+    scene().destroy(a, 1.0f);
+    seconds(0.9f);
+    EXPECT_NE(scene().find("a"), nullptr);
+    seconds(0.2f);
+    EXPECT_EQ(scene().find("a"), nullptr);
+}
+
+TEST_F(SceneTest, RoutineWaitsAndEndsWithOwner) {
+    SceneObject& o = scene().create("o");
+    auto& w = o.add<Waiter>();
+    seconds(1.6f);
+    ASSERT_EQ(w.woke.size(), 3u);
+    EXPECT_NEAR(w.woke[0], 0.5, 0.02);
+    EXPECT_NEAR(w.woke[2], 1.5, 0.02);
+    scene().destroy(o);
+    frames(1);
+    EXPECT_EQ(scene().routines().count(), 0u);
+    seconds(1.0f);  // nothing left to resume
+}
+
+TEST_F(SceneTest, RoutinesWaitWhileOwnerIsHidden) {
+    SceneObject& o = scene().create("o");
+    auto& w = o.add<Waiter>();
+    frames(1);
+    o.set_active(false);
+    seconds(2.0f);
+    EXPECT_TRUE(w.woke.empty());
+    o.set_active(true);
+    frames(1);
+    EXPECT_EQ(w.woke.size(), 1u);
+}
+
+TEST_F(SceneTest, RoutinesResumeInTheOrderTheyBeganWaiting) {
+    std::vector<std::string> order;
+    SceneObject& o = scene().create("o");
+    auto& second = o.add<Tagged>(order, "second-created");
+    auto& first = o.add<Tagged>(order, "first-created");
+    first.start_routine(first.once(0.1f));
+    second.start_routine(second.once(0.1f));
+    seconds(0.2f);
+    EXPECT_EQ(order, (std::vector<std::string>{"first-created", "second-created"}));
+}
+
+TEST_F(SceneTest, StopAllRoutines) {
+    SceneObject& o = scene().create("o");
+    auto& w = o.add<Waiter>();
+    frames(1);
+    w.stop_all_routines();
+    seconds(1.0f);
+    EXPECT_TRUE(w.woke.empty());
+}
+
+TEST_F(SceneTest, FixedStepsFollowTimeOwedAndCapAStall) {
+    struct Fixed : Component {
+        int steps = 0;
+        void fixed_update() override { ++steps; }
+    };
+    auto& f = scene().create("o").add<Fixed>();
+    frames(60);  // one second at 60 fps
+    EXPECT_NEAR(f.steps, 50, 1);
+    f.steps = 0;
+    frames(1, 5.0f);
+    EXPECT_EQ(f.steps, Scene::max_fixed_steps_per_frame);
+    f.steps = 0;
+    frames(1, 0.0f);
+    EXPECT_EQ(f.steps, 0);
+}
+
+TEST_F(SceneTest, CloneBuildsTemplateAtPlaceAndAwakens) {
+    Template tmpl = [](Scene& s) -> SceneObject& {
+        SceneObject& root = s.create("coin");
+        root.add<Recorder>("coin");
+        s.create("coin_mesh", &root).transform.set_local_position({0, 1, 0});
+        return root;
+    };
+    SceneObject& parent = scene().create("place");
+    parent.transform.set_position({10, 0, 0});
+    SceneObject& c = scene().clone(tmpl, {10, 5, 0}, quat_from_euler({0, 90, 0}), &parent);
+    EXPECT_EQ(calls, (std::vector<std::string>{"coin.awake"}));
+    EXPECT_NEAR(c.transform.position().y, 5.0f, 1e-4);
+    EXPECT_NEAR(c.transform.local_position().x, 0.0f, 1e-4);
+    EXPECT_NEAR(c.find_child("coin_mesh")->transform.position().y, 6.0f, 1e-4);
+}
+
+TEST_F(SceneTest, FindByNameAndTagSkipsDestroyed) {
+    SceneObject& a = scene().create("x");
+    a.tag = "Player";
+    scene().create("y").tag = "Player";
+    EXPECT_EQ(scene().find_all_with_tag("Player").size(), 2u);
+    scene().destroy(a);
+    EXPECT_EQ(scene().find("x"), nullptr);
+    EXPECT_EQ(scene().find_all_with_tag("Player").size(), 1u);
+}

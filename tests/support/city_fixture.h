@@ -1,0 +1,43 @@
+#pragma once
+// Loads the real city scene (scene 2) on a fresh engine and store. Tests may
+// write keys before calling load_city() to start from a saved game.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/city/city_scene.h"
+#include "content/look/materials.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene.h"
+#include "world/shared_state.h"
+
+class CityTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::reset_engine_for_tests();
+        reset_shared_state();
+        content::reset_materials();
+        content::register_scenes(engine::scenes());
+    }
+    void TearDown() override {
+        engine::scenes().unload();
+        reset_shared_state();
+    }
+
+    engine::Scene& load_city() {
+        engine::scenes().load_now(content::city_scene);
+        return *engine::scenes().current();
+    }
+    engine::Scene& scene() { return *engine::scenes().current(); }
+    engine::SceneObject& object(const std::string& name) {
+        engine::SceneObject* o = scene().find(name);
+        if (!o) throw std::runtime_error("no object " + name);
+        return *o;
+    }
+    void frames(int n, float dt = 1.0f / 60.0f) {
+        for (int i = 0; i < n; ++i) engine::scenes().tick(dt);
+    }
+    void seconds(float s, float dt = 1.0f / 60.0f) { frames(static_cast<int>(s / dt + 0.5f), dt); }
+    engine::Prefs& prefs() { return engine::prefs(); }
+};
