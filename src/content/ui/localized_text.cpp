@@ -6,8 +6,9 @@
 
 namespace content {
 
-void Localized_text::start() {
+void Localized_text::awake() {
     if (engine::SceneObject* g = scene().find("Garage_controller")) garage_ = g->get<Garage_controller>();
+    update();
 }
 
 void Localized_text::update() {

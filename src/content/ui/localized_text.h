@@ -16,7 +16,7 @@ public:
     std::string english;
     std::string russian;
 
-    void start() override;
+    void awake() override;
     void update() override;
 
 private:
