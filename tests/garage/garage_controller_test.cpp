@@ -98,15 +98,16 @@ TEST_F(GarageControllerTest, InGameWalletShowsTheBalancesEveryFrame) {
     EXPECT_EQ(text_of("text_money_ingame"), "475");
 }
 
-TEST_F(GarageControllerTest, HouseIncomeAddsInMemoryOnly) {
+TEST_F(GarageControllerTest, HouseIncomePaysOneWaitAfterItsStart) {
     load_city();
     frames(1);
     controller().add_money_forPurchaseHouse1 = true;
     frames(1);
     EXPECT_FALSE(controller().add_money_forPurchaseHouse1);
-    seconds(18.05f);
+    seconds(1.7f);
+    EXPECT_EQ(Garage_controller::moneys, 0);
+    seconds(16.35f);
     EXPECT_EQ(Garage_controller::moneys, 30);
-    EXPECT_FALSE(prefs().has("moneys_save"));
 }
 
 TEST_F(GarageControllerTest, HouseIncomeStopsAtTheLargestBalance) {
