@@ -12,8 +12,6 @@
 #include <variant>
 #include <vector>
 
-struct sqlite3;
-
 namespace engine {
 
 class Prefs {
@@ -21,19 +19,23 @@ public:
     using Value = std::variant<int, float, std::string>;
 
     Prefs();
-    ~Prefs();
+    ~Prefs();  // closes, committing what is pending
     Prefs(const Prefs&) = delete;
     Prefs& operator=(const Prefs&) = delete;
 
-    // Opens (or creates) the store at path; ":memory:" gives a private in-memory
-    // store. A file that cannot be opened or read is moved aside (never
-    // overwritten) and an empty store is started in its place. Returns the lines
-    // that explain what happened, for the debug log (empty when all went well).
+    // Opens (or creates) the store at path, creating its folder; ":memory:" gives
+    // a private in-memory store. A damaged file (not a database, another schema,
+    // failing its integrity check) is renamed aside to "<path>.damaged-<time>"
+    // and an empty store is started in its place. When no file can be used, the
+    // store lives in memory only and the game runs on. Returns the lines that
+    // explain what happened, for the debug log (empty when all went well).
     std::vector<std::string> open(const std::string& path);
-    void close();
+    void close();  // commits pending writes first
     bool is_open() const;
+    // False for ":memory:" and for the fallback when no file could be used.
+    bool saves_to_file() const;
 
-    bool has(const std::string& key) const;
+    bool has(const std::string& key) const;                // whatever the type
     int get_int(const std::string& key) const;             // 0 when missing or not an int
     float get_float(const std::string& key) const;         // 0 when missing or not a float
     std::string get_string(const std::string& key) const;  // "" when missing or not a string
@@ -46,20 +48,31 @@ public:
     // Every key with its value, sorted by key.
     const std::map<std::string, Value>& all() const { return values_; }
 
-    // Commits the writes of this frame. Cheap when nothing changed.
-    void end_frame();
+    // Commits the writes of this frame in one transaction. Cheap when nothing
+    // changed. Returns false when the commit failed; the writes stay queued and
+    // are tried again by the next call.
+    bool end_frame();
 
     // The default store file: $XDG_DATA_HOME/vorlanta/prefs.sqlite, or
     // ~/.local/share/vorlanta/prefs.sqlite.
     static std::string default_path();
 
+    struct Database;  // the open SQLite connection and its prepared statements
+
 private:
+    // Writes not yet committed, coalesced: a delete_all drops the writes before
+    // it, so a batch is at most one DELETE followed by the last value of each key.
+    struct Pending {
+        bool delete_all = false;
+        std::map<std::string, Value> writes;
+        bool empty() const { return !delete_all && writes.empty(); }
+    };
+
     void queue(const std::string& key, Value value);
 
-    struct Pending;
     std::map<std::string, Value> values_;
-    std::unique_ptr<Pending> pending_;
-    sqlite3* db_ = nullptr;
+    Pending pending_;
+    std::unique_ptr<Database> db_;
 };
 
 }  // namespace engine
