@@ -3,6 +3,7 @@
 #include "garage/Garage_controller.h"
 #include "garage/Nitro.h"
 #include "garage/Upgrade_tuning.h"
+#include "garage/garage_texts.h"
 #include "platform/core/scene.h"
 
 namespace city {
@@ -16,6 +17,10 @@ void build_garage(engine::Scene& scene) {
     garage_content::build_showroom(scene, controller, tuning);
     if (Nitro* nitro = garage_content::build_car_parts(scene, tuning)) garage_content::build_nitro_ui(scene, *nitro);
     garage_content::build_garage_building(scene);
+
+    // The scene's own wording is English.
+    for (const GarageText& row : garage_texts(0, 0))
+        if (auto& widget = controller.*(row.field)) widget->text = row.english;
 }
 
 }  // namespace city
