@@ -80,6 +80,12 @@ vec3 wheel_colour(vec3 tyre) {
     return cos(a * 5.0) > 0.55 ? vec3(0.7, 0.71, 0.73) : vec3(0.12);
 }
 
+// Linear below 0.8, highlights rolled off instead of clipped.
+vec3 soft_clip(vec3 c) {
+    vec3 over = max(c - 0.8, 0.0);
+    return min(c, vec3(0.8)) + 0.2 * (1.0 - exp(-over / 0.2));
+}
+
 void main() {
     vec3 base = v_color.rgb;
     vec3 colour;
@@ -90,8 +96,8 @@ void main() {
         if (v_look > 1.5) base = wheel_colour(base);
         vec3 n = normalize(v_normal);
         float ndl = max(dot(n, u_sun_direction), 0.0);
-        vec3 sky_light = u_ambient * (0.8 + 0.3 * n.y);
-        colour = base * (sky_light + u_sun_color * ndl * sun_visibility(n));
+        vec3 sky_light = u_ambient * (0.7 + 0.3 * n.y);
+        colour = base * (sky_light + 0.85 * u_sun_color * ndl * sun_visibility(n));
         vec3 to_eye = normalize(u_camera_position - v_world);
         vec3 h = normalize(to_eye + u_sun_direction);
         colour += u_sun_color * 0.18 * pow(max(dot(n, h), 0.0), 32.0) * step(0.001, ndl);
@@ -101,6 +107,7 @@ void main() {
             float fall = clamp(1.0 - l / u_point_position[i].w, 0.0, 1.0);
             colour += base * u_point_color[i] * max(dot(n, d / max(l, 0.001)), 0.0) * fall * fall;
         }
+        colour = soft_clip(colour);
     }
     float fog = clamp((dist - u_fog_start) / max(u_fog_end - u_fog_start, 1.0), 0.0, 1.0);
     colour = mix(colour, u_fog_color, fog * fog);
