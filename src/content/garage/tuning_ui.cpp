@@ -94,8 +94,8 @@ struct Menu {
     void (T::*open)();
     const char* icon;
     const char* icon_sprite;
-    const char* caption;
     const char* caption_text;
+    const char* caption;
 };
 
 const Menu menus[] = {
