@@ -14,6 +14,11 @@ public:
     // 1 is Russian; any other value English.
     float language_nomber = 0.0f;
 
+    // Set by the house sales: start that house's income.
+    bool add_money_forPurchaseHouse1 = false;
+    bool add_money_forPurchaseHouse2 = false;
+    bool add_money_forPurchaseHouse3 = false;
+
     // Announces and records a found part drop (1..6).
     void GiveDropToMe(int identifier);
 };
