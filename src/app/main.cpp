@@ -1,1 +1,96 @@
-int main() { return 0; }
+// vorlanta: the game in a window, or headless and driven by a script.
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "app/options.h"
+#include "content/city/city_scene.h"
+#include "platform/console/script_driver.h"
+#include "platform/core/engine.h"
+#include "platform/window/game_window.h"
+#include "world/shared_state.h"
+
+namespace {
+
+void set_up_engine(const Options& o) {
+    engine::Engine& e = engine::engine_context();
+    if (o.seed) e.random.seed(*o.seed);
+    e.system.language = o.language ? *o.language : engine::SystemInfo::detect_language();
+    if (o.date_time) {
+        e.system.fixed_time = true;
+        e.system.fixed = *o.date_time;
+    }
+    if (o.screen_width > 0) {
+        e.system.screen_width = o.screen_width;
+        e.system.screen_height = o.screen_height;
+    }
+    const std::string path = o.prefs_path.empty() ? engine::Prefs::default_path() : o.prefs_path;
+    for (const std::string& line : e.prefs.open(path)) e.debug_log.write(line);
+    content::register_scenes(e.scenes);
+}
+
+int run_headless(const Options& o) {
+    engine::ScriptDriver driver(shared_static_fields());
+    int status = 0;
+    if (o.script_path.empty()) {
+        status = driver.run(std::cin, std::cout);
+    } else {
+        std::ifstream in(o.script_path);
+        if (!in) {
+            std::fprintf(stderr, "vorlanta: cannot read script %s\n", o.script_path.c_str());
+            return 2;
+        }
+        status = driver.run(in, std::cout);
+    }
+    if (!driver.quit_requested()) engine::scenes().quit();
+    return status;
+}
+
+int run_windowed(const Options& o) {
+    engine::Engine& e = engine::engine_context();
+    e.launch_browser = true;
+    e.debug_log.set_echo(true);
+    engine::GameWindow window;
+    if (!window.open(o.window)) {
+        std::fprintf(stderr, "vorlanta: no window could be opened (is there a display?); try --headless\n");
+        return 1;
+    }
+    engine::scenes().load_now(content::splash_scene);
+    int status = 0;
+    bool closed = false;
+    if (!o.script_path.empty()) {
+        std::ifstream in(o.script_path);
+        if (!in) {
+            std::fprintf(stderr, "vorlanta: cannot read script %s\n", o.script_path.c_str());
+            return 2;
+        }
+        engine::ScriptDriver driver(shared_static_fields());
+        // A script's frames are drawn; the player may close the window meanwhile.
+        driver.set_frame_runner([&](float dt) {
+            if (!closed && !window.frame(dt)) closed = true;
+        });
+        status = driver.run(in, std::cout);
+        if (driver.quit_requested()) return status;
+    }
+    if (!closed) window.run();
+    engine::scenes().quit();
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = parse_options(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "vorlanta: %s\n%s", error.c_str(), usage_text());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(usage_text(), stdout);
+        return 0;
+    }
+    set_up_engine(*options);
+    return options->headless ? run_headless(*options) : run_windowed(*options);
+}

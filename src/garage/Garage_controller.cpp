@@ -1,4 +1,197 @@
 #include "garage/Garage_controller.h"
 
-// The garage engineer fills this in.
-void Garage_controller::GiveDropToMe(int) {}
+#include <algorithm>
+
+#include "garage/Upgrade_tuning.h"
+#include "garage/view_helpers.h"
+#include "garage/wallet.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "world/save_keys.h"
+
+using garage_view::show;
+
+namespace {
+
+constexpr float blackout_hold_seconds = 0.1f;
+constexpr float blackout_clear_rate = 1.4f;  // opacity per second
+constexpr float drop_panel_seconds = 5.0f;
+
+// What a found drop unlocks.
+struct Drop {
+    int identifier;
+    bool wheel;  // a wheel set, else a spoiler
+    int item;    // wheel set 3..6 or spoiler 2..3
+    std::string Garage_controller::*sprite;
+    const save_keys::Key& key;
+};
+
+const Drop drops[] = {
+    {1, true, 3, &Garage_controller::wheel03sprite, save_keys::unlock_wheel3_save},
+    {2, true, 4, &Garage_controller::wheel04sprite, save_keys::unlock_wheel4_save},
+    {3, true, 5, &Garage_controller::wheel05sprite, save_keys::unlock_wheel5_save},
+    {4, false, 2, &Garage_controller::spoiler02sprite, save_keys::unlock_spoiler2_save},
+    {5, false, 3, &Garage_controller::spoiler03sprite, save_keys::unlock_spoiler3_save},
+    {6, true, 6, &Garage_controller::wheel06sprite, save_keys::unlock_wheel6_save},
+};
+
+bool russian_system_language() {
+    return engine::system().language == engine::SystemLanguage::russian;
+}
+
+void set_blackout(const engine::Ref<engine::SceneObject>& object, float alpha) {
+    if (!object) return;
+    if (auto* image = object->get<engine::Image>()) image->color = {0, 0, 0, alpha};
+}
+
+}  // namespace
+
+void Garage_controller::awake() { load_saved_game(); }
+
+void Garage_controller::load_saved_game() {
+    engine::Prefs& prefs = engine::prefs();
+    using namespace save_keys;
+
+    if (exists(prefs, language)) {
+        language_nomber = prefs.get_float(language.name);
+    } else {
+        language_nomber = russian_system_language() ? 1.0f : 0.0f;
+        prefs.set_float(language.name, language_nomber);
+    }
+    garage_view::set_text(text_player_name, prefs.get_string(playername_save.name));
+
+    moneys = std::max(0, read_int(prefs, moneys_save));
+    gold_parts = std::max(0, read_int(prefs, goldparts_save));
+    secretpack = std::clamp(read_int(prefs, secretpack_save), 0, secretpack_total);
+    secretpack_maxcount = secretpack_total;
+
+    power_engine_lvl = read_int(prefs, power_engine_lvl_save);
+    maxspeed_lvl = read_int(prefs, maxspeed_lvl_save);
+    game_quality = read_int(prefs, GameQuality);
+    sound_volume = read_float(prefs, GameSoundVolume);
+}
+
+void Garage_controller::start() {
+    show(main_camera, true);
+    show(garage_camera, false);
+    show(garage_light, false);
+    show(garage_light_lamps, false);
+    show(garage_light_ceiling, false);
+    show(ui_panel_find_drop, false);
+    panelDropActive_timer = 0.0f;
+    BlackOutDisplay();
+    InsertAllText();
+}
+
+void Garage_controller::update() {
+    const float dt = engine::time().delta();
+    garage_view::set_text(text_money_ingame, std::to_string(moneys));
+    garage_view::set_text(text_gold_parts_ingame, std::to_string(gold_parts));
+    step_blackout(dt);
+    step_drop_panel(dt);
+
+    // A stored volume outside 0..1 is used clamped and not written back.
+    const float volume = std::clamp(sound_volume, 0.0f, 1.0f);
+    engine::system().listener_volume = volume;
+    if (ui_settings_sound_slider) ui_settings_sound_slider->set_value_without_notify(volume);
+
+    start_house_income();
+}
+
+void Garage_controller::step_blackout(float dt) {
+    if (!BlackOutDisplay_action) {
+        show(blackout_garage, false);
+        show(blackout_game, false);
+        return;
+    }
+    show(blackout_garage, true);
+    show(blackout_game, true);
+    blackout_timer += dt;
+    if (blackout_timer > blackout_hold_seconds) {
+        set_blackout(blackout_garage, blackout_a);
+        set_blackout(blackout_game, blackout_a);
+        blackout_a = std::clamp(blackout_a - blackout_clear_rate * dt, 0.0f, 1.0f);
+    }
+    if (blackout_a <= 0.0f) BlackOutDisplay_action = false;
+}
+
+void Garage_controller::step_drop_panel(float dt) {
+    if (!panelDropActive) return;
+    show(ui_panel_find_drop, true);
+    panelDropActive_timer += dt;
+    if (panelDropActive_timer > drop_panel_seconds) {
+        panelDropActive_timer = 0.0f;
+        show(ui_panel_find_drop, false);
+        panelDropActive = false;
+    }
+}
+
+void Garage_controller::start_house_income() {
+    if (add_money_forPurchaseHouse1) {
+        start_routine(add_moneyH_1());
+        add_money_forPurchaseHouse1 = false;
+    }
+    if (add_money_forPurchaseHouse2) {
+        start_routine(add_moneyH_2());
+        add_money_forPurchaseHouse2 = false;
+    }
+    if (add_money_forPurchaseHouse3) {
+        start_routine(add_moneyH_3());
+        add_money_forPurchaseHouse3 = false;
+    }
+}
+
+// House income is added in memory only; the periodic wallet save stores it.
+engine::Routine Garage_controller::add_moneyH_1() {
+    while (true) {
+        co_await engine::wait_seconds(1.8f);
+        wallet::add_money(moneys, 3);
+    }
+}
+
+engine::Routine Garage_controller::add_moneyH_2() {
+    while (true) {
+        co_await engine::wait_seconds(1.0f);
+        wallet::add_money(moneys, 1);
+    }
+}
+
+engine::Routine Garage_controller::add_moneyH_3() {
+    while (true) {
+        co_await engine::wait_seconds(1.5f);
+        wallet::add_money(moneys, 1);
+    }
+}
+
+void Garage_controller::BlackOutDisplay() {
+    blackout_timer = 0.0f;
+    blackout_a = 1.0f;
+    set_blackout(blackout_garage, 1.0f);
+    set_blackout(blackout_game, 1.0f);
+    BlackOutDisplay_action = true;
+}
+
+void Garage_controller::GiveDropToMe(int identifier) {
+    const auto drop = std::find_if(std::begin(drops), std::end(drops),
+                                   [identifier](const Drop& d) { return d.identifier == identifier; });
+    if (drop == std::end(drops)) return;
+
+    if (image_drop_panel) image_drop_panel->sprite = this->*(drop->sprite);
+    panelDropActive = true;
+    if (Upgrade_tuning* t = tuning()) {
+        if (drop->wheel)
+            t->unlock_wheel[static_cast<std::size_t>(drop->item - 1)] = false;
+        else
+            t->unlock_spoiler[static_cast<std::size_t>(drop->item)] = false;
+    }
+    save_keys::write_marker(engine::prefs(), drop->key);
+}
+
+Upgrade_tuning* Garage_controller::tuning() const { return object().get<Upgrade_tuning>(); }
+
+void Garage_controller::play_sound(const engine::ClipRef& clip) {
+    auto* source = object().get<engine::AudioSource>();
+    if (!source || !clip) return;
+    source->clip = clip;
+    source->play();
+}

@@ -1,24 +1,161 @@
 #pragma once
-// The garage controller: the wallet and the settings.
+// The garage controller: the wallet, the settings, the garage screens with their
+// blackout fade, the drop panel, the income of bought houses, the garage texts
+// and the two engine upgrades. Lives once in the city on the object named
+// "Garage_controller", next to Upgrade_tuning and the audio source both use.
+
+#include <array>
+#include <string>
 
 #include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/media/audio.h"
+#include "platform/media/widgets.h"
+
+namespace engine {
+class SceneObject;
+}
+class Upgrade_tuning;
 
 class Garage_controller : public engine::Component {
 public:
+    using ObjectRef = engine::Ref<engine::SceneObject>;
+    using TextRef = engine::Ref<engine::Text>;
+
+    // The wallet and shared settings, filled from the store at every city load.
     inline static int moneys = 0;
     inline static int gold_parts = 0;
     inline static int secretpack = 0;
     inline static int secretpack_maxcount = 0;
     inline static int game_quality = 0;
 
+    static constexpr int secretpack_total = 20;
+    static constexpr int max_engine_lvl = 6;
+
     // 1 is Russian; any other value English.
     float language_nomber = 0.0f;
 
-    // Set by the house sales: start that house's income.
+    // Screens.
+    ObjectRef ui_game, ui_garage, ui_mainpanel, ui_upgradepanel, ui_tuningpanel,
+        ui_leftfeaturepanel, ui_settingpanel;
+    // Garage scene.
+    ObjectRef main_camera, garage_camera;
+    ObjectRef garage_light, garage_light_lamps, garage_light_ceiling;
+    ObjectRef main_car;
+
+    // Wallet display.
+    TextRef text_money_ingame, text_gold_parts_ingame;
+    TextRef text_money, text_gold_parts, text_player_name;
+
+    // Drop panel.
+    ObjectRef ui_panel_find_drop;
+    engine::Ref<engine::Image> image_drop_panel;
+    std::string wheel03sprite = "wheel03", wheel04sprite = "wheel04", wheel05sprite = "wheel05",
+                wheel06sprite = "wheel06", spoiler02sprite = "spoiler02", spoiler03sprite = "spoiler03";
+    bool panelDropActive = false;
+    float panelDropActive_timer = 0.0f;
+
+    // Blackout fade over both interfaces.
+    ObjectRef blackout_garage, blackout_game;
+    bool BlackOutDisplay_action = false;
+    float blackout_timer = 0.0f;
+    float blackout_a = 0.0f;
+
+    // Settings.
+    engine::Ref<engine::Slider> ui_settings_sound_slider;
+    float sound_volume = 0.7f;
+    std::string privacy_policy_url;
+
+    // Engine upgrades.
+    int power_engine_lvl = 0;
+    int maxspeed_lvl = 0;
+    int current_cost_money_upgrade_powerengine = 0;
+    int current_cost_goldparts_upgrade_powerengine = 0;
+    int current_cost_money_upgrade_maxspeed = 0;
+    int current_cost_goldparts_upgrade_maxspeed = 0;
+    float feature_power_float = 0.0f;
+    float feature_speed_float = 0.0f;
+    float feature_control_float = 0.0f;
+    ObjectRef feature_power_line, feature_speed_line, feature_control_line;
+    TextRef text_feature_power_float, text_feature_speed_float, text_feature_control_float;
+    // Level marks 1..6 of each kind (index 0 is mark 1).
+    std::array<ObjectRef, 6> green_powerengine_lvl, green_maxspeed_lvl;
+    ObjectRef textobj_button_upgrade_power_maxlvl, textobj_button_upgrade_speed_maxlvl;
+    ObjectRef buttonpanel_cost_powerupgrade, buttonpanel_cost_speedupgrade;
+    ObjectRef upgrade_engine_button_image_plus_on, upgrade_engine_button_image_plus_off;
+    ObjectRef upgrade_speed_button_image_plus_on, upgrade_speed_button_image_plus_off;
+    TextRef text_button_upgrade_power_money_cost, text_button_upgrade_power_goldpart_cost;
+    TextRef text_button_upgrade_speed_money_cost, text_button_upgrade_speed_goldpart_cost;
+
+    // Secret packs.
+    ObjectRef secretpack_panel, secretpack_panel_comlete;
+    TextRef text_count_secretpack;
+
+    // Texts written in the chosen language (see garage_texts.h).
+    TextRef text_menugarage_name_setting, text_button_back_to_game, text_button_back_to_maingarage,
+        text_button_back_to_menuupgrades, text_button_menuupgrades, text_button_menutuning,
+        text_feature_power, text_feature_speed, text_feature_control, text_upgrade_powerengine_name,
+        text_upgrade_maxspeed_name, text_button_upgrade_power_maxlvl, text_button_upgrade_speed_maxlvl,
+        text_quality_graphic, text_button_quality_low, text_button_quality_high, text_language_game,
+        text_button_language_en, text_button_language_ru, text_sound_volume, text_privacypolicy,
+        text_drop_unlock, text_changewheels, text_changecolors, text_changetinted,
+        text_changesuspension, text_changespoiler, text_nitro_complete, text_nitro_unlocked,
+        text_garage_button;
+
+    // House income requests, set by the house sellers.
     bool add_money_forPurchaseHouse1 = false;
     bool add_money_forPurchaseHouse2 = false;
     bool add_money_forPurchaseHouse3 = false;
 
-    // Announces and records a found part drop (1..6).
+    engine::ClipRef click_sound, error_sound;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+
+    void BlackOutDisplay();
+    // Announces and records a found part drop (1..6); other identifiers do nothing.
     void GiveDropToMe(int identifier);
+    // Refreshes every garage text and applies the upgrade tables and the quality.
+    void InsertAllText();
+
+    // Screen changes.
+    void button_garage_enter();
+    void button_garage_exit();
+    void button_upgrade_enter();
+    void button_upgrade_exit_to_maingarage();
+    void button_tuning_enter();
+    void button_tuning_exit_to_upgrademenu();
+    void button_setting_enter();
+    void button_setting_exit();
+    // Also the refusal of every purchase: the error sound and nothing else.
+    void button_shop_enter();
+    void button_shop_exit();
+
+    // Settings.
+    void ChangeVol();
+    // The slider was let go: the volume is kept for the next run.
+    void SaveVol();
+    void button_quality(int qual_int);
+    void button_language(int lang_int);
+    void button_privacy_policy();
+
+    // Engine upgrades.
+    void button_upgrade_powerengine();
+    void button_upgrade_maxspeed();
+
+    // The tuning view, then the garage texts.
+    void refresh_all();
+    void play_sound(const engine::ClipRef& clip);
+
+private:
+    void load_saved_game();
+    void step_blackout(float dt);
+    void step_drop_panel(float dt);
+    void start_house_income();
+    Upgrade_tuning* tuning() const;
+
+    engine::Routine add_moneyH_1();
+    engine::Routine add_moneyH_2();
+    engine::Routine add_moneyH_3();
 };

@@ -1,5 +1,12 @@
 #include "world/shared_state.h"
 
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "ads/reclam_controller.h"
 #include "ads/rotator_reclam.h"
 #include "frontend/UIGame_promt.h"
@@ -33,4 +40,73 @@ void reset_shared_state() {
     Garage_controller::game_quality = 0;
     Nitro::nitro_unlocked = false;
     Car_noexit_collider_controll::outcat_possible = false;
+}
+
+namespace {
+
+engine::StaticField field(const char* name, bool& value) {
+    return {name, [&value] { return std::string(value ? "true" : "false"); },
+            [&value](const std::string& text) {
+                if (text != "true" && text != "false" && text != "1" && text != "0") return false;
+                value = text == "true" || text == "1";
+                return true;
+            }};
+}
+
+engine::StaticField field(const char* name, int& value) {
+    return {name, [&value] { return std::to_string(value); },
+            [&value](const std::string& text) {
+                char* end = nullptr;
+                errno = 0;
+                const long v = std::strtol(text.c_str(), &end, 10);
+                if (end == text.c_str() || *end || errno == ERANGE || v < INT32_MIN || v > INT32_MAX) return false;
+                value = static_cast<int>(v);
+                return true;
+            }};
+}
+
+engine::StaticField field(const char* name, float& value) {
+    return {name,
+            [&value] {
+                char buf[32];
+                std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
+                return std::string(buf);
+            },
+            [&value](const std::string& text) {
+                char* end = nullptr;
+                const float v = std::strtof(text.c_str(), &end);
+                if (end == text.c_str() || *end || !std::isfinite(v)) return false;
+                value = v;
+                return true;
+            }};
+}
+
+}  // namespace
+
+std::vector<engine::StaticField> shared_static_fields() {
+    return {
+        field("UIGame_promt.prompt_active", UIGame_promt::prompt_active),
+        field("UIGame_promt.prompt_stopactive", UIGame_promt::prompt_stopactive),
+        field("UIGame_promt.close_window_promt", UIGame_promt::close_window_promt),
+        field("UIGame_promt.prompt_nomber", UIGame_promt::prompt_nomber),
+        field("rotator_reclam.reclam_on_easy", rotator_reclam::reclam_on_easy),
+        field("rotator_reclam.reclam_on_hard", rotator_reclam::reclam_on_hard),
+        field("rotator_reclam.no_ads", rotator_reclam::no_ads),
+        field("reclam_controller.reclam_admob_on", reclam_controller::reclam_admob_on),
+        field("reclam_controller.reclam_velnet_on", reclam_controller::reclam_velnet_on),
+        field("GameControl.accelFwd", GameControl::accelFwd),
+        field("GameControl.accelBack", GameControl::accelBack),
+        field("GameControl.steerAmount", GameControl::steerAmount),
+        field("GameControl.shift", GameControl::shift),
+        field("GameControl.brake", GameControl::brake),
+        field("GameControl.driving", GameControl::driving),
+        field("GameControl.jump", GameControl::jump),
+        field("Garage_controller.moneys", Garage_controller::moneys),
+        field("Garage_controller.gold_parts", Garage_controller::gold_parts),
+        field("Garage_controller.secretpack", Garage_controller::secretpack),
+        field("Garage_controller.secretpack_maxcount", Garage_controller::secretpack_maxcount),
+        field("Garage_controller.game_quality", Garage_controller::game_quality),
+        field("Nitro.nitro_unlocked", Nitro::nitro_unlocked),
+        field("Car_noexit_collider_controll.outcat_possible", Car_noexit_collider_controll::outcat_possible),
+    };
 }

@@ -33,6 +33,18 @@ struct Block {
 std::vector<Block> blocks();
 District district_at(float x, float z);
 
+// A building of the city: a box standing on the block, its footprint centred
+// at (x, z). The same list every run.
+struct Building {
+    float x, z;
+    float width_x, depth_z, height;
+    District district;
+};
+std::vector<Building> buildings();
+
+// True where a point is on a street (not on a block).
+bool on_street(float x, float z);
+
 // Landmarks other builders place their content at.
 namespace places {
 inline const engine::Vec3 car_start{767.4f, 20.65f, 1031.9f};
@@ -48,9 +60,11 @@ inline const engine::Vec3 house_dealer{812.0f, 20.0f, 1036.0f};
 inline const engine::Vec3 country_house{660.0f, 20.0f, 1130.0f};
 inline const engine::Vec3 apartment_block{1110.0f, 20.0f, 880.0f};
 inline const engine::Vec3 dorm{1390.0f, 20.0f, 640.0f};
-// The overpass: an elevated deck across the street at z 820, from x 1190 to
-// 1310, with ramps; the space under it is open.
+// The overpass: a deck at height 26 that carries a lane north-south over the
+// street at z 820, at x 1250, with a ramp down into the block on each side
+// (ramps from z 780 to 800 and 840 to 860). The space under it is open.
 inline const engine::Vec3 overpass_centre{1250.0f, 26.0f, 820.0f};
+inline constexpr float overpass_half_width = 5.0f;
 // The sea lies south of z 540; a beach strip runs along the southern edge.
 inline constexpr float beach_max_z = 565.0f;
 }  // namespace places

@@ -1,0 +1,25 @@
+#pragma once
+// The command line of vorlanta.
+
+#include <optional>
+#include <string>
+
+#include "platform/core/system_info.h"
+#include "platform/window/game_window.h"
+
+struct Options {
+    bool headless = false;
+    std::string prefs_path;  // empty: the default store
+    std::string script_path;
+    std::optional<unsigned> seed;
+    std::optional<engine::SystemLanguage> language;
+    std::optional<engine::LocalDateTime> date_time;  // with fixed date and/or time
+    bool has_date = false, has_time = false;
+    int screen_width = 0, screen_height = 0;
+    engine::WindowOptions window;
+    bool help = false;
+};
+
+// Parses argv; on a bad argument returns nullopt and sets error.
+std::optional<Options> parse_options(int argc, char** argv, std::string& error);
+const char* usage_text();

@@ -1,0 +1,51 @@
+#include "content/garage/ui_kit.h"
+
+namespace garage_ui {
+
+namespace {
+template <typename W>
+W& widget(engine::Scene& scene, const std::string& name, engine::SceneObject* parent, const Place& place,
+          int order) {
+    engine::SceneObject& o = scene.create(name, parent);
+    W& w = o.add<W>();
+    w.rect = {place.anchor, place.offset, place.size};
+    w.order = order;
+    return w;
+}
+}  // namespace
+
+engine::SceneObject& group(engine::Scene& scene, const std::string& name, engine::SceneObject* parent) {
+    return scene.create(name, parent);
+}
+
+engine::Image& image(engine::Scene& scene, const std::string& name, engine::SceneObject* parent,
+                     const Place& place, engine::Color color, const std::string& sprite, int order) {
+    engine::Image& i = widget<engine::Image>(scene, name, parent, place, order);
+    i.color = color;
+    i.sprite = sprite;
+    return i;
+}
+
+engine::Text& text(engine::Scene& scene, const std::string& name, engine::SceneObject* parent,
+                   const Place& place, const std::string& caption, float font_size, int order) {
+    engine::Text& t = widget<engine::Text>(scene, name, parent, place, order);
+    t.text = caption;
+    t.font_size = font_size;
+    return t;
+}
+
+engine::Button& button(engine::Scene& scene, const std::string& name, engine::SceneObject* parent,
+                       const Place& place, std::function<void()> on_click, int order) {
+    engine::Button& b = widget<engine::Button>(scene, name, parent, place, order);
+    b.on_click = std::move(on_click);
+    return b;
+}
+
+engine::Text& labelled_button(engine::Scene& scene, const std::string& name, const std::string& text_name,
+                              engine::SceneObject* parent, const Place& place, std::function<void()> on_click,
+                              const std::string& caption) {
+    engine::Button& b = button(scene, name, parent, place, std::move(on_click));
+    return text(scene, text_name, &b.object(), place, caption, 22.0f, b.order + 1);
+}
+
+}  // namespace garage_ui

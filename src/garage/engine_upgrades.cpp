@@ -1,0 +1,55 @@
+// Garage_controller: buying the next engine-power or top-speed level.
+
+#include "ads/rotator_reclam.h"
+#include "garage/Garage_controller.h"
+#include "garage/Upgrade_tuning.h"
+#include "platform/core/engine.h"
+#include "world/save_keys.h"
+
+namespace {
+
+struct Upgrade {
+    int Garage_controller::*level;
+    int Garage_controller::*cost_money;
+    int Garage_controller::*cost_goldparts;
+    const save_keys::Key& key;
+};
+
+const Upgrade power_upgrade{&Garage_controller::power_engine_lvl,
+                            &Garage_controller::current_cost_money_upgrade_powerengine,
+                            &Garage_controller::current_cost_goldparts_upgrade_powerengine,
+                            save_keys::power_engine_lvl_save};
+const Upgrade speed_upgrade{&Garage_controller::maxspeed_lvl,
+                            &Garage_controller::current_cost_money_upgrade_maxspeed,
+                            &Garage_controller::current_cost_goldparts_upgrade_maxspeed,
+                            save_keys::maxspeed_lvl_save};
+
+// Both balances are checked together: a purchase never takes one currency
+// without the other. The top level has nothing more to buy.
+void buy_level(Garage_controller& g, const Upgrade& u) {
+    g.play_sound(g.click_sound);
+    const int money = g.*u.cost_money;
+    const int goldparts = g.*u.cost_goldparts;
+    const bool can_buy = g.*u.level < Garage_controller::max_engine_lvl &&
+                         Garage_controller::moneys >= money && Garage_controller::gold_parts >= goldparts;
+    if (!can_buy) {
+        g.button_shop_enter();
+        return;
+    }
+    Garage_controller::moneys -= money;
+    Garage_controller::gold_parts -= goldparts;
+    g.*u.level += 1;
+    engine::Prefs& prefs = engine::prefs();
+    prefs.set_int(u.key.name, g.*u.level);
+    prefs.set_int(save_keys::moneys_save.name, Garage_controller::moneys);
+    prefs.set_int(save_keys::goldparts_save.name, Garage_controller::gold_parts);
+    g.refresh_all();
+    if (Upgrade_tuning* t = g.object().get<Upgrade_tuning>()) t->DapCar();
+    rotator_reclam::reclam_on_easy = true;
+}
+
+}  // namespace
+
+void Garage_controller::button_upgrade_powerengine() { buy_level(*this, power_upgrade); }
+
+void Garage_controller::button_upgrade_maxspeed() { buy_level(*this, speed_upgrade); }

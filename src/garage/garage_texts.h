@@ -1,0 +1,18 @@
+#pragma once
+// The garage's text table: every widget of Garage_controller that carries a
+// fixed caption, in English and Russian, in the order they are written.
+
+#include <string>
+#include <vector>
+
+#include "garage/Garage_controller.h"
+
+struct GarageText {
+    const char* widget;  // the field's name, which is also the widget's object name
+    Garage_controller::TextRef Garage_controller::*field;
+    std::string english;
+    std::string russian;
+};
+
+// The two upgrade names carry the levels they are shown with.
+std::vector<GarageText> garage_texts(int power_engine_lvl, int maxspeed_lvl);

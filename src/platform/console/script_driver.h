@@ -1,0 +1,59 @@
+#pragma once
+// The script driver: runs the game from text commands, one a line, each
+// answered on one line (see DESIGN.md, "The script driver").
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "platform/console/command.h"
+
+namespace engine {
+
+// A shared static field the driver can read and set by name
+// ("Garage_controller.moneys").
+struct StaticField {
+    std::string name;
+    std::function<std::string()> get;
+    // Returns false when the text is not a valid value.
+    std::function<bool(const std::string&)> set;
+};
+
+class ScriptDriver {
+public:
+    explicit ScriptDriver(std::vector<StaticField> statics = {});
+
+    // Runs frames; by default through scenes().tick(). The window replaces it
+    // so that a script's frames are drawn.
+    void set_frame_runner(std::function<void(float dt)> run_frame) { run_frame_ = std::move(run_frame); }
+
+    // Carries out one line and returns its answer (empty for blank lines and
+    // comments). Never throws.
+    std::string execute(const std::string& line);
+
+    // Reads commands until the end of input or `quit`, writing each answer and
+    // flushing before the next read. Returns the exit status: 1 if any
+    // command failed.
+    int run(std::istream& in, std::ostream& out);
+
+    bool failed() const { return failed_; }
+    bool quit_requested() const { return quit_; }
+    float frame_time() const { return dt_; }
+
+    // Splits a line into words; "double quotes" keep spaces.
+    static std::vector<std::string> split(const std::string& line, std::vector<std::size_t>* starts = nullptr);
+
+private:
+    std::string dispatch(CommandContext& ctx, const std::string& name);
+    void frames(int n);
+
+    std::vector<StaticField> statics_;
+    std::vector<CommandSpec> commands_;
+    std::function<void(float)> run_frame_;
+    float dt_ = 1.0f / 60.0f;
+    bool failed_ = false;
+    bool quit_ = false;
+};
+
+}  // namespace engine
