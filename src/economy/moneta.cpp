@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "economy/trigger_tags.h"
-#include "economy/wallet_add.h"
+#include "garage/wallet.h"
 #include "garage/Garage_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
@@ -49,11 +49,11 @@ void moneta::on_trigger_enter(engine::Collider& other) {
 
     engine::Prefs& prefs = engine::prefs();
     if (money_change) {
-        economy::credit(Garage_controller::moneys, engine::random().range_int(money_min, money_max));
+        wallet::add_money(Garage_controller::moneys, engine::random().range_int(money_min, money_max));
         prefs.set_int(save_keys::moneys_save.name, Garage_controller::moneys);
     }
     if (crystal_change) {
-        economy::credit(Garage_controller::gold_parts, 1);
+        wallet::add_money(Garage_controller::gold_parts, 1);
         prefs.set_int(save_keys::goldparts_save.name, Garage_controller::gold_parts);
     }
     if (ring_sound_destroy) scene().clone(ring_sound_destroy, transform().position(), transform().rotation());

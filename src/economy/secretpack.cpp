@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "economy/prompt_raise.h"
-#include "economy/wallet_add.h"
+#include "garage/wallet.h"
 #include "garage/Garage_controller.h"
 #include "garage/Nitro.h"
 #include "platform/core/engine.h"
@@ -46,12 +46,12 @@ void secretpack::count_find() {
     if (count == 1) economy::raise_prompt(prompt_first);
     if (count == target / 2) {
         economy::raise_prompt(prompt_half);
-        economy::credit(Garage_controller::moneys, bonus_money);
+        wallet::add_money(Garage_controller::moneys, bonus_money);
     }
     if (count == target) {
         economy::raise_prompt(prompt_all);
         save_keys::write_marker(engine::prefs(), save_keys::nitro_unlocked);
         Nitro::nitro_unlocked = true;
-        economy::credit(Garage_controller::moneys, bonus_money);
+        wallet::add_money(Garage_controller::moneys, bonus_money);
     }
 }
