@@ -32,6 +32,9 @@ void set_up_engine(const Options& o) {
 
 int run_headless(const Options& o) {
     engine::ScriptDriver driver(shared_static_fields());
+    driver.add_command({"screenshot", "screenshot PATH", [](engine::CommandContext&) -> std::string {
+                            throw engine::CommandError("no window to take a screenshot of (headless)");
+                        }});
     int status = 0;
     if (o.script_path.empty()) {
         status = driver.run(std::cin, std::cout);
@@ -66,6 +69,11 @@ int run_windowed(const Options& o) {
             return 2;
         }
         engine::ScriptDriver driver(shared_static_fields());
+        driver.add_command({"screenshot", "screenshot PATH", [&window](engine::CommandContext& ctx) {
+                                if (!window.save_screenshot(ctx.arg(0, "file path")))
+                                    throw engine::CommandError("screenshot could not be written");
+                                return std::string("ok");
+                            }});
         // A script's frames are drawn; the player may close the window meanwhile.
         driver.set_frame_runner([&](float dt) {
             if (!closed && !window.frame(dt)) closed = true;

@@ -28,6 +28,9 @@ public:
     // so that a script's frames are drawn.
     void set_frame_runner(std::function<void(float dt)> run_frame) { run_frame_ = std::move(run_frame); }
 
+    // Adds a command of the program's own (the window adds `screenshot`).
+    void add_command(CommandSpec command) { commands_.push_back(std::move(command)); }
+
     // Carries out one line and returns its answer (empty for blank lines and
     // comments). Never throws.
     std::string execute(const std::string& line);

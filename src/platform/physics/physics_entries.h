@@ -1,0 +1,138 @@
+#pragma once
+// Inside the physics world: what it keeps for each collider, body and joint.
+// Only the physics sources include this.
+
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/hinge_joint.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
+
+namespace engine {
+
+// Bullet's collision filter groups: standing colliders only meet moving ones.
+inline constexpr int group_moving = 1;
+inline constexpr int group_standing = 2;
+inline constexpr int mask_moving = group_moving | group_standing;
+inline constexpr int mask_standing = group_moving;
+
+// userIndex of a Bullet object says what its userPointer is.
+inline constexpr int kind_collider = 1;
+inline constexpr int kind_body = 2;
+
+enum class ShapeKind { box, sphere, capsule, mesh };
+
+// What a shape was built from; a change rebuilds it.
+struct ShapeParams {
+    ShapeKind kind = ShapeKind::box;
+    Vec3 extents{0, 0, 0};  // box half extents; sphere (r); capsule (r, half height)
+    Vec3 center{0, 0, 0};   // scaled, in the object's space
+    bool trigger = false;
+    bool carried = false;   // by a body (mesh turns convex)
+    float friction = 0.0f;
+    float bounciness = 0.0f;
+    const void* mesh_data = nullptr;
+    std::size_t mesh_size = 0;
+    bool operator==(const ShapeParams&) const = default;
+};
+
+struct PhysicsWorld::ColliderEntry {
+    Ref<Collider> ref;
+    const Collider* key = nullptr;
+    std::uint64_t id = 0;
+    ShapeParams params;
+    bool built = false;
+    std::unique_ptr<btTriangleMesh> mesh;
+    std::unique_ptr<btCollisionShape> shape;
+    // A standing collider, or a trigger carried by a body: its own object.
+    std::unique_ptr<btCollisionObject> object;
+    bool object_in_world = false;
+    int group = 0;
+    // The body it moves with (in its compound unless a trigger), or null.
+    BodyEntry* body = nullptr;
+    bool in_compound = false;
+    Vec3 last_position{0, 0, 0};
+    Quat last_rotation{1, 0, 0, 0};
+    bool has_pose = false;
+};
+
+struct PhysicsWorld::BodyEntry {
+    Ref<Rigidbody> ref;
+    const Rigidbody* key = nullptr;
+    std::uint64_t id = 0;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<ColliderEntry*> solids;     // compound children, in order
+    std::vector<ColliderEntry*> next_solids;
+    std::vector<btTransform> child_poses;
+    bool in_world = false;
+    bool dirty = true;
+    bool live = false;
+    // Applied settings.
+    float mass = -1.0f;
+    bool kinematic = false;
+    bool gravity = true;
+    float drag = -1.0f, angular_drag = -1.0f;
+    bool freeze = false;
+    Vec3 com{0, 0, 0};
+    // The transform's pose after the last sync or write-back.
+    Vec3 last_position{0, 0, 0};
+    Quat last_rotation{1, 0, 0, 0};
+    bool has_pose = false;
+    Vec3 pre_step_velocity{0, 0, 0};
+};
+
+struct PhysicsWorld::JointEntry {
+    Ref<HingeJoint> ref;
+    const HingeJoint* key = nullptr;
+    std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
+    BodyEntry* a = nullptr;
+    BodyEntry* b = nullptr;
+    bool in_world = false;
+    // Settings it was built with.
+    Vec3 anchor{0, 0, 0}, axis{0, 0, 0};
+    bool use_spring = false, use_limits = false;
+    JointSpring spring;
+    JointLimits limits;
+    const Rigidbody* connected = nullptr;
+};
+
+struct PhysicsWorld::Pair {
+    std::uint64_t id_a = 0, id_b = 0;  // id_a < id_b
+    Ref<Collider> a, b;
+    // The body objects when the body sits on another object than the collider.
+    Ref<SceneObject> body_object_a, body_object_b;
+    Ref<Rigidbody> body_a, body_b;
+    Vec3 velocity_a{0, 0, 0}, velocity_b{0, 0, 0};
+    bool trigger = false;
+    Vec3 point{0, 0, 0};
+    bool operator<(const Pair& o) const { return id_a != o.id_a ? id_a < o.id_a : id_b < o.id_b; }
+    bool same(const Pair& o) const { return id_a == o.id_a && id_b == o.id_b; }
+};
+
+struct PhysicsWorld::Bullet {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+};
+
+// Shapes (physics_shapes.cpp).
+ShapeParams shape_params(const Collider& c, bool carried);
+std::unique_ptr<btCollisionShape> build_shape(const Collider& c, const ShapeParams& p,
+                                              std::unique_ptr<btTriangleMesh>& mesh);
+// The collider's shape frame in world space (scale is in the shape).
+btTransform collider_world_frame(const Collider& c, const ShapeParams& p);
+// The collider's shape frame relative to the frame of the body's object.
+btTransform collider_frame_in(const Collider& c, const ShapeParams& p, const SceneObject& body_object);
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#pragma once
+// The physics of one scene, on Bullet: scene.system<PhysicsWorld>().
+//
+// Each fixed step: colliders, bodies and joints are brought in line with their
+// components and transforms (new ones built, dead or hidden ones taken out,
+// changed fields applied, teleports detected), the world is stepped once by
+// the fixed step, dynamic bodies write their pose back, then contact events
+// are raised in a fixed order: trigger exits, trigger enters, trigger stays
+// (every step while inside, the entering step included), collision enters.
+// Events go to every live component of both objects (and of the body's object
+// when a collider is carried by a body on another object). An object destroyed
+// or hidden in a step raises and receives nothing more in it.
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
+#include "platform/core/scene_system.h"
+
+class btDiscreteDynamicsWorld;
+class btCollisionObject;
+
+namespace engine {
+
+class Scene;
+class SceneObject;
+class Collider;
+class Rigidbody;
+class HingeJoint;
+
+struct RaycastHit {
+    Collider* collider = nullptr;
+    SceneObject* object = nullptr;
+    Vec3 point{0, 0, 0};
+    Vec3 normal{0, 1, 0};
+    float distance = 0.0f;
+};
+
+class PhysicsWorld : public SceneSystem {
+public:
+    explicit PhysicsWorld(Scene& scene);
+    ~PhysicsWorld() override;
+
+    void fixed_step(float dt) override;
+    void on_object_destroyed(SceneObject& object) override;
+
+    // Registration (components call these at awake).
+    void add(Collider& collider);
+    void add(Rigidbody& body);
+    void add(HingeJoint& joint);
+
+    // Brings the world in line now, without stepping: lets a component reach
+    // the Bullet body of a Rigidbody before the first step.
+    void build_now();
+
+    // The body's transform was moved together with the body (no teleport).
+    void accept_pose(Rigidbody& body);
+
+    // Closest hit along the ray. Triggers are skipped unless asked for; so is
+    // everything on `ignore` and its descendants.
+    bool raycast(const Vec3& origin, const Vec3& direction, float max_distance, RaycastHit& hit,
+                 const SceneObject* ignore = nullptr, bool hit_triggers = false);
+
+    // Keeps `other` overlapping the trigger volume until released, as if it
+    // stood inside it (the script driver's touch / leave).
+    void force_overlap(Collider& trigger, Collider& other, bool overlapping);
+    bool is_forced(const Collider& trigger, const Collider& other) const;
+
+    // Whether the two colliders overlapped (or touched) in the last step.
+    bool in_contact(const Collider& a, const Collider& b) const;
+
+    btDiscreteDynamicsWorld& bullet() { return *world_; }
+    std::uint64_t steps() const { return steps_; }
+    Vec3 gravity() const { return gravity_; }
+    void set_gravity(const Vec3& g);
+
+    struct ColliderEntry;
+    struct BodyEntry;
+    struct JointEntry;
+    struct Pair;
+
+private:
+    void sync();
+    void purge_dead();
+    void place_collider(ColliderEntry& e);
+    void sync_body(BodyEntry& b);
+    void sync_joint(JointEntry& j);
+    void rebuild_compound(BodyEntry& b);
+    void remove_body_from_world(BodyEntry& b);
+    void write_back();
+    void gather_pairs(std::vector<Pair>& out);
+    void raise_events(std::vector<Pair>& current);
+    BodyEntry* owner_body(const Collider& c);
+    ColliderEntry* entry_of(const Collider& c) const;
+
+    Scene& scene_;
+    Vec3 gravity_{0, -9.81f, 0};
+    std::uint64_t next_id_ = 1;
+    std::uint64_t steps_ = 0;
+    bool bodies_changed_ = true;
+
+    struct Bullet;
+    std::unique_ptr<Bullet> bt_;
+    btDiscreteDynamicsWorld* world_ = nullptr;
+
+    std::vector<std::unique_ptr<ColliderEntry>> colliders_;
+    std::unordered_map<const Collider*, ColliderEntry*> collider_index_;
+    std::vector<std::unique_ptr<BodyEntry>> bodies_;
+    std::unordered_map<const Rigidbody*, BodyEntry*> body_index_;
+    std::vector<std::unique_ptr<JointEntry>> joints_;
+    std::vector<Pair> pairs_;  // overlapping after the last step, sorted
+    struct Forced {
+        Ref<Collider> trigger;
+        Ref<Collider> other;
+    };
+    std::vector<Forced> forced_;
+};
+
+}  // namespace engine

@@ -1,0 +1,330 @@
+#include <gtest/gtest.h>
+
+#include "physics_fixture.h"
+#include "platform/physics/hinge_joint.h"
+
+using namespace engine;
+
+TEST_F(PhysicsTest, BodyFallsAndRestsOnTheGround) {
+    ground(0.0f);
+    auto& cube = box_body("Cube", {0, 5, 0});
+    steps(150);
+    EXPECT_NEAR(cube.transform.position().y, 0.5f, 0.05f);
+    EXPECT_LT(glm::length(cube.get<Rigidbody>()->velocity()), 0.05f);
+}
+
+TEST_F(PhysicsTest, ChildCollidersMoveWithTheBodyOfTheirParent) {
+    ground(0.0f);
+    auto& root = scene().create("Root");
+    root.transform.set_position({0, 3, 0});
+    root.add<Rigidbody>().mass = 2.0f;
+    auto& leg = scene().create("Leg", &root);
+    leg.transform.set_local_position({0, -1, 0});
+    leg.add<BoxCollider>().size = {0.5f, 1, 0.5f};
+    steps(150);
+    // The leg stands on the ground, so the root rests 1.5 above it.
+    EXPECT_NEAR(root.transform.position().y, 1.5f, 0.05f);
+}
+
+TEST_F(PhysicsTest, TriggerRaisesEnterStayExitOnBothObjects) {
+    ground(-50.0f);
+    auto& zone = trigger("Zone", {0, 2, 0}, {4, 1, 4});
+    auto& zone_log = zone.add<ContactLog>();
+    auto& ball = scene().create("Ball");
+    ball.transform.set_position({0, 6, 0});
+    ball.add<SphereCollider>().radius = 0.25f;
+    ball.add<Rigidbody>();
+    auto& ball_log = ball.add<ContactLog>();
+    steps(100);
+
+    EXPECT_EQ(zone_log.count("enter:Ball"), 1);
+    EXPECT_EQ(zone_log.count("exit:Ball"), 1);
+    EXPECT_GE(zone_log.count("stay:Ball"), 2);
+    EXPECT_EQ(ball_log.count("enter:Zone"), 1);
+    EXPECT_EQ(ball_log.count("exit:Zone"), 1);
+    // Stays come between the enter and the exit, the entering step included.
+    ASSERT_GE(zone_log.events.size(), 3u);
+    EXPECT_EQ(zone_log.events[0], "enter:Ball");
+    EXPECT_EQ(zone_log.events[1], "stay:Ball");
+    EXPECT_EQ(zone_log.events.back(), "exit:Ball");
+    // The ball never hit the trigger.
+    EXPECT_EQ(ball_log.count("hit:Zone"), 0);
+}
+
+TEST_F(PhysicsTest, StandingCollidersRaiseNothingAmongThemselves) {
+    auto& zone = trigger("Zone", {0, 0, 0}, {4, 4, 4});
+    auto& log = zone.add<ContactLog>();
+    auto& wall = scene().create("Wall");
+    wall.add<BoxCollider>().size = {1, 1, 1};
+    steps(5);
+    EXPECT_TRUE(log.events.empty());
+}
+
+TEST_F(PhysicsTest, PartsOfOneBodyDoNotMeetEachOther) {
+    ground(0.0f);
+    auto& car = box_body("Car", {0, 1, 0}, {2, 1, 4}, 100.0f);
+    auto& zone = trigger("Zone", {0, 0, 0}, {1, 1, 1}, &car);
+    auto& log = zone.add<ContactLog>();
+    steps(10);
+    EXPECT_TRUE(log.events.empty());
+}
+
+TEST_F(PhysicsTest, TriggerCarriedByABodyMovesWithIt) {
+    ground(-50.0f);
+    auto& fixed_zone = trigger("Fixed", {0, 0, 0}, {4, 1, 4});
+    auto& log = fixed_zone.add<ContactLog>();
+    auto& body = scene().create("Body");
+    body.transform.set_position({0, 5, 0});
+    body.add<Rigidbody>();
+    body.add<SphereCollider>().radius = 0.1f;
+    trigger("Carried", {0, 0, 0}, {0.5f, 0.5f, 0.5f}, &body);
+    steps(80);
+    EXPECT_EQ(log.count("enter:Carried"), 1);
+    EXPECT_EQ(log.count("exit:Carried"), 1);
+}
+
+TEST_F(PhysicsTest, CollisionEnterTellsTheOtherSideAndItsVelocity) {
+    ground(0.0f);
+    auto& post = scene().create("Post");
+    post.transform.set_position({0, 1, 10});
+    post.add<CapsuleCollider>().radius = 0.3f;
+    post.add<Rigidbody>().mass = 70.0f;
+    post.get<Rigidbody>()->freeze_rotation = true;
+    auto& log = post.add<ContactLog>();
+    auto& cart = box_body("Cart", {0, 0.6f, 0}, {1, 1, 1}, 500.0f);
+    cart.get<Collider>()->friction = 0.0f;
+    cart.get<Rigidbody>()->set_velocity({0, 0, 12});
+    steps(100);
+
+    ASSERT_EQ(log.count("hit:Cart"), 1);
+    const Collision& hit = *std::find_if(log.hits.begin(), log.hits.end(),
+                                         [&](const Collision& c) { return c.object == &cart; });
+    EXPECT_EQ(hit.object, &cart);
+    EXPECT_EQ(hit.rigidbody, cart.get<Rigidbody>());
+    // The velocity just before the impact, not after it.
+    EXPECT_GT(hit.velocity.z, 10.0f);
+    EXPECT_NEAR(hit.relative_velocity.z, hit.velocity.z, 0.5f);
+}
+
+// Hides its own object on the first event it sees.
+struct HideOnEvent : Component {
+    int calls = 0;
+    void on_trigger_enter(Collider&) override { hide(); }
+    void on_trigger_stay(Collider&) override { hide(); }
+    void hide() {
+        ++calls;
+        object().set_active(false);
+    }
+};
+
+TEST_F(PhysicsTest, HiddenInAStepRaisesAndReceivesNothingMore) {
+    auto& zone = trigger("Zone", {0, 0, 0}, {6, 6, 6});
+    auto& zone_log = zone.add<ContactLog>();
+    auto& a = box_body("A", {0, 0, 0});
+    a.get<Rigidbody>()->use_gravity = false;
+    auto& hider = a.add<HideOnEvent>();
+    auto& a_log = a.add<ContactLog>();
+    auto& b = box_body("B", {1, 0, 0});
+    b.get<Rigidbody>()->use_gravity = false;
+    steps(1);
+    EXPECT_EQ(hider.calls, 1);
+    EXPECT_TRUE(a_log.events.empty());  // after the hider, nothing on A
+    // The zone heard A's enter before A hid, but no stay of A.
+    EXPECT_EQ(zone_log.count("stay:A"), 0);
+    EXPECT_EQ(zone_log.count("enter:B"), 1);
+    EXPECT_EQ(zone_log.count("stay:B"), 1);
+    steps(1);
+    // Hidden: out of the world; the zone, still live, hears A leave.
+    EXPECT_EQ(zone_log.count("exit:A"), 1);
+    EXPECT_EQ(hider.calls, 1);
+}
+
+TEST_F(PhysicsTest, DestroyedInAStepRaisesNothingMore) {
+    auto& zone = trigger("Zone", {0, 0, 0}, {6, 6, 6});
+    struct DestroyOther : Component {
+        void on_trigger_enter(Collider& c) override { scene().destroy(c.object()); }
+    };
+    zone.add<DestroyOther>();
+    auto& log = zone.add<ContactLog>();
+    auto& a = box_body("A", {0, 0, 0});
+    a.get<Rigidbody>()->use_gravity = false;
+    auto& a_log = a.add<ContactLog>();
+    steps(2);
+    EXPECT_TRUE(log.events.empty());
+    EXPECT_TRUE(a_log.events.empty());
+}
+
+TEST_F(PhysicsTest, MovingTheTransformTeleportsTheBody) {
+    ground(0.0f);
+    auto& cube = box_body("Cube", {0, 20, 0});
+    steps(30);
+    auto& rb = *cube.get<Rigidbody>();
+    EXPECT_LT(rb.velocity().y, -3.0f);
+    cube.transform.set_position({50, 10, 50});
+    steps(1);
+    EXPECT_EQ(rb.teleports(), 1);
+    EXPECT_NEAR(cube.transform.position().x, 50.0f, 1e-3f);
+    // Velocity zeroed at the teleport: one step of gravity since.
+    EXPECT_NEAR(rb.velocity().y, -9.81f * 0.02f, 0.02f);
+    EXPECT_NEAR(cube.transform.position().y, 10.0f, 0.02f);
+}
+
+TEST_F(PhysicsTest, MovePositionKeepsTheVelocity) {
+    auto& cube = box_body("Cube", {0, 20, 0});
+    steps(10);
+    const float vy = cube.get<Rigidbody>()->velocity().y;
+    cube.get<Rigidbody>()->move_position({0, 30, 0});
+    steps(1);
+    EXPECT_EQ(cube.get<Rigidbody>()->teleports(), 0);
+    EXPECT_LT(cube.get<Rigidbody>()->velocity().y, vy);
+}
+
+TEST_F(PhysicsTest, RigidbodyAddedAtRunTimeMakesTheColliderDynamic) {
+    ground(0.0f);
+    auto& prop = scene().create("Prop");
+    prop.transform.set_position({0, 3, 0});
+    prop.add<BoxCollider>();
+    steps(10);
+    EXPECT_FLOAT_EQ(prop.transform.position().y, 3.0f);
+    auto& rb = prop.add<Rigidbody>();
+    rb.mass = 5.0f;  // fields set after add count
+    steps(100);
+    EXPECT_NEAR(prop.transform.position().y, 0.5f, 0.05f);
+}
+
+TEST_F(PhysicsTest, DisabledOrHiddenColliderIsOutOfTheWorld) {
+    auto& floor = ground(0.0f, {4, 1, 4});
+    auto& shelf = scene().create("Shelf");
+    shelf.transform.set_position({10, -0.5f, 0});
+    shelf.add<BoxCollider>().size = {4, 1, 4};
+    auto& a = box_body("A", {0, 0.5f, 0});
+    auto& b = box_body("B", {10, 0.5f, 0});
+    steps(20);
+    EXPECT_NEAR(a.transform.position().y, 0.5f, 0.05f);
+    EXPECT_NEAR(b.transform.position().y, 0.5f, 0.05f);
+    floor.get<Collider>()->enabled = false;
+    shelf.set_active(false);
+    steps(40);
+    EXPECT_LT(a.transform.position().y, -1.0f);
+    EXPECT_LT(b.transform.position().y, -1.0f);
+}
+
+TEST_F(PhysicsTest, KinematicBodyFollowsItsTransformAndPushes) {
+    ground(0.0f);
+    auto& pusher = box_body("Pusher", {0, 1, 0}, {1, 2, 1});
+    pusher.get<Rigidbody>()->is_kinematic = true;
+    auto& crate = box_body("Crate", {2, 0.5f, 0});
+    auto& log = crate.add<ContactLog>();
+    for (int i = 0; i < 100; ++i) {
+        pusher.transform.set_position({0.05f * static_cast<float>(i), 1, 0});
+        steps(1);
+    }
+    EXPECT_NEAR(pusher.transform.position().x, 4.95f, 1e-4f);
+    EXPECT_GT(crate.transform.position().x, 5.0f);
+    EXPECT_EQ(log.count("hit:Pusher"), 1);
+}
+
+TEST_F(PhysicsTest, KinematicBodyMeetsStandingTriggers) {
+    auto& zone = trigger("Zone", {5, 0, 0}, {2, 2, 2});
+    auto& log = zone.add<ContactLog>();
+    auto& mover = box_body("Mover", {0, 0, 0});
+    mover.get<Rigidbody>()->is_kinematic = true;
+    steps(2);
+    mover.transform.set_position({5, 0, 0});
+    steps(2);
+    EXPECT_EQ(log.count("enter:Mover"), 1);
+}
+
+TEST_F(PhysicsTest, HingeSwingsWithinItsLimitsAndItsSpringPullsBack) {
+    auto& door = scene().create("Door");
+    door.transform.set_position({0, 1, 0});
+    door.add<BoxCollider>().size = {1, 2, 0.1f};
+    door.add<Rigidbody>().use_gravity = false;
+    auto& hinge = door.add<HingeJoint>();
+    hinge.anchor = {-0.5f, 0, 0};
+    hinge.axis = {0, 1, 0};
+    hinge.use_limits = true;
+    hinge.limits.min = -30.0f;
+    hinge.limits.max = 30.0f;
+    hinge.use_spring = true;
+    hinge.spring.spring = 10.0f;
+    hinge.spring.damper = 1.0f;
+    steps(1);
+    door.get<Rigidbody>()->set_angular_velocity({0, 20, 0});
+    float widest = 0.0f;
+    for (int i = 0; i < 50; ++i) {
+        steps(1);
+        widest = std::max(widest, std::abs(hinge.angle()));
+        // The anchor side stays put.
+        const Vec3 hinge_point = door.transform.transform_point({-0.5f, 0, 0});
+        ASSERT_NEAR(glm::length(hinge_point - Vec3(-0.5f, 1, 0)), 0.0f, 0.05f);
+    }
+    EXPECT_GT(widest, 15.0f);
+    EXPECT_LT(widest, 33.0f);
+    steps(500);
+    EXPECT_LT(std::abs(hinge.angle()), 3.0f);
+}
+
+TEST_F(PhysicsTest, RaycastSkipsTriggersAndTheIgnoredObject) {
+    ground(0.0f);
+    trigger("Zone", {0, 2, 0}, {4, 1, 4});
+    auto& cube = box_body("Cube", {0, 5, 0});
+    cube.get<Rigidbody>()->is_kinematic = true;
+    world().build_now();
+    RaycastHit hit;
+    ASSERT_TRUE(world().raycast({0, 10, 0}, {0, -1, 0}, 20.0f, hit));
+    EXPECT_EQ(hit.object, &cube);
+    ASSERT_TRUE(world().raycast({0, 10, 0}, {0, -1, 0}, 20.0f, hit, &cube));
+    EXPECT_EQ(hit.object->name, "Ground");
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
+    ASSERT_TRUE(world().raycast({0, 10, 0}, {0, -1, 0}, 20.0f, hit, &cube, true));
+    EXPECT_EQ(hit.object->name, "Zone");
+    EXPECT_FALSE(world().raycast({0, 10, 0}, {0, 1, 0}, 20.0f, hit));
+}
+
+TEST_F(PhysicsTest, StaticMeshIsSolidGround) {
+    auto& g = scene().create("Mesh");
+    auto& mesh = g.add<MeshCollider>();
+    mesh.vertices = {{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}};
+    mesh.indices = {0, 2, 1, 0, 3, 2};
+    auto& cube = box_body("Cube", {0, 2, 0});
+    steps(100);
+    EXPECT_NEAR(cube.transform.position().y, 0.5f, 0.05f);
+}
+
+TEST_F(PhysicsTest, ForcedOverlapActsAsStandingInside) {
+    auto& zone = trigger("Zone", {100, 0, 0}, {1, 1, 1});
+    auto& log = zone.add<ContactLog>();
+    auto& walker = box_body("Walker", {0, 0, 0});
+    walker.get<Rigidbody>()->use_gravity = false;
+    world().force_overlap(*zone.get<Collider>(), *walker.get<Collider>(), true);
+    steps(3);
+    EXPECT_EQ(log.count("enter:Walker"), 1);
+    EXPECT_EQ(log.count("stay:Walker"), 3);
+    world().force_overlap(*zone.get<Collider>(), *walker.get<Collider>(), false);
+    steps(1);
+    EXPECT_EQ(log.count("exit:Walker"), 1);
+}
+
+TEST_F(PhysicsTest, SameStepsGiveTheSamePoses) {
+    auto run = [this] {
+        scene_ = std::make_unique<Scene>();
+        ground(0.0f);
+        std::vector<SceneObject*> cubes;
+        for (int i = 0; i < 6; ++i)
+            cubes.push_back(&box_body("C" + std::to_string(i), {0.3f * static_cast<float>(i), 1.0f + 1.1f * static_cast<float>(i), 0}));
+        steps(120);
+        std::vector<Vec3> out;
+        for (auto* c : cubes) out.push_back(c->transform.position());
+        return out;
+    };
+    EXPECT_EQ(run(), run());
+}
+
+TEST_F(PhysicsTest, ZeroFrameTimeRunsNoStep) {
+    auto& cube = box_body("Cube", {0, 5, 0});
+    frames(10, 0.0f);
+    EXPECT_EQ(world().steps(), 0u);
+    EXPECT_FLOAT_EQ(cube.transform.position().y, 5.0f);
+}
