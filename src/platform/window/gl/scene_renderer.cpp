@@ -7,7 +7,7 @@
 namespace engine::gfx {
 
 namespace {
-constexpr int shadow_map_size = 2048;
+constexpr int shadow_map_size = 1024;
 }
 
 bool SceneRenderer::create(std::string& error) {

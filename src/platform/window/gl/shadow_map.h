@@ -34,7 +34,7 @@ public:
     GLuint texture() const { return texture_; }
 
     // Half the width of the box, in units.
-    static constexpr float half_extent = 55.0f;
+    static constexpr float half_extent = 40.0f;
 
 private:
     GLuint framebuffer_ = 0, texture_ = 0;
