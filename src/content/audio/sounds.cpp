@@ -1,29 +1,253 @@
 #include "content/audio/sounds.h"
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
+
+#include "content/audio/synth.h"
+#include "platform/core/engine.h"
 
 namespace content {
 
 namespace {
-engine::ClipRef tone(const std::string& name, float hz, float seconds) {
-    auto clip = std::make_shared<engine::AudioClip>();
-    clip->name = name;
-    const int n = static_cast<int>(seconds * static_cast<float>(clip->sample_rate));
-    clip->samples.resize(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i)
-        clip->samples[static_cast<std::size_t>(i)] =
-            0.3f * std::sin(6.2831853f * hz * static_cast<float>(i) / static_cast<float>(clip->sample_rate));
-    return clip;
+
+using namespace synth;
+
+float constant(float) { return 1.0f; }
+std::function<float(float)> at(float v) {
+    return [v](float) { return v; };
 }
+
+// Dual-tone car horn (a major third apart, like a real one), slightly
+// overdriven; whole periods of both tones, so it loops while held.
+Samples horn() {
+    const std::vector<float> reedy{1.0f, 0.5f, 0.33f, 0.2f, 0.12f};
+    Samples s = tone(0.6f, at(420.0f), constant, reedy);
+    mix(s, tone(0.6f, at(530.0f), constant, reedy), 0.0f, 0.8f);
+    saturate(s, 1.6f);
+    low_pass(s, 3200.0f);
+    // The filter settles in the first moments; 0.5 s is whole periods of
+    // both tones, so the joined clip is in phase.
+    make_loop(s, 0.1f);
+    normalize(s, 0.8f);
+    return s;
+}
+
+// Two bright bell strikes, the second a fourth higher.
+Samples coin() {
+    const std::vector<float> bell{1.0f, 0.0f, 0.35f, 0.0f, 0.12f};
+    Samples s = tone(0.12f, at(988.0f), [](float t) { return attack_decay(t, 0.002f, 0.05f); }, bell);
+    mix(s, tone(0.5f, at(1319.0f), [](float t) { return attack_decay(t, 0.002f, 0.16f); }, bell), 0.08f);
+    normalize(s, 0.7f);
+    return s;
+}
+
+// Latch click, then the door swinging on its hinge.
+Samples door_open() {
+    Samples click = noise(0.05f, 11);
+    band_pass(click, at(1500.0f), at(5000.0f));
+    shape(click, [](float t) { return attack_decay(t, 0.001f, 0.008f); });
+    Samples swing = noise(0.45f, 12);
+    band_pass(swing, at(200.0f), [](float t) { return 700.0f + 900.0f * t; });
+    shape(swing, [](float t) { return fade_in_out(t, 0.45f, 0.12f, 0.25f) * 0.5f; });
+    Samples creak = tone(0.35f, [](float t) { return 310.0f + 60.0f * std::sin(t * 21.0f); },
+                         [](float t) { return fade_in_out(t, 0.35f, 0.08f, 0.2f) * 0.12f; }, {1.0f, 0.6f, 0.4f, 0.3f});
+    Samples s = click;
+    mix(s, swing, 0.04f);
+    mix(s, creak, 0.08f);
+    normalize(s, 0.7f);
+    return s;
+}
+
+// A solid thump with the latch catching.
+Samples door_close() {
+    Samples thump = tone(0.3f, [](float t) { return 95.0f - 40.0f * t; },
+                         [](float t) { return attack_decay(t, 0.003f, 0.06f); }, {1.0f, 0.4f, 0.2f});
+    Samples body = noise(0.25f, 21);
+    low_pass(body, 600.0f);
+    shape(body, [](float t) { return attack_decay(t, 0.002f, 0.04f); });
+    Samples latch = noise(0.04f, 22);
+    band_pass(latch, at(2000.0f), at(6000.0f));
+    shape(latch, [](float t) { return attack_decay(t, 0.001f, 0.006f) * 0.6f; });
+    Samples s = thump;
+    mix(s, body, 0.0f, 1.5f);
+    mix(s, latch, 0.05f);
+    saturate(s, 1.5f);
+    normalize(s, 0.85f);
+    return s;
+}
+
+// The garage door's electric motor: a geared hum with a slow wobble; loops.
+Samples motor() {
+    Samples s = tone(1.0f, [](float t) { return 100.0f + 2.0f * std::sin(two_pi * 3.0f * t); }, constant,
+                     {0.6f, 1.0f, 0.5f, 0.35f, 0.2f, 0.15f});
+    Samples whine = tone(1.0f, at(800.0f), constant);
+    mix(s, whine, 0.0f, 0.08f);
+    Samples grit = noise(1.0f, 31);
+    band_pass(grit, at(300.0f), at(1800.0f));
+    mix(s, grit, 0.0f, 0.15f);
+    make_loop(s, 0.1f);
+    normalize(s, 0.55f);
+    return s;
+}
+
+// A short, dry interface tick.
+Samples click() {
+    Samples s = tone(0.04f, at(2100.0f), [](float t) { return attack_decay(t, 0.0005f, 0.008f); });
+    Samples tick = noise(0.02f, 41);
+    high_pass(tick, 3000.0f);
+    shape(tick, [](float t) { return attack_decay(t, 0.0003f, 0.003f); });
+    mix(s, tick, 0.0f, 0.6f);
+    normalize(s, 0.6f);
+    return s;
+}
+
+// Two low buzzes: "no".
+Samples error() {
+    const std::vector<float> buzzy{1.0f, 0.0f, 0.33f, 0.0f, 0.2f, 0.0f, 0.14f};
+    const auto beep = [&] {
+        return tone(0.13f, at(196.0f), [](float t) { return fade_in_out(t, 0.13f, 0.005f, 0.03f); }, buzzy);
+    };
+    Samples s = beep();
+    mix(s, beep(), 0.17f);
+    mix(s, silence(0.03f), 0.3f);
+    low_pass(s, 2500.0f);
+    normalize(s, 0.6f);
+    return s;
+}
+
+// A rising bell arpeggio with a shimmer: money well spent.
+Samples purchase() {
+    const std::vector<float> bell{1.0f, 0.0f, 0.3f, 0.0f, 0.1f};
+    Samples s = silence(0.1f);
+    const float notes[] = {1047.0f, 1319.0f, 1568.0f, 2093.0f};
+    for (int i = 0; i < 4; ++i)
+        mix(s, tone(0.45f, at(notes[i]), [](float t) { return attack_decay(t, 0.003f, 0.14f); }, bell),
+            0.07f * static_cast<float>(i), i == 3 ? 0.8f : 1.0f);
+    Samples shimmer = noise(0.5f, 51);
+    high_pass(shimmer, 6000.0f);
+    shape(shimmer, [](float t) { return attack_decay(t, 0.05f, 0.15f) * 0.15f; });
+    mix(s, shimmer, 0.2f);
+    normalize(s, 0.7f);
+    return s;
+}
+
+// A spray can: the valve's pop, a steady hiss, then release.
+Samples paint() {
+    Samples s = noise(0.9f, 61);
+    band_pass(s, at(2500.0f), at(9000.0f));
+    shape(s, [](float t) { return fade_in_out(t, 0.9f, 0.04f, 0.2f) * (0.9f + 0.1f * std::sin(two_pi * 7.0f * t)); });
+    Samples pop = tone(0.03f, at(900.0f), [](float t) { return attack_decay(t, 0.001f, 0.008f); });
+    mix(s, pop, 0.0f, 0.4f);
+    normalize(s, 0.55f);
+    return s;
+}
+
+// A ratchet turning a few times, then a part clunking home.
+Samples install() {
+    Samples s = silence(0.1f);
+    for (int i = 0; i < 6; ++i) {
+        Samples tick = noise(0.03f, 70u + static_cast<unsigned>(i));
+        band_pass(tick, at(1800.0f), at(7000.0f));
+        shape(tick, [](float t) { return attack_decay(t, 0.0005f, 0.006f); });
+        mix(s, tick, 0.065f * static_cast<float>(i), 0.8f);
+    }
+    Samples clunk = tone(0.25f, at(140.0f), [](float t) { return attack_decay(t, 0.002f, 0.05f); },
+                         {1.0f, 0.6f, 0.5f, 0.3f, 0.25f});
+    Samples metal = tone(0.3f, at(1750.0f), [](float t) { return attack_decay(t, 0.001f, 0.07f) * 0.2f; }, {1.0f, 0.0f, 0.4f});
+    mix(s, clunk, 0.42f);
+    mix(s, metal, 0.42f);
+    normalize(s, 0.75f);
+    return s;
+}
+
+// Boost: a roaring whoosh whose band climbs, over a deep rumble.
+Samples nitro() {
+    const float length = 1.6f;
+    Samples s = noise(length, 81);
+    band_pass(s, [](float t) { return 300.0f + 900.0f * t; }, [](float t) { return 1200.0f + 3500.0f * t; });
+    shape(s, [&](float t) { return fade_in_out(t, length, 0.15f, 0.6f); });
+    Samples rumble = tone(length, [](float t) { return 55.0f + 25.0f * t; },
+                          [&](float t) { return fade_in_out(t, length, 0.1f, 0.5f) * 0.5f; }, {1.0f, 0.5f, 0.3f});
+    mix(s, rumble);
+    saturate(s, 1.8f);
+    normalize(s, 0.8f);
+    return s;
+}
+
+// Engine at idle: firing pulses on a low fundamental, a little rough; loops
+// seamlessly (whole periods), and the car's audio source pitches it with the
+// revolutions.
+Samples engine_hum() {
+    const float length = 1.0f;
+    Samples s = tone(length, at(60.0f), [](float t) { return 0.8f + 0.2f * std::sin(two_pi * 15.0f * t); },
+                     {1.0f, 0.7f, 0.55f, 0.45f, 0.3f, 0.22f, 0.15f, 0.1f});
+    Samples rough = noise(length, 91);
+    low_pass(rough, 400.0f);
+    mix(s, rough, 0.0f, 0.6f);
+    saturate(s, 1.4f);
+    low_pass(s, 1800.0f);
+    make_loop(s, 0.05f);
+    normalize(s, 0.6f);
+    return s;
+}
+
+// Waves on a beach: surf swelling and falling back every few seconds; loops.
+Samples sea() {
+    const float length = 9.0f;
+    Samples s = noise(length, 101);
+    low_pass(s, 900.0f);
+    Samples hiss = noise(length, 102);
+    band_pass(hiss, at(1500.0f), at(5000.0f));
+    const auto swell = [](float t) {
+        const float a = 0.5f + 0.5f * std::sin(two_pi * t / 4.5f - 1.2f);
+        const float b = 0.5f + 0.5f * std::sin(two_pi * t / 9.0f);
+        return 0.25f + 0.75f * a * a * (0.6f + 0.4f * b);
+    };
+    shape(s, swell);
+    shape(hiss, [&](float t) { return swell(t - 0.3f) * swell(t - 0.3f) * 0.3f; });
+    mix(s, hiss);
+    make_loop(s, 1.0f);
+    normalize(s, 0.5f);
+    return s;
+}
+
+Samples beep() { return tone(0.15f, at(880.0f), [](float t) { return fade_in_out(t, 0.15f, 0.005f, 0.05f) * 0.4f; }); }
+
+const std::map<std::string, Samples (*)()>& recipes() {
+    static const std::map<std::string, Samples (*)()> table = {
+        {"horn", horn},         {"coin", coin},         {"door_open", door_open}, {"door_close", door_close},
+        {"motor", motor},       {"click", click},       {"error", error},         {"purchase", purchase},
+        {"paint", paint},       {"install", install},   {"nitro", nitro},         {"engine", engine_hum},
+        {"sea", sea},
+    };
+    return table;
+}
+
 }  // namespace
 
 engine::ClipRef sound(const std::string& name) {
     static std::map<std::string, engine::ClipRef> cache;
     auto it = cache.find(name);
     if (it != cache.end()) return it->second;
-    return cache[name] = tone(name, 440.0f, 0.5f);
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->name = name;
+    clip->sample_rate = synth::sample_rate;
+    auto recipe = recipes().find(name);
+    if (recipe != recipes().end()) {
+        clip->samples = recipe->second();
+    } else {
+        engine::log("sound: no sound named " + name);
+        clip->samples = beep();
+    }
+    return cache[name] = clip;
+}
+
+std::vector<std::string> sound_names() {
+    std::vector<std::string> names;
+    for (const auto& [name, recipe] : recipes()) names.push_back(name);
+    return names;
 }
 
 }  // namespace content

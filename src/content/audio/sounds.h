@@ -2,6 +2,7 @@
 // The game's sounds, synthesized at first use (the game ships no audio files).
 
 #include <string>
+#include <vector>
 
 #include "platform/media/audio.h"
 
@@ -11,5 +12,7 @@ namespace content {
 // "error", "purchase", "paint", "install", "nitro", "engine", "sea". Unknown
 // names give a short beep and a log line.
 engine::ClipRef sound(const std::string& name);
+// Every name sound() knows.
+std::vector<std::string> sound_names();
 
 }  // namespace content

@@ -1,6 +1,8 @@
 #include "content/garage/garage_content.h"
 #include "content/garage/ui_kit.h"
+#include "content/garage/garage_look.h"
 #include "garage/Garage_controller.h"
+#include "garage/Nitro.h"
 #include "platform/core/scene.h"
 
 namespace garage_content {
@@ -8,8 +10,9 @@ namespace garage_content {
 using garage_ui::Place;
 
 void build_ingame_ui(engine::Scene& scene, Garage_controller& g) {
-    engine::SceneObject* ui_game = scene.find("ui_game");
-    if (!ui_game) ui_game = &scene.create("ui_game");
+    // The driving and walking interface, begun by the world builder.
+    engine::SceneObject* ui_game = scene.find("UI_game");
+    if (!ui_game) ui_game = &scene.create("UI_game");
     g.ui_game = ui_game;
 
     // Wallet, top right.
@@ -30,7 +33,7 @@ void build_ingame_ui(engine::Scene& scene, Garage_controller& g) {
     // The garage button under the wallet.
     g.text_garage_button = garage_ui::labelled_button(
         scene, "button_garage_enter", "text_garage_button", ui_game, {{1, 0}, {-120, 118}, {200, 52}},
-        garage_ui::calls(g, &Garage_controller::button_garage_enter), "Garage");
+        garage_ui::calls(g, &Garage_controller::button_garage_enter), "Garage").text;
 
     // The drop panel stands over both interfaces.
     engine::SceneObject& drop = garage_ui::group(scene, "ui_panel_find_drop", nullptr);
@@ -41,6 +44,23 @@ void build_ingame_ui(engine::Scene& scene, Garage_controller& g) {
                                           {1, 1, 1, 1}, g.wheel03sprite, 21);
     g.text_drop_unlock = garage_ui::text(scene, "text_drop_unlock", &drop, {{0.5f, 0.3f}, {0, 90}, {330, 40}},
                                          "Unlocked !", 30.0f, 22);
+}
+
+void build_nitro_ui(engine::Scene& scene, Nitro& nitro) {
+    engine::SceneObject* ui_game = scene.find("UI_game");
+    auto button = garage_ui::labelled_button(scene, "nitro_button", "nitro_button_text", ui_game,
+                                             {{1, 1}, {-330, -120}, {120, 120}},
+                                             garage_ui::calls(nitro, &Nitro::Nitro_begin), "NITRO");
+    button.button.color = {0.15f, 0.45f, 0.95f, 0.9f};
+    nitro.nitro_button = button.button.object();
+
+    engine::SceneObject& panel = garage_ui::image(scene, "nitro_panel", ui_game, {{1, 1}, {-330, -45}, {160, 18}},
+                                                  garage_look::bar_back).object();
+    nitro.nitro_panel = panel;
+    nitro.nitro_panel_line = garage_ui::image(scene, "nitro_panel_line", &panel, {{1, 1}, {-330, -45}, {156, 14}},
+                                              garage_look::bar_speed, "", 1).object();
+    button.button.object().set_active(false);
+    panel.set_active(false);
 }
 
 }  // namespace garage_content

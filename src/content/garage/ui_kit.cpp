@@ -41,11 +41,12 @@ engine::Button& button(engine::Scene& scene, const std::string& name, engine::Sc
     return b;
 }
 
-engine::Text& labelled_button(engine::Scene& scene, const std::string& name, const std::string& text_name,
-                              engine::SceneObject* parent, const Place& place, std::function<void()> on_click,
-                              const std::string& caption) {
-    engine::Button& b = button(scene, name, parent, place, std::move(on_click));
-    return text(scene, text_name, &b.object(), place, caption, 22.0f, b.order + 1);
+LabelledButton labelled_button(engine::Scene& scene, const std::string& name, const std::string& text_name,
+                               engine::SceneObject* parent, const Place& place, std::function<void()> on_click,
+                               const std::string& caption, int order) {
+    engine::Button& b = button(scene, name, parent, place, std::move(on_click), order);
+    engine::Text& t = text(scene, text_name, &b.object(), place, caption, 22.0f, order + 1);
+    return {b, t};
 }
 
 }  // namespace garage_ui

@@ -25,10 +25,14 @@ engine::Text& text(engine::Scene& scene, const std::string& name, engine::SceneO
                    const Place& place, const std::string& caption, float font_size = 24.0f, int order = 2);
 engine::Button& button(engine::Scene& scene, const std::string& name, engine::SceneObject* parent,
                        const Place& place, std::function<void()> on_click, int order = 1);
-// A button with its caption as a child text object.
-engine::Text& labelled_button(engine::Scene& scene, const std::string& name, const std::string& text_name,
-                              engine::SceneObject* parent, const Place& place, std::function<void()> on_click,
-                              const std::string& caption = "");
+// A button with its caption as a child text object drawn just above it.
+struct LabelledButton {
+    engine::Button& button;
+    engine::Text& text;
+};
+LabelledButton labelled_button(engine::Scene& scene, const std::string& name, const std::string& text_name,
+                               engine::SceneObject* parent, const Place& place, std::function<void()> on_click,
+                               const std::string& caption = "", int order = 1);
 
 // A button action that calls target.method(args...) while the target lives.
 template <typename T, typename... Args, typename... Given>

@@ -1,27 +1,248 @@
 #include "platform/window/game_window.h"
 
-#include "platform/core/engine.h"
+#include <chrono>
 
-// Stand-in until the window layer lands: ticks without drawing.
+#include <epoxy/gl.h>
+#include <imgui.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+
+#include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/media/rendering.h"
+#include "platform/window/audio/audio_mixer.h"
+#include "platform/window/frame_pacer.h"
+#include "platform/window/gl/frame_target.h"
+#include "platform/window/gl/scene_renderer.h"
+#include "platform/window/input/player_input.h"
+#include "platform/window/screenshot.h"
+#include "platform/window/sdl/sdl_window.h"
+#include "platform/window/ui/fonts.h"
+#include "platform/window/ui/help_overlay.h"
+#include "platform/window/ui/pointer_router.h"
+#include "platform/window/ui/ui_layout.h"
+#include "platform/window/ui/widget_painter.h"
+#include "platform/window/view/camera_view.h"
+#include "platform/window/view/scene_snapshot.h"
+
 namespace engine {
 
-struct GameWindow::Impl {};
+namespace {
+
+using Clock = std::chrono::steady_clock;
+double ms_since(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+}  // namespace
+
+struct GameWindow::Impl {
+    WindowOptions options;
+    SdlWindow window;
+    gfx::FrameTarget target;
+    gfx::SceneRenderer renderer;
+    ui::Fonts fonts;
+    AudioMixer mixer;
+    PlayerInput player_input;
+    PointerRouter router;
+    FramePacer pacer;
+    SceneSnapshot snapshot;
+    std::vector<Widget*> ordered_widgets;
+    FrameTimes times;
+    Scene* last_scene = nullptr;
+    bool imgui_ready = false;
+    bool closed = false;
+    bool help = false;
+    bool text_input_on = false;
+    double game_seconds = 0;
+    bool screenshot_taken = false;
+    Clock::time_point opened_at = Clock::now();
+    int width = 1280, height = 720;
+
+    ~Impl() {
+        if (imgui_ready) {
+            ImGui_ImplOpenGL3_Shutdown();
+            ImGui_ImplSDL2_Shutdown();
+            ImGui::DestroyContext();
+        }
+    }
+
+    void update_size() {
+        window.drawable_size(width, height);
+        width = std::max(width, 1);
+        height = std::max(height, 1);
+        target.resize(width, height);
+        system().screen_width = width;
+        system().screen_height = height;
+    }
+
+    void handle_events(Scene* scene) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) closed = true;
+            if (e.type == SDL_WINDOWEVENT) {
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_size();
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) player_input.release_all(router);
+                continue;
+            }
+            if (e.type == SDL_KEYDOWN && !e.key.repeat && !router.editing().active()) {
+                if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
+                    window.toggle_fullscreen();
+                    continue;
+                }
+                if (e.key.keysym.scancode == SDL_SCANCODE_F1) {
+                    help = !help;
+                    continue;
+                }
+            }
+            player_input.handle(e, scene, router, width, height);
+        }
+    }
+
+    void follow_text_input() {
+        const bool want = router.editing().active();
+        if (want == text_input_on) return;
+        text_input_on = want;
+        if (want) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    }
+
+    void snapshot_scene() {
+        Scene* scene = scenes().current();
+        if (scene) take_snapshot(*scene, snapshot);
+        else snapshot = {};
+        ordered_widgets = widgets_in_draw_order(snapshot.widgets);
+    }
+
+    void draw_interface() {
+        ImGui_ImplOpenGL3_NewFrame();
+        ImGui_ImplSDL2_NewFrame();
+        ImGui::NewFrame();
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        ui::PaintContext ctx;
+        ctx.draw = ImGui::GetBackgroundDrawList();
+        ctx.fonts = &fonts;
+        ctx.width = static_cast<float>(width);
+        ctx.height = static_cast<float>(height);
+        ctx.hovered = widget_at(ordered_widgets, Vec2(mx, my), ctx.width, ctx.height);
+        ctx.editing = &router.editing();
+        ctx.time = std::chrono::duration<double>(Clock::now() - opened_at).count();
+        ui::paint_widgets(ordered_widgets, ctx);
+        if (help) ui::draw_help_overlay(fonts, ctx.width, ctx.height);
+        else ui::draw_help_hint(fonts, ctx.width, ctx.height, ctx.time);
+        ImGui::Render();
+        target.bind();
+        glViewport(0, 0, width, height);
+        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    }
+
+    void take_timed_screenshot(GameWindow& self) {
+        if (options.screenshot_path.empty() || screenshot_taken || game_seconds < options.screenshot_after) return;
+        screenshot_taken = true;
+        if (self.save_screenshot(options.screenshot_path)) log("window: screenshot " + options.screenshot_path);
+        else log("window: could not write screenshot " + options.screenshot_path);
+        if (options.quit_after_screenshot) closed = true;
+    }
+};
 
 GameWindow::GameWindow() = default;
 GameWindow::~GameWindow() = default;
 
-bool GameWindow::open(const WindowOptions&) {
-    log("window: not available in this build");
-    return false;
-}
-
-bool GameWindow::frame(float dt) {
-    scenes().tick(dt < 0 ? 1.0f / 60.0f : dt);
+bool GameWindow::open(const WindowOptions& options) {
+    auto impl = std::make_unique<Impl>();
+    impl->options = options;
+    std::string error;
+    if (!impl->window.open(options, error)) {
+        log("window: cannot open (" + error + ")");
+        return false;
+    }
+    log(std::string("window: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " +
+        reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    if (!impl->renderer.create(error)) {
+        log("window: cannot draw (" + error + ")");
+        return false;
+    }
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGui::GetIO().IniFilename = nullptr;
+    ImGui::GetIO().LogFilename = nullptr;
+    impl->fonts.load();
+    ImGui_ImplSDL2_InitForOpenGL(impl->window.handle(), impl->window.context());
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+    impl->imgui_ready = true;
+    impl->mixer.open();
+    impl->help = options.show_help;
+    impl->update_size();
+    impl->opened_at = Clock::now();
+    impl_ = std::move(impl);
     return true;
 }
 
-void GameWindow::run() {}
+bool GameWindow::is_open() const { return impl_ != nullptr; }
 
-bool GameWindow::save_screenshot(const std::string&) { return false; }
+bool GameWindow::frame(float dt) {
+    if (!impl_) {
+        scenes().tick(dt < 0 ? frame_cap_seconds : dt);
+        return true;
+    }
+    Impl& w = *impl_;
+    if (w.closed) return false;
+    const float real = w.pacer.next_frame_time();
+    const float step = dt < 0 ? real : dt;
+
+    // Input against the widgets as they are shown now.
+    Scene* scene = scenes().current();
+    if (scene != w.last_scene) {
+        w.player_input.release_all(w.router);
+        w.mixer.stop_all();
+        w.last_scene = scene;
+    }
+    w.snapshot_scene();
+    w.router.set_frame(w.ordered_widgets, static_cast<float>(w.width), static_cast<float>(w.height));
+    w.player_input.begin_frame();
+    w.handle_events(scene);
+    w.player_input.end_frame(step, w.router.editing().active());
+    w.follow_text_input();
+
+    auto t0 = Clock::now();
+    scenes().tick(step);
+    w.game_seconds += step;
+    w.times.simulation_ms = ms_since(t0);
+
+    // Draw and sound what the frame left.
+    t0 = Clock::now();
+    w.snapshot_scene();
+    const gfx::RenderStats stats = w.renderer.render(w.snapshot, system().ambient_light, w.target);
+    w.draw_interface();
+    Camera* listener = active_camera(w.snapshot.cameras);
+    w.mixer.update(w.snapshot.audio_sources, listener ? &listener->transform() : nullptr, system().listener_volume);
+    w.times.drawing_ms = ms_since(t0);
+    w.times.instances = stats.instances;
+    w.times.draw_calls = stats.draw_calls;
+
+    t0 = Clock::now();
+    w.target.present();
+    w.window.swap();
+    w.times.present_ms = ms_since(t0);
+
+    w.take_timed_screenshot(*this);
+    if (dt < 0) w.pacer.cap();
+    return !w.closed;
+}
+
+void GameWindow::run() {
+    while (frame()) {
+    }
+}
+
+bool GameWindow::save_screenshot(const std::string& path) {
+    if (!impl_) return false;
+    const std::vector<unsigned char> rgb = impl_->target.read_rgb();
+    return write_png(path, impl_->target.width(), impl_->target.height(), rgb);
+}
+
+const FrameTimes& GameWindow::last_frame_times() const {
+    static const FrameTimes none;
+    return impl_ ? impl_->times : none;
+}
 
 }  // namespace engine

@@ -13,6 +13,23 @@ struct WindowOptions {
     int height = 720;
     bool fullscreen = false;
     bool vsync = true;
+    // When set, the picture is written to this PNG file once the frames have
+    // covered screenshot_after seconds of game time; with
+    // quit_after_screenshot the window then closes (frame() returns false).
+    std::string screenshot_path;
+    float screenshot_after = 3.0f;
+    bool quit_after_screenshot = true;
+    // The help overlay (F1) is on from the start.
+    bool show_help = false;
+};
+
+// Where the time of the last frame went, in milliseconds of CPU.
+struct FrameTimes {
+    double simulation_ms = 0;  // scenes().tick
+    double drawing_ms = 0;     // gathering, culling and GL submission, widgets, sound
+    double present_ms = 0;     // the copy to the window and the swap
+    std::size_t instances = 0;
+    std::size_t draw_calls = 0;
 };
 
 class GameWindow {
@@ -25,9 +42,12 @@ public:
     // Opens the window. False (with a line in the debug log) when no display
     // can be had.
     bool open(const WindowOptions& options);
+    bool is_open() const;
 
     // One frame: input, then scenes().tick(dt) (dt < 0: the real frame time,
-    // clamped), then drawing and sound. False once the player closed the window.
+    // clamped, and the frame rate capped at 60), then drawing and sound.
+    // False once the player closed the window. Without an open window it
+    // only ticks.
     bool frame(float dt = -1.0f);
 
     // Frames at the real frame rate until the player closes the window.
@@ -35,6 +55,8 @@ public:
 
     // Writes what is on screen to a PNG file.
     bool save_screenshot(const std::string& path);
+
+    const FrameTimes& last_frame_times() const;
 
 private:
     struct Impl;

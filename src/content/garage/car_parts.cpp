@@ -1,0 +1,81 @@
+// The tuning's parts on the driven car: six wheel sets on the kit's wheel
+// pivots, three spoilers on the car, and the nitro effects and sound.
+
+#include <string>
+
+#include "content/audio/sounds.h"
+#include "content/garage/car_part_models.h"
+#include "content/garage/garage_content.h"
+#include "content/look/materials.h"
+#include "content/look/shapes.h"
+#include "content/settings/garage_settings.h"
+#include "garage/Nitro.h"
+#include "garage/Upgrade_tuning.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene.h"
+#include "platform/media/audio.h"
+
+namespace garage_content {
+
+using engine::SceneObject;
+using engine::Vec3;
+
+namespace {
+
+// The driven car's origin stands higher above the road than the garage
+// model's body pivot stands above its floor.
+const Vec3 spoiler_place{0, -0.35f, 0};
+
+void build_wheel_sets(engine::Scene& scene, SceneObject& car, Upgrade_tuning& t) {
+    // game_wheel[set][FL, FR, BL, BR] on the pivots named in wheel_pivot_names
+    // (FR, FL, BR, BL).
+    const char* corners[] = {"FL", "FR", "BL", "BR"};
+    for (int w = 0; w < 4; ++w) {
+        SceneObject* pivot = car.find_child(std::string("wheel_") + corners[w]);
+        if (!pivot) {
+            engine::log(std::string("garage: no wheel pivot wheel_") + corners[w] + " on Police_car");
+            continue;
+        }
+        for (int set = 1; set <= Upgrade_tuning::wheel_sets; ++set)
+            t.game_wheel[static_cast<std::size_t>(set - 1)][static_cast<std::size_t>(w)] = garage_models::wheel(
+                scene, "game_wheel_0" + std::to_string(set) + "_" + corners[w], *pivot, set, {0, 0, 0});
+    }
+}
+
+void build_nitro(engine::Scene& scene, SceneObject& car, Nitro& nitro) {
+    nitro.nitro_maxtimer = garage_settings::nitro_maxtimer;
+    nitro.nitro_reload_maxtimer = garage_settings::nitro_reload_maxtimer;
+    const auto flame = content::material("nitro_flame", {0.35f, 0.6f, 1.0f, 0.9f}, true);
+    const auto glow = content::material("nitro_glow", {1.0f, 0.55f, 0.15f, 0.8f}, true);
+    nitro.nitro_effect_1 = content::make_shape(scene, "nitro_effect_1", engine::Shape::capsule, {-0.45f, -0.3f, -2.6f},
+                                               {0.22f, 0.9f, 0.22f}, flame, false, &car);
+    nitro.nitro_effect_2 = content::make_shape(scene, "nitro_effect_2", engine::Shape::capsule, {0.45f, -0.3f, -2.6f},
+                                               {0.22f, 0.9f, 0.22f}, glow, false, &car);
+    for (const auto& effect : {nitro.nitro_effect_1, nitro.nitro_effect_2}) {
+        effect->transform.set_local_euler_angles({90, 0, 0});
+        effect->set_active(false);
+    }
+    SceneObject& sound = scene.create("nitro_sound", &car);
+    auto& source = sound.add<engine::AudioSource>();
+    source.clip = content::sound("nitro");
+    source.loop = true;
+    source.spatial_blend = 1.0f;
+    source.min_distance = 6.0f;
+    nitro.nitro_sound = source;
+}
+
+}  // namespace
+
+Nitro* build_car_parts(engine::Scene& scene, Upgrade_tuning& t) {
+    SceneObject* car = scene.find("Police_car");
+    if (!car) return nullptr;
+    build_wheel_sets(scene, *car, t);
+    for (int k = 1; k <= 3; ++k)
+        t.game_car_spoiler[static_cast<std::size_t>(k - 1)] =
+            garage_models::spoiler(scene, "game_car_spoiler" + std::to_string(k), *car, k, spoiler_place);
+    Nitro& nitro = car->add<Nitro>();
+    build_nitro(scene, *car, nitro);
+    return &nitro;
+}
+
+}  // namespace garage_content

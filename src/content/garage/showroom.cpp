@@ -1,0 +1,143 @@
+// The garage room seen on the garage screens: it lies under the garage
+// building, out of sight of the city, with its own camera, three lights and
+// the garage model of the car on the floor.
+
+#include <string>
+
+#include "content/city/city_layout.h"
+#include "content/garage/car_part_models.h"
+#include "content/garage/garage_content.h"
+#include "content/look/materials.h"
+#include "content/look/shapes.h"
+#include "garage/GarageCameraRotate.h"
+#include "garage/GarageCarSettle.h"
+#include "garage/Garage_controller.h"
+#include "garage/Upgrade_tuning.h"
+#include "platform/core/scene.h"
+#include "platform/media/rendering.h"
+
+namespace garage_content {
+
+using content::make_block;
+using content::material;
+using engine::SceneObject;
+using engine::Vec3;
+
+namespace {
+
+// The floor centre of the room, where the car model stands.
+const Vec3 room_floor{city::places::garage_centre.x, 6.0f, city::places::garage_centre.z};
+constexpr float room_size = 14.0f, room_height = 5.0f;
+// The model's place under its stand (Upgrade_tuning puts it there).
+const Vec3 model_place{-6.35f, -1.5f, 0.3f};
+
+void build_room(engine::Scene& scene, SceneObject& root) {
+    const float x = room_floor.x, z = room_floor.z, y = room_floor.y, h = room_size / 2;
+    make_block(scene, "garage_room_floor", x, z, y - 0.2f, {room_size, 0.2f, room_size},
+               material("garage_floor", {0.32f, 0.33f, 0.36f}), true, &root);
+    make_block(scene, "garage_room_turntable", x, z, y - 0.01f, {6.0f, 0.02f, 6.0f},
+               material("garage_turntable", {0.18f, 0.19f, 0.22f}), false, &root);
+    make_block(scene, "garage_room_ceiling", x, z, y + room_height, {room_size, 0.2f, room_size},
+               material("garage_ceiling", {0.75f, 0.76f, 0.78f}), true, &root);
+    const auto wall = material("garage_wall", {0.62f, 0.64f, 0.68f});
+    make_block(scene, "garage_room_wall_n", x, z + h, y, {room_size, room_height, 0.2f}, wall, true, &root);
+    make_block(scene, "garage_room_wall_s", x, z - h, y, {room_size, room_height, 0.2f}, wall, true, &root);
+    make_block(scene, "garage_room_wall_e", x + h, z, y, {0.2f, room_height, room_size}, wall, true, &root);
+    make_block(scene, "garage_room_wall_w", x - h, z, y, {0.2f, room_height, room_size}, wall, true, &root);
+    // A tool bench and tyre stack along the back wall.
+    make_block(scene, "garage_room_bench", x - 4, z + h - 0.6f, y, {4.0f, 0.9f, 0.8f},
+               material("garage_bench", {0.55f, 0.22f, 0.15f}), false, &root);
+    for (int i = 0; i < 3; ++i)
+        content::make_shape(scene, "garage_room_tyre_" + std::to_string(i + 1), engine::Shape::cylinder,
+                            {x + 5, y + 0.15f + 0.3f * static_cast<float>(i), z + h - 1.0f}, {0.75f, 0.28f, 0.75f},
+                            material("tyre"), false, &root);
+}
+
+void build_lights(engine::Scene& scene, Garage_controller& g, SceneObject& root) {
+    const Vec3 top = room_floor + Vec3(0, room_height - 0.3f, 0);
+    SceneObject& main = scene.create("garage_light", &root);
+    main.transform.set_position(top);
+    auto& light = main.add<engine::Light>();
+    light.type = engine::LightType::point;
+    light.range = 14.0f;
+    light.intensity = 1.4f;
+    g.garage_light = main;
+
+    SceneObject& lamps = scene.create("garage_light_lamps", &root);
+    lamps.transform.set_position(room_floor);
+    for (float dx : {-room_size / 2 + 0.3f, room_size / 2 - 0.3f}) {
+        SceneObject& lamp = content::make_shape(scene, "garage_lamp", engine::Shape::box, {dx, 2.8f, 0},
+                                                {0.1f, 0.25f, 3.0f}, material("garage_lamp", {1, 0.95f, 0.85f}, true),
+                                                false, &lamps);
+        auto& l = lamp.add<engine::Light>();
+        l.type = engine::LightType::point;
+        l.range = 8.0f;
+        l.color = {1, 0.93f, 0.8f, 1};
+    }
+    g.garage_light_lamps = lamps;
+
+    SceneObject& ceiling = content::make_shape(scene, "garage_light_ceiling", engine::Shape::box,
+                                               top + Vec3(0, 0.18f, 0), {4.0f, 0.05f, 4.0f},
+                                               material("garage_ceiling_panel", {0.95f, 0.97f, 1}, true), false, &root);
+    auto& panel = ceiling.add<engine::Light>();
+    panel.type = engine::LightType::spot;
+    panel.range = 10.0f;
+    ceiling.transform.set_local_euler_angles({90, 0, 0});
+    g.garage_light_ceiling = ceiling;
+}
+
+void build_camera(engine::Scene& scene, Garage_controller& g, SceneObject& root) {
+    SceneObject& pivot = scene.create("garage_camera_pivot", &root);
+    pivot.transform.set_position(room_floor);
+    pivot.transform.set_local_euler_angles({0, 210, 0});
+    pivot.add<GarageCameraRotate>().speedModifier = 0.4f;
+    SceneObject& cam = scene.create("garage_camera", &pivot);
+    cam.transform.set_local_position({0, 1.9f, -6.2f});
+    cam.transform.set_local_euler_angles({10, 0, 0});
+    auto& camera = cam.add<engine::Camera>();
+    camera.field_of_view = 45.0f;
+    camera.far_plane = 60.0f;
+    camera.clear_color = {0.1f, 0.11f, 0.13f, 1};
+    camera.clear_sky = false;
+    camera.depth = 1.0f;
+    g.garage_camera = cam;
+}
+
+void build_model(engine::Scene& scene, Upgrade_tuning& t, SceneObject& root) {
+    SceneObject& stand = scene.create("garage_car_stand", &root);
+    stand.transform.set_position(room_floor - model_place);
+    SceneObject& car = scene.create("garage_car", &stand);
+    car.transform.set_local_position(model_place);
+    car.add<GarageCarSettle>().rest_height = model_place.y;
+    t.garage_car = car;
+
+    SceneObject& body = scene.create("garage_car_body", &car);
+    body.transform.set_local_position({-0.041f, 0.301f, 0.034f});
+    garage_models::police_body(scene, body);
+    t.garage_car_body = body;
+
+    const Vec3 wheel_places[] = {{-0.86f, 0, 1.38f}, {0.86f, 0, 1.38f}, {-0.86f, 0, -1.38f}, {0.86f, 0, -1.38f}};
+    const char* corners[] = {"FL", "FR", "BL", "BR"};
+    for (int set = 1; set <= Upgrade_tuning::wheel_sets; ++set) {
+        SceneObject& group = scene.create("garage_group_wheels" + std::to_string(set), &car);
+        for (int w = 0; w < 4; ++w)
+            garage_models::wheel(scene, "garage_wheel_0" + std::to_string(set) + "_" + corners[w], group, set,
+                                 wheel_places[w] + Vec3(0, garage_models::wheel_radius, 0));
+        t.garage_group_wheels[static_cast<std::size_t>(set - 1)] = group;
+    }
+    for (int k = 1; k <= 3; ++k)
+        t.garage_car_spoiler[static_cast<std::size_t>(k - 1)] =
+            garage_models::spoiler(scene, "garage_car_spoiler" + std::to_string(k), body, k, {0, 0, 0});
+}
+
+}  // namespace
+
+void build_showroom(engine::Scene& scene, Garage_controller& g, Upgrade_tuning& t) {
+    SceneObject& root = scene.create("garage_room");
+    build_room(scene, root);
+    build_lights(scene, g, root);
+    build_camera(scene, g, root);
+    build_model(scene, t, root);
+}
+
+}  // namespace garage_content

@@ -1,0 +1,97 @@
+#include "garage/GarageDoors.h"
+
+#include "garage/Garage_controller.h"
+#include "garage/view_helpers.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene.h"
+#include "platform/physics/collider.h"
+
+using garage_view::show;
+
+namespace {
+bool tagged(const engine::Collider& c, const char* tag) { return c.object().tag == tag; }
+}  // namespace
+
+void GarageDoorsCollider::on_trigger_stay(engine::Collider& other) {
+    if (tagged(other, "Vehicle")) check_carCollider = true;
+}
+
+void GarageDoorsCollider::on_trigger_exit(engine::Collider& other) {
+    if (tagged(other, "Vehicle")) check_carCollider = false;
+}
+
+void GarageDoors::start() {
+    garage_controller = scene().find("Garage_controller");
+    if (garage_door) {
+        garagedoor_startpos = garage_door->transform.position();
+        garagedoor_finishpos = garagedoor_startpos + engine::Vec3(0, garage_up_offset, 0);
+    }
+    if (engine::AudioSource* source = motor()) source->clip = garageautomoving_sound;
+}
+
+engine::AudioSource* GarageDoors::motor() const { return object().get<engine::AudioSource>(); }
+
+bool GarageDoors::russian() const {
+    const Garage_controller* g = garage_controller ? garage_controller->get<Garage_controller>() : nullptr;
+    return g && g->language_nomber == 1.0f;
+}
+
+void GarageDoors::on_trigger_stay(engine::Collider& other) {
+    if (!tagged(other, "Player")) return;
+    if (open_door_action || close_door_action) {
+        show(button_door, false);
+        return;
+    }
+    const char* label = door_opened ? (russian() ? "Закрыть гараж" : "Close garage")
+                                    : (russian() ? "Открыть гараж" : "Open garage");
+    garage_view::set_text(button_door_text, label);
+    show(button_door, true);
+}
+
+void GarageDoors::on_trigger_exit(engine::Collider& other) {
+    if (tagged(other, "Player")) show(button_door, false);
+}
+
+void GarageDoors::ButtonOpenGarage() {
+    if (door_opened) {
+        close_door_action = true;
+        engine::log("CloseGarageDoor");
+    } else {
+        open_door_action = true;
+        engine::log("OpenGarageDoor");
+    }
+    if (engine::AudioSource* source = motor()) source->play();
+}
+
+bool GarageDoors::move_door_towards(const engine::Vec3& target) {
+    engine::Transform& door = garage_door->transform;
+    const engine::Vec3 to_target = target - door.position();
+    const float distance = glm::length(to_target);
+    const float step = door_speed * engine::time().delta();
+    door.set_position(distance <= step ? target : door.position() + to_target / distance * step);
+    if (engine::distance(door.position(), target) > arrive_distance) return false;
+    door.set_position(target);
+    if (engine::AudioSource* source = motor()) source->stop();
+    return true;
+}
+
+void GarageDoors::fixed_update() {
+    if (!garage_door) return;
+    if (open_door_action) {
+        garage_door->set_active(true);
+        if (move_door_towards(garagedoor_finishpos)) {
+            open_door_action = false;
+            door_opened = true;
+            // An open door is not drawn and does not collide.
+            garage_door->set_active(false);
+        }
+    }
+    if (close_door_action) {
+        garage_door->set_active(true);
+        const auto* under = garage_door->get<GarageDoorsCollider>();
+        if (!(under && under->check_carCollider) && move_door_towards(garagedoor_startpos)) {
+            close_door_action = false;
+            door_opened = false;
+        }
+    }
+}

@@ -1,0 +1,68 @@
+#pragma once
+// Plays the scene's audio sources through OpenAL Soft: the main clip of every
+// source that plays (restarted when the source restarts it), its one-shots on
+// top, positioned in the world where the source is spatial, heard from the
+// active camera at the system's listener volume. Without an audio device it
+// stays silent and says so once in the log.
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
+#include "platform/media/audio.h"
+
+namespace engine {
+
+class Transform;
+
+// OpenAL hears in a right-handed space; the game's picture is mirrored in x
+// (camera_view.h), so positions and directions are mirrored alike to keep
+// what is on the right of the screen on the right ear.
+Vec3 to_listener_space(const Vec3& v);
+
+class AudioMixer {
+public:
+    AudioMixer();
+    ~AudioMixer();
+    AudioMixer(const AudioMixer&) = delete;
+    AudioMixer& operator=(const AudioMixer&) = delete;
+
+    bool open();
+    bool available() const { return device_ != nullptr; }
+
+    // Follows the live sources of this frame; `listener` is the active
+    // camera's transform (null: the origin).
+    void update(const std::vector<AudioSource*>& sources, const Transform* listener, float listener_volume);
+    // Stops every voice (scene change, closing).
+    void stop_all();
+
+    std::size_t voices() const { return voices_.size() + one_shots_.size(); }
+
+private:
+    struct Voice {
+        Ref<AudioSource> source;
+        unsigned al_source = 0;
+        unsigned seen_count = 0;
+        const AudioClip* clip = nullptr;
+        bool playing = false;
+        bool seen = false;
+    };
+    struct OneShot {
+        Ref<AudioSource> source;
+        unsigned al_source = 0;
+    };
+    unsigned buffer_for(const ClipRef& clip);
+    void place(unsigned al_source, const AudioSource& s);
+    void start_one_shot(const AudioSource& s, const ClipRef& clip);
+    void reap_one_shots();
+
+    void* device_ = nullptr;
+    void* context_ = nullptr;
+    std::unordered_map<const AudioClip*, std::pair<ClipRef, unsigned>> buffers_;
+    std::unordered_map<const AudioSource*, Voice> voices_;
+    std::vector<OneShot> one_shots_;
+};
+
+}  // namespace engine

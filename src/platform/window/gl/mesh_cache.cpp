@@ -1,0 +1,67 @@
+#include "platform/window/gl/mesh_cache.h"
+
+#include <cstddef>
+
+namespace engine::gfx {
+
+MeshCache::~MeshCache() {
+    for (GpuMesh& m : meshes_) {
+        if (!m.vao) continue;
+        glDeleteVertexArrays(1, &m.vao);
+        const GLuint buffers[] = {m.vertices, m.indices, m.instances};
+        glDeleteBuffers(3, buffers);
+    }
+}
+
+void MeshCache::create() {
+    for (Shape shape : all_shapes) {
+        const MeshData data = build_primitive(shape);
+        GpuMesh& m = meshes_[static_cast<int>(shape)];
+        glGenVertexArrays(1, &m.vao);
+        glBindVertexArray(m.vao);
+
+        glGenBuffers(1, &m.vertices);
+        glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                     data.vertices.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+
+        glGenBuffers(1, &m.indices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+                     data.indices.data(), GL_STATIC_DRAW);
+        m.index_count = static_cast<GLsizei>(data.indices.size());
+
+        // Per instance: 4 columns of the model matrix, 3 of the normal
+        // matrix, the colour; locations 2..9.
+        glGenBuffers(1, &m.instances);
+        glBindBuffer(GL_ARRAY_BUFFER, m.instances);
+        for (GLuint i = 0; i < 8; ++i) {
+            glEnableVertexAttribArray(2 + i);
+            glVertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                  reinterpret_cast<void*>(static_cast<std::size_t>(i) * sizeof(Vec4)));
+            glVertexAttribDivisor(2 + i, 1);
+        }
+        glBindVertexArray(0);
+    }
+}
+
+void MeshCache::draw(Shape shape, const std::vector<Instance>& instances) {
+    if (instances.empty()) return;
+    GpuMesh& m = meshes_[static_cast<int>(shape)];
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.instances);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
+                 GL_STREAM_DRAW);
+    glDrawElementsInstanced(GL_TRIANGLES, m.index_count, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(instances.size()));
+    ++draw_calls_;
+    glBindVertexArray(0);
+}
+
+}  // namespace engine::gfx

@@ -1,0 +1,31 @@
+#pragma once
+// Vertex data of the unit shapes that renderers draw (see rendering.h for
+// their sizes). Triangles wind counter-clockwise seen from outside in the
+// math's own right-handed sense; the renderer mirrors x, so on screen they
+// are clockwise.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/media/rendering.h"
+
+namespace engine::gfx {
+
+struct MeshVertex {
+    Vec3 position;
+    Vec3 normal;
+};
+
+struct MeshData {
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint32_t> indices;
+};
+
+MeshData build_primitive(Shape shape);
+
+inline constexpr Shape all_shapes[] = {Shape::box,  Shape::sphere, Shape::cylinder, Shape::capsule,
+                                       Shape::ramp, Shape::plane,  Shape::wheel};
+inline constexpr int shape_count = 7;
+
+}  // namespace engine::gfx

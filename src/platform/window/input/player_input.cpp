@@ -1,0 +1,186 @@
+#include "platform/window/input/player_input.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/media/widgets.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int mouse_finger = 0;
+constexpr float stick_dead_zone = 0.18f;
+constexpr float stick_look_degrees_per_second = 140.0f;
+
+float stick(SDL_GameController* pad, SDL_GameControllerAxis axis) {
+    const float v = static_cast<float>(SDL_GameControllerGetAxis(pad, axis)) / 32767.0f;
+    if (std::abs(v) < stick_dead_zone) return 0.0f;
+    return std::clamp((v - std::copysign(stick_dead_zone, v)) / (1.0f - stick_dead_zone), -1.0f, 1.0f);
+}
+
+int touch_finger_id(SDL_FingerID id) { return 1 + static_cast<int>(id & 0xffff); }
+
+}  // namespace
+
+KeyboardAxes axes_from_keys(const Uint8* k) {
+    KeyboardAxes a;
+    const auto held = [&](SDL_Scancode s) { return k[s] != 0; };
+    a.vertical = static_cast<float>((held(SDL_SCANCODE_W) || held(SDL_SCANCODE_UP)) -
+                                    (held(SDL_SCANCODE_S) || held(SDL_SCANCODE_DOWN)));
+    a.horizontal = static_cast<float>((held(SDL_SCANCODE_D) || held(SDL_SCANCODE_RIGHT)) -
+                                      (held(SDL_SCANCODE_A) || held(SDL_SCANCODE_LEFT)));
+    a.handbrake = held(SDL_SCANCODE_SPACE);
+    a.jump = held(SDL_SCANCODE_SPACE);
+    a.shift = held(SDL_SCANCODE_LSHIFT) || held(SDL_SCANCODE_RSHIFT);
+    return a;
+}
+
+void add_pad_axes(KeyboardAxes& a, Vec2& look, SDL_GameController* pad, float dt) {
+    const float throttle = stick(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) - stick(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT);
+    const float lift = -stick(pad, SDL_CONTROLLER_AXIS_LEFTY);
+    a.vertical = std::clamp(a.vertical + throttle + lift, -1.0f, 1.0f);
+    a.horizontal = std::clamp(a.horizontal + stick(pad, SDL_CONTROLLER_AXIS_LEFTX), -1.0f, 1.0f);
+    a.handbrake = a.handbrake || SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_A);
+    a.jump = a.jump || SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_A);
+    a.shift = a.shift || SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_LEFTSTICK);
+    look.x += stick(pad, SDL_CONTROLLER_AXIS_RIGHTX) * stick_look_degrees_per_second * dt;
+    look.y += stick(pad, SDL_CONTROLLER_AXIS_RIGHTY) * stick_look_degrees_per_second * dt;
+}
+
+PlayerInput::~PlayerInput() {
+    for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
+}
+
+void PlayerInput::begin_frame() {
+    for (auto it = fingers_.begin(); it != fingers_.end();) {
+        if (it->second.ended) {
+            it = fingers_.erase(it);
+            continue;
+        }
+        it->second.touch.delta = {0, 0};
+        it->second.moved = false;
+        ++it;
+    }
+    look_ = {0, 0};
+}
+
+void PlayerInput::finger_down(int id, const Vec2& p, PointerRouter& router) {
+    Finger f;
+    f.touch.id = id;
+    f.touch.position = p;
+    f.touch.phase = TouchPhase::began;
+    fingers_[id] = f;
+    router.down(id, p);
+}
+
+void PlayerInput::finger_move(int id, const Vec2& p, PointerRouter& router) {
+    auto it = fingers_.find(id);
+    if (it == fingers_.end() || it->second.ended) return;
+    Finger& f = it->second;
+    const Vec2 delta = p - f.touch.position;
+    f.touch.delta += delta;
+    f.touch.position = p;
+    f.moved = true;
+    if (router.turns_camera(id)) look_ += delta * look_degrees_per_pixel;
+    router.move(id, p);
+}
+
+void PlayerInput::finger_up(int id, const Vec2& p, PointerRouter& router) {
+    auto it = fingers_.find(id);
+    if (it == fingers_.end()) return;
+    it->second.touch.position = p;
+    it->second.ended = true;
+    router.up(id, p);
+}
+
+void PlayerInput::handle(const SDL_Event& e, Scene* scene, PointerRouter& router, int width, int height) {
+    const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                finger_down(mouse_finger, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}, router);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                finger_move(mouse_finger, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}, router);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                finger_up(mouse_finger, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}, router);
+            break;
+        case SDL_FINGERDOWN:
+            finger_down(touch_finger_id(e.tfinger.fingerId), Vec2(e.tfinger.x, e.tfinger.y) * size, router);
+            break;
+        case SDL_FINGERMOTION:
+            finger_move(touch_finger_id(e.tfinger.fingerId), Vec2(e.tfinger.x, e.tfinger.y) * size, router);
+            break;
+        case SDL_FINGERUP:
+            finger_up(touch_finger_id(e.tfinger.fingerId), Vec2(e.tfinger.x, e.tfinger.y) * size, router);
+            break;
+        case SDL_TEXTINPUT:
+            router.editing().insert(e.text.text);
+            break;
+        case SDL_KEYDOWN: {
+            TextEditing& editing = router.editing();
+            const SDL_Scancode key = e.key.keysym.scancode;
+            if (editing.active()) {
+                if (key == SDL_SCANCODE_BACKSPACE) editing.backspace();
+                else if (key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER || key == SDL_SCANCODE_ESCAPE)
+                    editing.commit();
+                break;
+            }
+            if (!e.key.repeat && scene) keys_.key_down(*scene, key);
+            break;
+        }
+        case SDL_KEYUP:
+            keys_.key_up(e.key.keysym.scancode);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) pads_.push_back(pad);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            pads_.erase(std::remove_if(pads_.begin(), pads_.end(),
+                                       [&](SDL_GameController* pad) {
+                                           if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) !=
+                                               e.cdevice.which)
+                                               return false;
+                                           SDL_GameControllerClose(pad);
+                                           return true;
+                                       }),
+                        pads_.end());
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            if (scene) keys_.pad_down(*scene, static_cast<SDL_GameControllerButton>(e.cbutton.button));
+            break;
+        case SDL_CONTROLLERBUTTONUP:
+            keys_.pad_up(static_cast<SDL_GameControllerButton>(e.cbutton.button));
+            break;
+        default:
+            break;
+    }
+}
+
+void PlayerInput::end_frame(float dt, bool typing) {
+    InputState& state = input();
+    state.keys = typing ? KeyboardAxes{} : axes_from_keys(SDL_GetKeyboardState(nullptr));
+    for (SDL_GameController* pad : pads_) add_pad_axes(state.keys, look_, pad, dt);
+    state.look = look_;
+    state.touches.clear();
+    for (auto& [id, f] : fingers_) {
+        Touch t = f.touch;
+        if (f.ended) t.phase = TouchPhase::ended;
+        else if (!f.reported) t.phase = TouchPhase::began;
+        else t.phase = f.moved ? TouchPhase::moved : TouchPhase::stationary;
+        state.touches.push_back(t);
+        f.reported = true;
+    }
+}
+
+void PlayerInput::release_all(PointerRouter& router) {
+    keys_.release_all();
+    router.cancel_all();
+    for (auto& [id, f] : fingers_) f.ended = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// Fills engine::input() from the keyboard, the mouse (one finger), touches and
+// game controllers, and hands finger presses to the interface.
+
+#include <map>
+#include <vector>
+
+#include <SDL2/SDL.h>
+
+#include "platform/media/input.h"
+#include "platform/window/input/key_map.h"
+#include "platform/window/ui/pointer_router.h"
+
+namespace engine {
+
+class Scene;
+
+// Driving and walking axes from held keys (arrows/WASD, Space, Shift) and a
+// controller's sticks and triggers.
+KeyboardAxes axes_from_keys(const Uint8* key_state);
+void add_pad_axes(KeyboardAxes& axes, Vec2& look, SDL_GameController* pad, float dt);
+
+class PlayerInput {
+public:
+    ~PlayerInput();
+
+    // Before the frame's events: clears this frame's deltas and ended touches.
+    void begin_frame();
+    // One SDL event; `scene` may be null. Window size in pixels for touches.
+    void handle(const SDL_Event& e, Scene* scene, PointerRouter& router, int width, int height);
+    // After the events: axes, look, touch phases into engine::input().
+    // While the player types into a field the keys do not drive.
+    void end_frame(float dt, bool typing);
+    // Lets go of everything (focus lost, scene changed).
+    void release_all(PointerRouter& router);
+
+    // Mouse drag turns the camera, degrees per pixel.
+    static constexpr float look_degrees_per_pixel = 0.25f;
+
+private:
+    void finger_down(int id, const Vec2& p, PointerRouter& router);
+    void finger_move(int id, const Vec2& p, PointerRouter& router);
+    void finger_up(int id, const Vec2& p, PointerRouter& router);
+
+    struct Finger {
+        Touch touch;
+        bool moved = false;
+        bool ended = false;
+        bool reported = false;  // its began phase was seen
+    };
+    std::map<int, Finger> fingers_;
+    Vec2 look_{0, 0};
+    KeyMapper keys_;
+    std::vector<SDL_GameController*> pads_;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "platform/window/screenshot.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#include <stb/stb_image_write.h>
+
+namespace engine {
+
+bool write_png(const std::string& path, int width, int height, const std::vector<unsigned char>& rgb) {
+    if (width <= 0 || height <= 0 || rgb.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3)
+        return false;
+    return stbi_write_png(path.c_str(), width, height, 3, rgb.data(), width * 3) != 0;
+}
+
+PictureStats picture_stats(const std::vector<unsigned char>& rgb) {
+    PictureStats stats;
+    const std::size_t pixels = rgb.size() / 3;
+    if (pixels == 0) return stats;
+    std::unordered_map<unsigned, std::size_t> counts;
+    for (std::size_t i = 0; i < pixels; ++i) {
+        const unsigned key = (static_cast<unsigned>(rgb[i * 3] >> 3) << 10) |
+                             (static_cast<unsigned>(rgb[i * 3 + 1] >> 3) << 5) | static_cast<unsigned>(rgb[i * 3 + 2] >> 3);
+        ++counts[key];
+    }
+    std::size_t largest = 0;
+    for (const auto& [key, n] : counts) largest = std::max(largest, n);
+    stats.colours = counts.size();
+    stats.largest_share = static_cast<double>(largest) / static_cast<double>(pixels);
+    return stats;
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "platform/window/ui/help_overlay.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <imgui.h>
+
+#include "platform/window/input/key_map.h"
+#include "platform/window/ui/fonts.h"
+#include "platform/window/ui/ui_layout.h"
+
+namespace engine::ui {
+
+namespace {
+
+std::vector<std::pair<std::string, std::string>> help_lines() {
+    std::vector<std::pair<std::string, std::string>> lines = {
+        {"W A S D / arrows", "drive / walk"},
+        {"Space", "handbrake / jump"},
+        {"Shift", "shift"},
+        {"mouse drag", "turn the camera (garage: turn the car)"},
+        {"mouse click / touch", "press on-screen buttons"},
+    };
+    for (const KeyBinding& b : key_bindings()) lines.emplace_back(b.key_name, b.help);
+    lines.emplace_back("F11", "full screen");
+    lines.emplace_back("F1", "this help");
+    lines.emplace_back("gamepad", "sticks and triggers drive, A handbrake, Y get in/out, B back");
+    return lines;
+}
+
+}  // namespace
+
+void draw_help_overlay(const Fonts& fonts, float width, float height) {
+    ImDrawList* draw = ImGui::GetForegroundDrawList();
+    const float s = ui_scale(width, height);
+    const auto lines = help_lines();
+    const float px = 22.0f * s, line = px * 1.45f;
+    const float panel_w = 760.0f * s, panel_h = line * static_cast<float>(lines.size() + 2);
+    const ImVec2 a{(width - panel_w) * 0.5f, (height - panel_h) * 0.5f};
+    const ImVec2 b{a.x + panel_w, a.y + panel_h};
+    draw->AddRectFilled(ImVec2(0, 0), ImVec2(width, height), IM_COL32(0, 0, 0, 90));
+    draw->AddRectFilled(a, b, IM_COL32(16, 22, 34, 235), 14.0f * s);
+    draw->AddRect(a, b, IM_COL32(120, 170, 255, 200), 14.0f * s, 0, 2.0f * s);
+    ImFont* font = fonts.pick(px);
+    ImFont* title = fonts.pick(px * 1.3f);
+    draw->AddText(title, px * 1.3f, ImVec2(a.x + 28 * s, a.y + line * 0.4f), IM_COL32(255, 214, 90, 255), "Controls");
+    float y = a.y + line * 1.6f;
+    for (const auto& [key, what] : lines) {
+        draw->AddText(font, px, ImVec2(a.x + 28 * s, y), IM_COL32(150, 200, 255, 255), key.c_str());
+        draw->AddText(font, px, ImVec2(a.x + 290 * s, y), IM_COL32(235, 238, 245, 255), what.c_str());
+        y += line;
+    }
+}
+
+void draw_help_hint(const Fonts& fonts, float width, float height, double t) {
+    constexpr double shown = 8.0, fade = 2.0;
+    if (t > shown + fade) return;
+    const float alpha = t < shown ? 1.0f : static_cast<float>(1.0 - (t - shown) / fade);
+    const float s = ui_scale(width, height);
+    const float px = 18.0f * s;
+    const char* text = "F1: controls";
+    ImFont* font = fonts.pick(px);
+    const ImVec2 size = font->CalcTextSizeA(px, FLT_MAX, 0.0f, text);
+    const ImVec2 p{(width - size.x) * 0.5f, height - size.y - 10.0f * s};
+    ImDrawList* draw = ImGui::GetForegroundDrawList();
+    const auto a8 = static_cast<int>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f);
+    draw->AddRectFilled(ImVec2(p.x - 10 * s, p.y - 4 * s), ImVec2(p.x + size.x + 10 * s, p.y + size.y + 4 * s),
+                        IM_COL32(0, 0, 0, a8 * 140 / 255), 8.0f * s);
+    draw->AddText(font, px, p, IM_COL32(255, 255, 255, a8), text);
+}
+
+}  // namespace engine::ui

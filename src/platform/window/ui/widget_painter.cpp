@@ -1,0 +1,138 @@
+#include "platform/window/ui/widget_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <imgui.h>
+
+#include "platform/media/widgets.h"
+#include "platform/window/ui/fonts.h"
+#include "platform/window/ui/pointer_router.h"
+#include "platform/window/ui/ui_layout.h"
+
+namespace engine::ui {
+
+namespace {
+
+ImU32 rgba(const Color& c, float alpha_scale = 1.0f) {
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, std::clamp(c.a * alpha_scale, 0.0f, 1.0f)));
+}
+
+Color shade(const Color& c, float f) {
+    return {std::clamp(c.r * f, 0.0f, 1.0f), std::clamp(c.g * f, 0.0f, 1.0f), std::clamp(c.b * f, 0.0f, 1.0f), c.a};
+}
+
+ImVec2 min_of(const ScreenRect& r) { return {r.x, r.y}; }
+ImVec2 max_of(const ScreenRect& r) { return {r.x + r.width, r.y + r.height}; }
+
+// Lines of the text wrapped to the width, each drawn with the alignment,
+// the block centred on the rectangle's height; a soft shadow under it.
+void draw_text(const PaintContext& ctx, const ScreenRect& r, const std::string& text, float pixels, const Color& colour,
+               TextAlign align) {
+    if (text.empty() || pixels <= 0.5f) return;
+    ImFont* font = ctx.fonts->pick(pixels);
+    std::vector<std::pair<const char*, const char*>> lines;
+    const char* s = text.c_str();
+    const char* end = s + text.size();
+    const float wrap = std::max(r.width, pixels);
+    while (s < end) {
+        const char* newline = std::find(s, end, '\n');
+        const char* line_end = font->CalcWordWrapPositionA(pixels / font->FontSize, s, newline, wrap);
+        if (line_end == s) line_end = std::min(newline, s + 1);
+        lines.emplace_back(s, line_end);
+        s = line_end;
+        while (s < end && *s == ' ') ++s;
+        if (s < end && *s == '\n' && s == newline) ++s;
+    }
+    const float line_height = pixels * 1.15f;
+    float y = r.y + (r.height - line_height * static_cast<float>(lines.size())) * 0.5f;
+    const ImU32 fg = rgba(colour);
+    const ImU32 shadow = rgba({0, 0, 0, 0.55f}, colour.a);
+    for (const auto& [a, b] : lines) {
+        const float w = font->CalcTextSizeA(pixels, FLT_MAX, 0.0f, a, b).x;
+        float x = r.x;
+        if (align == TextAlign::center) x = r.x + (r.width - w) * 0.5f;
+        else if (align == TextAlign::right) x = r.x + r.width - w;
+        const float dy = (line_height - pixels) * 0.5f;
+        const float o = std::max(1.0f, pixels / 24.0f);
+        ctx.draw->AddText(font, pixels, ImVec2(x + o, y + dy + o), shadow, a, b);
+        ctx.draw->AddText(font, pixels, ImVec2(x, y + dy), fg, a, b);
+        y += line_height;
+    }
+}
+
+void paint_image(const PaintContext& ctx, const Image& image, const ScreenRect& r, float scale) {
+    if (image.color.a <= 0.0f || image.fill <= 0.0f) return;
+    ScreenRect shown = r;
+    shown.width = r.width * std::clamp(image.fill, 0.0f, 1.0f);
+    const float rounding = image.sprite.empty() ? 0.0f : std::min(8.0f * scale, shown.height * 0.5f);
+    ctx.draw->AddRectFilled(min_of(shown), max_of(shown), rgba(image.color), rounding);
+}
+
+void paint_button(const PaintContext& ctx, const Button& button, const ScreenRect& r, float scale) {
+    Color c = button.color;
+    if (!button.interactable) c = shade(c, 0.6f);
+    else if (button.held()) c = shade(c, 0.75f);
+    else if (ctx.hovered == &button) c = shade(c, 1.25f);
+    const float rounding = std::min(10.0f * scale, r.height * 0.5f);
+    ctx.draw->AddRectFilled(ImVec2(r.x, r.y + 3 * scale), ImVec2(r.x + r.width, r.y + r.height + 3 * scale),
+                            rgba({0, 0, 0, 0.3f}, c.a), rounding);
+    ctx.draw->AddRectFilled(min_of(r), max_of(r), rgba(c), rounding);
+    ctx.draw->AddRect(min_of(r), max_of(r), rgba({1, 1, 1, 0.25f}, c.a), rounding, 0, std::max(1.0f, 1.5f * scale));
+}
+
+void paint_slider(const PaintContext& ctx, const Slider& slider, const ScreenRect& r, float scale) {
+    const float span = slider.max_value - slider.min_value;
+    const float t = span != 0.0f ? std::clamp((slider.value - slider.min_value) / span, 0.0f, 1.0f) : 0.0f;
+    const float cy = r.y + r.height * 0.5f;
+    const float track = std::max(4.0f * scale, r.height * 0.18f);
+    ctx.draw->AddRectFilled(ImVec2(r.x, cy - track * 0.5f), ImVec2(r.x + r.width, cy + track * 0.5f),
+                            rgba({0.1f, 0.12f, 0.16f, 0.8f}), track * 0.5f);
+    ctx.draw->AddRectFilled(ImVec2(r.x, cy - track * 0.5f), ImVec2(r.x + r.width * t, cy + track * 0.5f),
+                            rgba({0.35f, 0.7f, 1.0f, 1.0f}), track * 0.5f);
+    const float knob = std::max(8.0f * scale, r.height * 0.42f);
+    ctx.draw->AddCircleFilled(ImVec2(r.x + r.width * t, cy), knob, rgba({0.95f, 0.96f, 1.0f, 1.0f}), 24);
+    ctx.draw->AddCircle(ImVec2(r.x + r.width * t, cy), knob, rgba({0.1f, 0.3f, 0.6f, 1.0f}), 24, 2.0f * scale);
+}
+
+void paint_input(const PaintContext& ctx, const InputField& field, const ScreenRect& r, float scale) {
+    const bool editing = ctx.editing && ctx.editing->field() == &field;
+    const float rounding = std::min(6.0f * scale, r.height * 0.5f);
+    ctx.draw->AddRectFilled(min_of(r), max_of(r), rgba({0.97f, 0.97f, 0.98f, 0.95f}), rounding);
+    ctx.draw->AddRect(min_of(r), max_of(r), rgba(editing ? Color{0.2f, 0.55f, 1.0f, 1} : Color{0.3f, 0.3f, 0.35f, 1}),
+                      rounding, 0, 2.0f * scale);
+    std::string shown = editing ? ctx.editing->text() : field.text;
+    const bool placeholder = shown.empty() && !editing;
+    if (placeholder) shown = field.placeholder;
+    if (editing && std::fmod(ctx.time, 1.0) < 0.55) shown += "|";
+    const float pixels = std::min(r.height * 0.55f, 30.0f * scale);
+    ScreenRect inner = r;
+    inner.x += 10 * scale;
+    inner.width -= 20 * scale;
+    draw_text(ctx, inner, shown, pixels, placeholder ? Color{0.45f, 0.45f, 0.5f, 1} : Color{0.08f, 0.08f, 0.1f, 1},
+              TextAlign::left);
+}
+
+}  // namespace
+
+void paint_widgets(const std::vector<Widget*>& ordered, const PaintContext& ctx) {
+    const float scale = ui_scale(ctx.width, ctx.height);
+    for (const Widget* w : ordered) {
+        const ScreenRect r = to_screen(w->rect, ctx.width, ctx.height);
+        if (r.x > ctx.width || r.y > ctx.height || r.x + r.width < 0 || r.y + r.height < 0) continue;
+        if (const auto* text = dynamic_cast<const Text*>(w)) {
+            draw_text(ctx, r, text->text, text->font_size * scale, text->color, text->align);
+        } else if (const auto* image = dynamic_cast<const Image*>(w)) {
+            paint_image(ctx, *image, r, scale);
+        } else if (const auto* button = dynamic_cast<const Button*>(w)) {
+            paint_button(ctx, *button, r, scale);
+        } else if (const auto* slider = dynamic_cast<const Slider*>(w)) {
+            paint_slider(ctx, *slider, r, scale);
+        } else if (const auto* field = dynamic_cast<const InputField*>(w)) {
+            paint_input(ctx, *field, r, scale);
+        }
+    }
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,118 @@
+#include "platform/window/view/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include "platform/core/scene_object.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float look_lit = 0.0f, look_emissive = 1.0f, look_wheel = 2.0f;
+
+Renderable make_renderable(const Mat4& model, Shape shape, const MeshRenderer& r, const Material& m) {
+    Renderable out;
+    out.shape = shape;
+    out.layer = r.object().layer;
+    out.casts_shadows = r.cast_shadows && !m.emissive;
+    out.transparent = m.color.a < 0.99f;
+    Instance& in = out.instance;
+    in.model = model;
+    const glm::mat3 n = glm::inverseTranspose(glm::mat3(model));
+    const float look = m.emissive ? look_emissive : (shape == Shape::wheel ? look_wheel : look_lit);
+    in.normal0 = Vec4(n[0], look);
+    in.normal1 = Vec4(n[1], 0.0f);
+    in.normal2 = Vec4(n[2], 0.0f);
+    in.color = {m.color.r, m.color.g, m.color.b, m.color.a};
+    out.centre = Vec3(model[3]);
+    out.radius = 0.5f * std::sqrt(glm::dot(Vec3(model[0]), Vec3(model[0])) + glm::dot(Vec3(model[1]), Vec3(model[1])) +
+                                  glm::dot(Vec3(model[2]), Vec3(model[2])));
+    return out;
+}
+
+// A capsule of size (x, y, z): round ends as tall as they are wide.
+void add_capsule(const Mat4& object_to_world, const MeshRenderer& r, std::vector<Renderable>& out) {
+    const Vec3 s = r.size;
+    const float cap = 0.5f * (s.x + s.z);  // height of a whole sphere
+    if (s.y <= cap) {
+        const Mat4 m = object_to_world * glm::translate(Mat4(1.0f), r.offset) * glm::scale(Mat4(1.0f), s);
+        out.push_back(make_renderable(m, Shape::sphere, r, *r.material));
+        return;
+    }
+    const float body = s.y - cap;
+    const Mat4 base = object_to_world * glm::translate(Mat4(1.0f), r.offset);
+    out.push_back(make_renderable(base * glm::scale(Mat4(1.0f), Vec3(s.x, body, s.z)), Shape::cylinder, r, *r.material));
+    for (float side : {0.5f, -0.5f}) {
+        const Mat4 m = base * glm::translate(Mat4(1.0f), Vec3(0, side * body, 0)) * glm::scale(Mat4(1.0f), Vec3(s.x, cap, s.z));
+        out.push_back(make_renderable(m, Shape::sphere, r, *r.material));
+    }
+}
+
+}  // namespace
+
+void collect_renderables(const std::vector<MeshRenderer*>& renderers, std::vector<Renderable>& out) {
+    out.clear();
+    for (const MeshRenderer* r : renderers) {
+        if (!r->visible || !r->material || r->material->color.a <= 0.0f) continue;
+        const Mat4 object_to_world = r->transform().world_matrix();
+        if (r->shape == Shape::capsule) {
+            add_capsule(object_to_world, *r, out);
+            continue;
+        }
+        const Mat4 m = object_to_world * glm::translate(Mat4(1.0f), r->offset) * glm::scale(Mat4(1.0f), r->size);
+        out.push_back(make_renderable(m, r->shape, *r, *r->material));
+    }
+}
+
+std::size_t DrawBatches::count() const {
+    std::size_t n = 0;
+    for (const auto& v : opaque) n += v.size();
+    for (const auto& v : transparent) n += v.size();
+    return n;
+}
+
+void DrawBatches::clear() {
+    for (auto& v : opaque) v.clear();
+    for (auto& v : transparent) v.clear();
+}
+
+void cull_for_camera(const std::vector<Renderable>& all, const CameraView& view, DrawBatches& out) {
+    out.clear();
+    const Camera& camera = *view.camera;
+    const Frustum frustum = frustum_of(view.view_projection);
+    struct Far {
+        float distance;
+        const Renderable* r;
+    };
+    std::vector<Far> transparent;
+    for (const Renderable& r : all) {
+        const auto layer = static_cast<unsigned>(std::clamp(r.layer, 0, 31));
+        if ((camera.culling_mask & (1u << layer)) == 0) continue;
+        const float cull = camera.layer_cull_distances[layer] > 0.0f ? camera.layer_cull_distances[layer] : view.far_plane;
+        // Distance along the view for ortho cameras would cull the map by
+        // height; only perspective cameras cull by distance.
+        const float d = glm::distance(view.position, r.centre);
+        if (!view.orthographic && d - r.radius > cull) continue;
+        if (!frustum.intersects_sphere(r.centre, r.radius)) continue;
+        if (r.transparent) transparent.push_back({d, &r});
+        else out.opaque[static_cast<int>(r.shape)].push_back(r.instance);
+    }
+    std::sort(transparent.begin(), transparent.end(), [](const Far& a, const Far& b) { return a.distance > b.distance; });
+    for (const Far& f : transparent) out.transparent[static_cast<int>(f.r->shape)].push_back(f.r->instance);
+}
+
+void cull_for_shadow(const std::vector<Renderable>& all, const Mat4& light_view_projection, DrawBatches& out) {
+    out.clear();
+    const Frustum box = frustum_of(light_view_projection);
+    for (const Renderable& r : all) {
+        if (!r.casts_shadows || r.transparent) continue;
+        if (!box.intersects_sphere(r.centre, r.radius)) continue;
+        out.opaque[static_cast<int>(r.shape)].push_back(r.instance);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// What to draw this frame: every live renderer as an instance of its shape
+// (world matrix, normal matrix, colour), and the instances a camera or the
+// sun's shadow pass sees after culling.
+
+#include <array>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/media/rendering.h"
+#include "platform/window/gl/primitive_mesh.h"
+#include "platform/window/view/camera_view.h"
+
+namespace engine {
+
+// Laid out as the shader's per-instance attributes.
+struct Instance {
+    Mat4 model{1.0f};
+    // Columns of the normal matrix; w of the first holds the look: 0 lit,
+    // 1 emissive, 2 lit wheel (hub and spokes drawn on its sides).
+    Vec4 normal0{1, 0, 0, 0}, normal1{0, 1, 0, 0}, normal2{0, 0, 1, 0};
+    Vec4 color{1, 1, 1, 1};
+};
+static_assert(sizeof(Instance) == 32 * sizeof(float));
+
+struct Renderable {
+    Instance instance;
+    Shape shape = Shape::box;
+    int layer = 0;
+    bool casts_shadows = true;
+    bool transparent = false;
+    Vec3 centre{0, 0, 0};
+    float radius = 0.5f;
+};
+
+// Live, visible renderers with a material, as instances. A capsule becomes a
+// cylinder and two spheres, so its ends stay round however it is sized.
+void collect_renderables(const std::vector<MeshRenderer*>& renderers, std::vector<Renderable>& out);
+
+struct DrawBatches {
+    // Indexed by Shape.
+    std::array<std::vector<Instance>, gfx::shape_count> opaque;
+    std::array<std::vector<Instance>, gfx::shape_count> transparent;  // far to near
+    std::size_t count() const;
+    void clear();
+};
+
+// What the camera sees: its culling mask, the per-layer cull distance (0: the
+// far plane) and the frustum.
+void cull_for_camera(const std::vector<Renderable>& all, const CameraView& view, DrawBatches& out);
+
+// Shadow casters inside a box (the sun's view-projection).
+void cull_for_shadow(const std::vector<Renderable>& all, const Mat4& light_view_projection, DrawBatches& out);
+
+}  // namespace engine

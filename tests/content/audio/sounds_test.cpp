@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "content/audio/sounds.h"
+#include "engine_fixture.h"
+
+namespace {
+
+float peak(const std::vector<float>& s, std::size_t from, std::size_t to) {
+    float p = 0;
+    for (std::size_t i = from; i < to && i < s.size(); ++i) p = std::max(p, std::abs(s[i]));
+    return p;
+}
+
+TEST(Sounds, EveryClipIsAudibleCleanAndItsOwn) {
+    const std::vector<std::string> expected{"click", "coin",  "door_close", "door_open", "engine",  "error", "horn",
+                                            "install", "motor", "nitro", "paint", "purchase", "sea"};
+    EXPECT_EQ(content::sound_names(), expected);
+    std::set<std::size_t> lengths;
+    for (const std::string& name : content::sound_names()) {
+        const engine::ClipRef clip = content::sound(name);
+        ASSERT_TRUE(clip) << name;
+        EXPECT_EQ(clip->name, name);
+        EXPECT_GT(clip->length(), 0.03f) << name;
+        EXPECT_LT(clip->length(), 10.0f) << name;
+        for (float v : clip->samples) ASSERT_TRUE(std::isfinite(v) && std::abs(v) <= 1.0f) << name;
+        EXPECT_GT(peak(clip->samples, 0, clip->samples.size()), 0.3f) << name;
+        lengths.insert(clip->samples.size());
+        EXPECT_EQ(content::sound(name), clip) << "made once";
+    }
+    EXPECT_GT(lengths.size(), 8u) << "clips should differ";
+}
+
+// One-shots fade to nothing; a clip cut off loud would click.
+TEST(Sounds, OneShotsEndQuietly) {
+    for (const char* name : {"coin", "click", "door_open", "door_close", "error", "purchase", "install", "nitro", "paint"}) {
+        const auto& s = content::sound(name)->samples;
+        const std::size_t tail = static_cast<std::size_t>(0.004f * 22050);
+        EXPECT_LT(peak(s, s.size() - tail, s.size()), 0.06f) << name;
+    }
+}
+
+// Looping clips join without a jump: the step from the last sample to the
+// first is no bigger than the clip's own steps.
+TEST(Sounds, LoopsJoinSmoothly) {
+    for (const char* name : {"horn", "engine", "motor", "sea"}) {
+        const auto& s = content::sound(name)->samples;
+        float largest_step = 0;
+        for (std::size_t i = 1; i < s.size(); ++i) largest_step = std::max(largest_step, std::abs(s[i] - s[i - 1]));
+        EXPECT_LE(std::abs(s.front() - s.back()), largest_step * 1.05f) << name;
+    }
+}
+
+class UnknownSoundTest : public EngineTest {};
+
+TEST_F(UnknownSoundTest, AnUnknownNameBeepsAndSaysSo) {
+    const engine::ClipRef clip = content::sound("no_such_sound");
+    ASSERT_TRUE(clip);
+    EXPECT_GT(clip->samples.size(), 0u);
+    const auto lines = engine::engine_context().debug_log.take_new();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "sound: no sound named no_such_sound"), lines.end());
+}
+
+}  // namespace

@@ -1,0 +1,258 @@
+// The garage played through the script driver, in English and in Russian.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "city_fixture.h"
+#include "platform/console/script_driver.h"
+#include "platform/vehicle_kit/vehicle_car.h"
+#include "world/shared_state.h"
+
+namespace {
+
+struct Language {
+    const char* name;
+    const char* stored;  // the "language" key
+    bool russian;
+};
+
+class GarageScenario : public CityTest, public ::testing::WithParamInterface<Language> {
+protected:
+    engine::ScriptDriver driver{shared_static_fields()};
+
+    std::string run(const std::string& line) {
+        const std::string answer = driver.execute(line);
+        EXPECT_NE(answer.rfind("error:", 0), 0u) << line << " -> " << answer;
+        return answer;
+    }
+    // Stores the language, then loads the city and runs its first frame.
+    void start(const std::string& more_prefs = "") {
+        run(std::string("setpref language float ") + GetParam().stored);
+        std::size_t from = 0;
+        while (from < more_prefs.size()) {
+            const std::size_t to = more_prefs.find(';', from);
+            run("setpref " + more_prefs.substr(from, to - from));
+            if (to == std::string::npos) break;
+            from = to + 1;
+        }
+        run("load 2");
+        run("frames 1");
+    }
+    // Quits, then starts a new run on the same saved game and runs its first frame.
+    void restart() {
+        const auto store = prefs().all();
+        run("quit");
+        SetUp();
+        for (const auto& [key, value] : store) {
+            if (auto* i = std::get_if<int>(&value)) prefs().set_int(key, *i);
+            if (auto* f = std::get_if<float>(&value)) prefs().set_float(key, *f);
+            if (auto* s = std::get_if<std::string>(&value)) prefs().set_string(key, *s);
+        }
+        run("load 2");
+        run("frames 1");
+    }
+    const char* in(const char* english, const char* russian) { return GetParam().russian ? russian : english; }
+    // The driven car's kit settings; the car is given a kit component when
+    // the scene has none yet.
+    engine::VehicleCar& car() {
+        engine::SceneObject& o = object("Police_car");
+        if (auto* c = o.get<engine::VehicleCar>()) return *c;
+        return o.add<engine::VehicleCar>();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, GarageScenario,
+                         ::testing::Values(Language{"English", "0", false}, Language{"Russian", "1", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(GarageScenario, GarageOpensAndClosesBehindTheFade) {
+    start();
+    run("step 1");
+    EXPECT_EQ(run("shown blackout_game"), "false");
+    EXPECT_EQ(run("text text_garage_button"), in("Garage", "Гараж"));
+
+    run("click button_garage_enter");
+    EXPECT_EQ(run("shown ui_garage"), "true");
+    EXPECT_EQ(run("shown ui_mainpanel"), "true");
+    EXPECT_EQ(run("shown garage_camera"), "true");
+    EXPECT_EQ(run("shown \"Main Camera\""), "false");
+    run("frames 1");
+    EXPECT_EQ(run("shown blackout_garage"), "true");
+    EXPECT_EQ(run("text text_button_back_to_game"), in("To game", "В игру"));
+    run("step 0.5");
+    EXPECT_EQ(run("shown blackout_garage"), "true");
+    run("step 0.5");
+    EXPECT_EQ(run("shown blackout_garage"), "false");
+
+    run("click garage_button_to_game");
+    EXPECT_EQ(run("shown ui_garage"), "false");
+    EXPECT_EQ(run("shown \"Main Camera\""), "true");
+    EXPECT_EQ(run("shown garage_camera"), "false");
+    run("frames 1");
+    EXPECT_EQ(run("shown blackout_game"), "true");
+    EXPECT_EQ(run("static rotator_reclam.reclam_on_hard"), "true");
+    EXPECT_EQ(run("static UIGame_promt.close_window_promt"), "true");
+    run("step 1");
+    EXPECT_EQ(run("shown blackout_game"), "false");
+    // The garage lights stay on after leaving.
+    EXPECT_EQ(run("shown garage_light"), "true");
+}
+
+TEST_P(GarageScenario, BuyingTheFirstPowerLevelWithExactlyItsPrice) {
+    start("moneys_save int 600;goldparts_save int 1");
+    engine::VehicleCar& kit = car();
+    run("click button_garage_enter");
+    run("click garage_button_upgrade");
+    EXPECT_EQ(run("text text_button_upgrade_power_money_cost"), "600");
+    EXPECT_EQ(run("text text_button_upgrade_power_goldpart_cost"), "1");
+
+    run("click button_upgrade_powerengine");
+    EXPECT_EQ(run("static Garage_controller.moneys"), "0");
+    EXPECT_EQ(run("static Garage_controller.gold_parts"), "0");
+    EXPECT_EQ(run("pref power_engine_lvl_save"), "int 1");
+    EXPECT_EQ(run("pref moneys_save"), "int 0");
+    EXPECT_EQ(run("pref goldparts_save"), "int 0");
+    EXPECT_EQ(run("text text_button_upgrade_power_money_cost"), "1500");
+    EXPECT_EQ(run("text text_button_upgrade_power_goldpart_cost"), "2");
+    EXPECT_EQ(run("text text_upgrade_powerengine_name"), in("Power (1)", "Мощность (1)"));
+    EXPECT_EQ(run("shown green_powerengine_lvl_1"), "true");
+    EXPECT_EQ(run("shown green_powerengine_lvl_2"), "false");
+    EXPECT_EQ(run("sound Garage_controller"), "click playing");
+    EXPECT_EQ(run("static rotator_reclam.reclam_on_easy"), "true");
+    EXPECT_FLOAT_EQ(kit.engine_power, 70.0f);
+    // Nothing left for the next level.
+    EXPECT_EQ(run("shown upgrade_engine_button_image_plus_off"), "true");
+}
+
+TEST_P(GarageScenario, APressAtTheTopLevelChangesNothing) {
+    start("power_engine_lvl_save int 6;maxspeed_lvl_save int 7;moneys_save int 5000;goldparts_save int 9");
+    engine::VehicleCar& kit = car();
+    run("click button_garage_enter");
+    run("click garage_button_upgrade");
+    run("setstatic rotator_reclam.reclam_on_easy false");
+    const std::string prefs_before = run("prefs");
+
+    run("click button_upgrade_powerengine");
+    run("click button_upgrade_maxspeed");
+    EXPECT_EQ(run("sound Garage_controller"), "error playing");
+    EXPECT_EQ(run("prefs"), prefs_before);
+    EXPECT_EQ(run("static Garage_controller.moneys"), "5000");
+    EXPECT_EQ(run("static Garage_controller.gold_parts"), "9");
+    EXPECT_EQ(run("static rotator_reclam.reclam_on_easy"), "false");
+    // A stored 7 reads as 6.
+    EXPECT_EQ(run("text text_upgrade_maxspeed_name"), in("Speed (6)", "Скорость (6)"));
+    EXPECT_EQ(run("text text_button_upgrade_speed_maxlvl"), in("Max lvl", "Макс. уровень"));
+    EXPECT_EQ(run("shown textobj_button_upgrade_speed_maxlvl"), "true");
+    EXPECT_EQ(run("shown buttonpanel_cost_speedupgrade"), "false");
+    EXPECT_FLOAT_EQ(kit.max_speed, 180.0f);
+}
+
+TEST_P(GarageScenario, FeatureNumbersFollowTheLevels) {
+    start();
+    run("click button_garage_enter");
+    EXPECT_EQ(run("text text_feature_power_float"), "1.5");
+    EXPECT_EQ(run("text text_feature_speed_float"), "2.3");
+    EXPECT_EQ(run("text text_feature_control_float"), "3.6");
+    EXPECT_EQ(run("text text_feature_control"), in("Control", "Управление"));
+    run("quit");
+
+    SetUp();
+    start("power_engine_lvl_save int 3;maxspeed_lvl_save int 2");
+    run("click button_garage_enter");
+    EXPECT_EQ(run("text text_feature_power_float"), "5.7");
+    EXPECT_EQ(run("text text_feature_speed_float"), "4.7");
+    EXPECT_EQ(run("text text_feature_control_float"), "6.3");
+}
+
+TEST_P(GarageScenario, WheelSetTwoIsBoughtOnceThenReselectedFree) {
+    start("moneys_save int 800");
+    run("click button_garage_enter");
+    run("click garage_button_upgrade");
+    run("click garage_button_tuning");
+    EXPECT_EQ(run("shown Panel_wheelpanels"), "true");
+    EXPECT_EQ(run("text text_cost_moneys_wheel2"), "800");
+    EXPECT_EQ(run("text text_wheel2_select"), "");
+
+    run("click Button_select_wheel2");
+    EXPECT_EQ(run("static Garage_controller.moneys"), "0");
+    EXPECT_EQ(run("pref moneys_save"), "int 0");
+    EXPECT_EQ(run("pref wheel2_purchased_save"), "int 1");
+    EXPECT_EQ(run("pref my_wheels_save"), "int 2");
+    EXPECT_EQ(run("sound Garage_controller"), "purchase playing");
+    EXPECT_EQ(run("shown panel_cost_in_wheel2"), "false");
+    EXPECT_EQ(run("text text_wheel2_select"), in("Select", "Выбрать"));
+    EXPECT_EQ(run("shown garage_group_wheels2"), "true");
+    EXPECT_EQ(run("shown garage_group_wheels1"), "false");
+
+    run("click Button_select_wheel1");
+    run("click Button_select_wheel2");
+    EXPECT_EQ(run("sound Garage_controller"), "install playing");
+    EXPECT_EQ(run("static Garage_controller.moneys"), "0");
+    EXPECT_EQ(run("pref my_wheels_save"), "int 2");
+}
+
+TEST_P(GarageScenario, TheRandomColourSurvivesARestart) {
+    start("moneys_save int 1000");
+    run("click button_garage_enter");
+    run("click garage_button_upgrade");
+    run("click garage_button_tuning");
+    run("click button_select_menu_changecolors");
+    run("click Button_select_colorrandom");
+    EXPECT_EQ(run("pref my_color_save"), "int 5");
+    EXPECT_EQ(run("sound Garage_controller"), "paint playing");
+    const std::string r = run("pref random_color_r_save"), g = run("pref random_color_g_save"),
+                      b = run("pref random_color_b_save");
+    const engine::Color painted = content::material("car_body")->color;
+    EXPECT_EQ(painted.a, 1.0f);
+
+    restart();
+    EXPECT_EQ(run("pref random_color_r_save"), r);
+    EXPECT_EQ(run("pref random_color_g_save"), g);
+    EXPECT_EQ(run("pref random_color_b_save"), b);
+    EXPECT_EQ(content::material("car_body")->color, painted);
+}
+
+TEST_P(GarageScenario, TwentyOfTwentyPacksUnlockNitroOnTheFirstRefresh) {
+    start("secretpack_save int 20");
+    EXPECT_EQ(run("static Nitro.nitro_unlocked"), "true");
+    EXPECT_EQ(run("pref nitro_unlocked"), "int 1");
+    run("frames 1");
+    EXPECT_EQ(run("shown nitro_button"), "true");
+    run("click button_garage_enter");
+    EXPECT_EQ(run("shown secretpack_panel_comlete"), "true");
+    EXPECT_EQ(run("shown secretpack_panel"), "false");
+    EXPECT_EQ(run("text text_nitro_unlocked"), in("Nitro unlocked", "Нитро доступно"));
+    EXPECT_EQ(run("text text_count_secretpack"), "20/20");
+}
+
+TEST_P(GarageScenario, NitroBoostsForItsDurationThenRestores) {
+    start("secretpack_save int 20;power_engine_lvl_save int 1;maxspeed_lvl_save int 1");
+    engine::VehicleCar& kit = car();
+    run("click button_garage_enter");
+    run("click garage_button_to_game");
+    ASSERT_FLOAT_EQ(kit.engine_power, 70.0f);
+    ASSERT_FLOAT_EQ(kit.max_speed, 90.0f);
+    run("frames 1");
+
+    run("click nitro_button");
+    EXPECT_FLOAT_EQ(kit.engine_power, 210.0f);
+    EXPECT_FLOAT_EQ(kit.max_speed, 117.0f);
+    EXPECT_EQ(run("sound nitro_sound"), "nitro playing");
+    run("frames 1");
+    EXPECT_EQ(run("shown nitro_button"), "false");
+    EXPECT_EQ(run("shown nitro_panel"), "true");
+    EXPECT_EQ(run("shown nitro_effect_1"), "true");
+    run("step 5");
+    EXPECT_FLOAT_EQ(kit.engine_power, 210.0f);
+    run("step 1");
+    EXPECT_FLOAT_EQ(kit.engine_power, 70.0f);
+    EXPECT_FLOAT_EQ(kit.max_speed, 90.0f);
+    EXPECT_EQ(run("shown nitro_effect_1"), "false");
+    EXPECT_EQ(run("shown nitro_button"), "false");
+    // The button returns once the reload is done.
+    run("step 20");
+    EXPECT_EQ(run("shown nitro_button"), "true");
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+// Fingers and keys on the interface, without a window.
+
+#include <gtest/gtest.h>
+
+#include "engine_fixture.h"
+#include "platform/media/widgets.h"
+#include "platform/window/input/key_map.h"
+#include "platform/window/ui/pointer_router.h"
+#include "platform/window/ui/ui_layout.h"
+#include "platform/window/view/scene_snapshot.h"
+
+using engine::Vec2;
+
+namespace {
+
+TEST(UiLayout, DesignRectanglesScaleWithTheWindow) {
+    struct Case {
+        float w, h;
+        engine::UiRect rect;
+        engine::ScreenRect expected;
+    };
+    const Case cases[] = {
+        {1280, 720, {{0.5f, 0.5f}, {0, 0}, {100, 40}}, {590, 340, 100, 40}},
+        {1280, 720, {{0, 0}, {150, 40}, {260, 56}}, {20, 12, 260, 56}},
+        {2560, 1440, {{1, 1}, {-100, -50}, {100, 40}}, {2260, 1300, 200, 80}},
+        // Wider than the design: the shorter side sets the scale, anchors
+        // follow the window.
+        {2560, 720, {{1, 0}, {-60, 30}, {100, 40}}, {2450, 10, 100, 40}},
+    };
+    for (const Case& c : cases) {
+        const engine::ScreenRect r = engine::to_screen(c.rect, c.w, c.h);
+        EXPECT_FLOAT_EQ(r.x, c.expected.x);
+        EXPECT_FLOAT_EQ(r.y, c.expected.y);
+        EXPECT_FLOAT_EQ(r.width, c.expected.width);
+        EXPECT_FLOAT_EQ(r.height, c.expected.height);
+    }
+}
+
+class UiInputTest : public EngineTest {
+protected:
+    template <typename T>
+    T& widget(const std::string& name, engine::UiRect rect, int order = 0, engine::SceneObject* parent = nullptr) {
+        auto& w = scene().create(name, parent).add<T>();
+        w.rect = rect;
+        w.order = order;
+        return w;
+    }
+    engine::Button& button(const std::string& name, Vec2 centre, int order = 0) {
+        auto& b = widget<engine::Button>(name, {{0, 0}, centre, {100, 50}}, order);
+        b.on_click = [this, name] { events.push_back("click " + name); };
+        b.on_press = [this, name] { events.push_back("press " + name); };
+        b.on_release = [this, name] { events.push_back("release " + name); };
+        return b;
+    }
+    // What the window does at the start of each frame.
+    void frame() {
+        engine::SceneSnapshot snap;
+        engine::take_snapshot(scene(), snap);
+        ordered = engine::widgets_in_draw_order(snap.widgets);
+        router.set_frame(ordered, 1280, 720);
+    }
+    engine::Widget* at(Vec2 p) {
+        frame();
+        return engine::widget_at(ordered, p, 1280, 720);
+    }
+    std::vector<engine::Widget*> ordered;
+    engine::PointerRouter router;
+    std::vector<std::string> events;
+};
+
+TEST_F(UiInputTest, TheTopmostControlTakesTheFinger) {
+    auto& low = button("low", {200, 200});
+    auto& high = button("high", {220, 200}, 1);
+    auto& later = button("later", {600, 200});
+    button("earlier_on_top", {600, 200}).order = -1;  // below `later` by order
+    EXPECT_EQ(at({230, 200}), &high);
+    EXPECT_EQ(at({165, 200}), &low);
+    EXPECT_EQ(at({600, 200}), &later);
+    high.object().set_active(false);
+    EXPECT_EQ(at({230, 200}), &low);
+    EXPECT_EQ(at({900, 600}), nullptr);
+}
+
+TEST_F(UiInputTest, LabelsAndPicturesOnAButtonWorkIt_APanelBlocks) {
+    auto& b = button("b", {200, 200});
+    auto& label = widget<engine::Text>("label", {{0, 0}, {200, 200}, {100, 50}}, 1, &b.object());
+    (void)label;
+    EXPECT_EQ(at({200, 200}), &b);
+
+    widget<engine::Text>("free_text", {{0, 0}, {200, 200}, {100, 50}}, 2);
+    EXPECT_EQ(at({200, 200}), &b);  // a loose label lets the finger through
+
+    auto& fade = widget<engine::Image>("fade", {{0, 0}, {640, 360}, {1280, 720}}, 3);
+    fade.color = {0, 0, 0, 0};
+    EXPECT_EQ(at({200, 200}), &b);  // fully clear: lets it through
+
+    widget<engine::Image>("panel", {{0, 0}, {640, 360}, {1280, 720}}, 4);
+    bool over_ui = false;
+    frame();
+    EXPECT_EQ(engine::widget_at(ordered, {200, 200}, 1280, 720, &over_ui), nullptr);
+    EXPECT_TRUE(over_ui);
+}
+
+TEST_F(UiInputTest, TapPressesReleasesAndClicks_LettingGoOutsideDoesNotClick) {
+    button("b", {200, 200});
+    frame();
+    router.down(0, {200, 200});
+    router.up(0, {210, 205});
+    router.down(0, {200, 200});
+    router.move(0, {600, 600});
+    router.up(0, {600, 600});
+    EXPECT_EQ(events, (std::vector<std::string>{"press b", "release b", "click b", "press b", "release b"}));
+}
+
+TEST_F(UiInputTest, ButtonsThatCannotBeUsedDoNothing) {
+    auto& b = button("b", {200, 200});
+    b.interactable = false;
+    frame();
+    router.down(0, {200, 200});
+    router.up(0, {200, 200});
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(router.turns_camera(0));
+}
+
+// A held button hidden by its own press is still let go.
+TEST_F(UiInputTest, HeldButtonIsReleasedEvenWhenItHides) {
+    auto& b = button("horn", {200, 200});
+    b.on_press = [&] {
+        events.push_back("press");
+        b.object().set_active(false);
+    };
+    frame();
+    router.down(3, {200, 200});
+    frame();
+    router.up(3, {200, 200});
+    EXPECT_EQ(events, (std::vector<std::string>{"press", "release horn"}));
+}
+
+TEST_F(UiInputTest, TwoFingersHoldTwoButtonsAndAFreeFingerTurnsTheCamera) {
+    button("gas", {200, 600});
+    button("brake", {1000, 600});
+    frame();
+    router.down(1, {200, 600});
+    router.down(2, {1000, 600});
+    router.down(3, {640, 300});
+    EXPECT_TRUE(router.turns_camera(3));
+    EXPECT_FALSE(router.turns_camera(1));
+    router.up(1, {200, 600});
+    EXPECT_EQ(events, (std::vector<std::string>{"press gas", "press brake", "release gas", "click gas"}));
+    router.cancel_all();
+    EXPECT_EQ(events.back(), "release brake");
+}
+
+TEST_F(UiInputTest, SliderFollowsTheFingerAndReportsTheRelease) {
+    auto& s = widget<engine::Slider>("volume", {{0, 0}, {300, 100}, {200, 20}});
+    std::vector<float> changed, released;
+    s.on_value_changed = [&](float v) { changed.push_back(v); };
+    s.on_release = [&](float v) { released.push_back(v); };
+    frame();
+    router.down(0, {250, 100});
+    router.move(0, {350, 100});
+    router.move(0, {900, 100});  // past the end: clamped
+    router.up(0, {900, 100});
+    EXPECT_EQ(changed, (std::vector<float>{0.25f, 0.75f, 1.0f}));
+    EXPECT_EQ(released, (std::vector<float>{1.0f}));
+}
+
+TEST_F(UiInputTest, TypingIntoAFieldKeepsItsLimitAndEndsOnTapElsewhere) {
+    auto& field = widget<engine::InputField>("name", {{0, 0}, {300, 100}, {200, 40}});
+    field.character_limit = 5;
+    std::vector<std::string> ended;
+    field.on_end_edit = [&](const std::string& t) { ended.push_back(t); };
+    frame();
+    router.down(0, {300, 100});
+    router.up(0, {300, 100});
+    auto& editing = router.editing();
+    ASSERT_TRUE(editing.active());
+    editing.insert("Аня");
+    editing.insert("!x");
+    editing.insert("yz");
+    EXPECT_EQ(editing.text(), "Аня!x");
+    editing.backspace();
+    editing.backspace();
+    EXPECT_EQ(editing.text(), "Аня");
+    EXPECT_TRUE(field.text.empty());  // only at the end of the edit
+    router.down(0, {900, 600});
+    EXPECT_FALSE(editing.active());
+    EXPECT_EQ(field.text, "Аня");
+    EXPECT_EQ(ended, (std::vector<std::string>{"Аня"}));
+}
+
+// Keys work the first shown, usable button of their row.
+TEST_F(UiInputTest, KeysWorkTheButtonOfTheScreenThatIsUp) {
+    auto& get_in = button("getInVehicle", {100, 100});
+    auto& get_out = button("button_outcar", {200, 100});
+    engine::KeyMapper keys;
+    get_in.object().set_active(false);
+    EXPECT_TRUE(keys.key_down(scene(), SDL_SCANCODE_E));
+    get_in.object().set_active(true);
+    EXPECT_TRUE(keys.key_down(scene(), SDL_SCANCODE_E));
+    get_in.interactable = false;
+    get_out.object().set_active(false);
+    EXPECT_FALSE(keys.key_down(scene(), SDL_SCANCODE_E));
+    EXPECT_FALSE(keys.key_down(scene(), SDL_SCANCODE_Q));  // not mapped
+    EXPECT_EQ(events, (std::vector<std::string>{"click button_outcar", "click getInVehicle"}));
+}
+
+TEST_F(UiInputTest, HeldKeysPressUntilLetGo) {
+    button("button_horn", {100, 100});
+    engine::KeyMapper keys;
+    EXPECT_TRUE(keys.key_down(scene(), SDL_SCANCODE_H));
+    EXPECT_EQ(events, (std::vector<std::string>{"press button_horn"}));
+    keys.key_up(SDL_SCANCODE_H);
+    keys.key_up(SDL_SCANCODE_H);
+    EXPECT_EQ(events, (std::vector<std::string>{"press button_horn", "release button_horn"}));
+    EXPECT_TRUE(keys.pad_down(scene(), SDL_CONTROLLER_BUTTON_X));
+    keys.release_all();
+    EXPECT_EQ(events.back(), "release button_horn");
+}
+
+TEST(KeyBindings, EveryRowNamesButtonsAndHelp) {
+    for (const auto& b : engine::key_bindings()) {
+        EXPECT_FALSE(b.objects.empty()) << b.key_name;
+        EXPECT_NE(std::string(b.help), "") << b.key_name;
+    }
+}
+
+}  // namespace

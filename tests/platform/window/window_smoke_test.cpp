@@ -1,0 +1,171 @@
+// The window on a real (virtual) display: only with VORLANTA_WINDOW_TESTS=1,
+// which scripts/smoke_window sets under Xvfb. Pictures go to
+// VORLANTA_SCREENSHOT_DIR when it is set.
+
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb/stb_image.h>
+
+#include "demo_city.h"
+#include "platform/core/engine.h"
+#include "platform/window/game_window.h"
+#include "platform/window/screenshot.h"
+#include "platform/window/ui/ui_layout.h"
+#include "world/shared_state.h"
+
+namespace {
+
+constexpr int test_scene = 42;
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+    const unsigned char* at(int x, int y) const { return &rgb[(static_cast<std::size_t>(y) * width + x) * 3]; }
+};
+
+Picture read_png(const std::string& path) {
+    Picture p;
+    int channels = 0;
+    unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &channels, 3);
+    if (!data) return p;
+    p.rgb.assign(data, data + static_cast<std::size_t>(p.width) * p.height * 3);
+    stbi_image_free(data);
+    return p;
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("VORLANTA_WINDOW_TESTS")) GTEST_SKIP() << "set VORLANTA_WINDOW_TESTS=1 (under Xvfb)";
+        engine::reset_engine_for_tests();
+        reset_shared_state();
+    }
+    void TearDown() override { engine::scenes().unload(); }
+
+    bool open_with(std::function<void(engine::Scene&)> builder) {
+        engine::scenes().register_scene(test_scene, std::move(builder));
+        engine::scenes().load_now(test_scene);
+        window_ = std::make_unique<engine::GameWindow>();
+        return window_->open(engine::WindowOptions{});
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) window_->frame(1.0f / 60.0f);
+    }
+    std::string picture_path(const std::string& name) const {
+        const char* dir = std::getenv("VORLANTA_SCREENSHOT_DIR");
+        return (std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) / name).string();
+    }
+    Picture shot(const std::string& name) {
+        const std::string path = picture_path(name);
+        EXPECT_TRUE(window_->save_screenshot(path));
+        return read_png(path);
+    }
+
+    std::unique_ptr<engine::GameWindow> window_;
+};
+
+TEST_F(WindowTest, DrawsTheStreetSceneWithItsHud) {
+    ASSERT_TRUE(open_with(demo_city::build));
+    frames(20);
+    const Picture p = shot("demo_city.png");
+    ASSERT_EQ(p.width, 1280);
+    ASSERT_EQ(p.height, 720);
+    const engine::PictureStats stats = engine::picture_stats(p.rgb);
+    EXPECT_GT(stats.colours, 200u);
+    EXPECT_LT(stats.largest_share, 0.4);
+    EXPECT_GT(window_->last_frame_times().instances, 300u);
+}
+
+// Looking along +z, a red box at +x shows on the right, a blue one at -x on
+// the left; a corner camera draws its own clear colour in its viewport.
+TEST_F(WindowTest, PictureIsLeftHandedAndCornerCameraDrawsInItsViewport) {
+    ASSERT_TRUE(open_with([](engine::Scene& s) {
+        auto red = engine::make_material("red", {1, 0, 0, 1}, true);
+        auto blue = engine::make_material("blue", {0, 0, 1, 1}, true);
+        demo_city::part(s, "right", engine::Shape::box, red, {3, 0, 10}, {2, 2, 2});
+        demo_city::part(s, "left", engine::Shape::box, blue, {-3, 0, 10}, {2, 2, 2});
+        s.create("cam").add<engine::Camera>().clear_color = {0, 0, 0, 1};
+        auto& corner = s.create("corner").add<engine::Camera>();
+        corner.transform().set_position({0, 0, -50});
+        corner.viewport = {0.0f, 0.75f, 0.2f, 0.25f};  // top left (origin bottom left)
+        corner.depth = 5;
+        corner.orthographic = true;
+        corner.clear_color = {0, 1, 0, 1};
+    }));
+    frames(2);
+    const Picture p = shot("handedness.png");
+    ASSERT_EQ(p.width, 1280);
+    const unsigned char* right = p.at(640 + 3 * 640 / 10 * 0 + 270, 360);
+    const unsigned char* left = p.at(640 - 270, 360);
+    EXPECT_GT(right[0], 200);
+    EXPECT_LT(right[2], 60);
+    EXPECT_GT(left[2], 200);
+    EXPECT_LT(left[0], 60);
+    const unsigned char* corner = p.at(60, 60);
+    EXPECT_GT(corner[1], 200);
+    EXPECT_LT(corner[0], 60);
+}
+
+// A click of the mouse on a button clicks it; held, it is pressed until let go.
+TEST_F(WindowTest, MouseClicksAndHoldsButtons) {
+    int clicks = 0, presses = 0, releases = 0;
+    ASSERT_TRUE(open_with([&](engine::Scene& s) {
+        s.create("cam").add<engine::Camera>();
+        auto& b = demo_city::hud_button(s, "button_horn", "Horn", {0.5f, 0.5f}, {0, 0}, {200, 100});
+        b.on_click = [&] { ++clicks; };
+        b.on_press = [&] { ++presses; };
+        b.on_release = [&] { ++releases; };
+    }));
+    frames(1);
+    const auto mouse = [](Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        SDL_PushEvent(&e);
+    };
+    mouse(SDL_MOUSEBUTTONDOWN, 640, 360);
+    frames(1);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(releases, 0);
+    EXPECT_EQ(clicks, 0);
+    mouse(SDL_MOUSEBUTTONUP, 650, 365);
+    frames(1);
+    EXPECT_EQ(releases, 1);
+    EXPECT_EQ(clicks, 1);
+    // Let go outside: released, not clicked.
+    mouse(SDL_MOUSEBUTTONDOWN, 640, 360);
+    mouse(SDL_MOUSEMOTION, 100, 100);
+    mouse(SDL_MOUSEBUTTONUP, 100, 100);
+    frames(1);
+    EXPECT_EQ(presses, 2);
+    EXPECT_EQ(releases, 2);
+    EXPECT_EQ(clicks, 1);
+}
+
+// The screenshot of the whole game that scripts/smoke_window took.
+TEST(GameScreenshot, ShowsAPictureNotABlankScreen) {
+    const char* path = std::getenv("VORLANTA_SMOKE_PNG");
+    if (!path) GTEST_SKIP() << "set VORLANTA_SMOKE_PNG to the game's screenshot";
+    const Picture p = read_png(path);
+    ASSERT_GT(p.width, 0) << path;
+    const engine::PictureStats stats = engine::picture_stats(p.rgb);
+    EXPECT_GT(stats.colours, 200u);
+    EXPECT_LT(stats.largest_share, 0.5);
+}
+
+}  // namespace
