@@ -108,6 +108,9 @@ struct PhysicsWorld::JointEntry {
 struct PhysicsWorld::Pair {
     std::uint64_t id_a = 0, id_b = 0;  // id_a < id_b
     Ref<Collider> a, b;
+    // The same, for the moment of their destruction (see on_object_destroyed).
+    Collider* raw_a = nullptr;
+    Collider* raw_b = nullptr;
     // The body objects when the body sits on another object than the collider.
     Ref<SceneObject> body_object_a, body_object_b;
     Ref<Rigidbody> body_a, body_b;
