@@ -91,6 +91,13 @@ void PhysicsWorld::gather_pairs(std::vector<Pair>& out) {
             make_pair(ca, cb, to_glm(pt.getPositionWorldOnB()));
         }
     }
+    for (const TriggerHit& h : bt_->dispatcher.trigger_hits) {
+        ColliderEntry* ca = resolve(h.a, h.child_a);
+        ColliderEntry* cb = resolve(h.b, h.child_b);
+        if (!ca || !cb || ca == cb || !ca->ref || !cb->ref) continue;
+        if (ca->body && ca->body == cb->body) continue;
+        make_pair(ca, cb, to_glm(h.b->getWorldTransform().getOrigin()));
+    }
     std::erase_if(forced_, [](const Forced& f) { return !f.trigger || !f.other; });
     for (const Forced& f : forced_) {
         if (!f.trigger->is_live() || !f.other->is_live()) continue;

@@ -121,9 +121,24 @@ struct PhysicsWorld::Pair {
     bool same(const Pair& o) const { return id_a == o.id_a && id_b == o.id_b; }
 };
 
+// Two objects whose shapes overlap where at least one is a trigger: found in
+// the collision pass without contact manifolds (physics_triggers.cpp).
+struct TriggerHit {
+    const btCollisionObject* a;
+    int child_a;
+    const btCollisionObject* b;
+    int child_b;
+};
+
+// Bullet's dispatcher, with trigger pairs tested for overlap only.
+struct KitDispatcher : btCollisionDispatcher {
+    explicit KitDispatcher(btCollisionConfiguration* c);
+    std::vector<TriggerHit> trigger_hits;
+};
+
 struct PhysicsWorld::Bullet {
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
+    KitDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};

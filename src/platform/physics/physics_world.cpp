@@ -488,6 +488,7 @@ void PhysicsWorld::fixed_step(float dt) {
     sync();
     for (auto& b : bodies_)
         b->pre_step_velocity = b->in_world ? to_glm(b->body->getLinearVelocity()) : Vec3(0);
+    bt_->dispatcher.trigger_hits.clear();
     world_->stepSimulation(dt, 0, dt);
     ++steps_;
     write_back();
