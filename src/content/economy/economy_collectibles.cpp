@@ -1,0 +1,156 @@
+#include <string>
+
+#include "content/audio/sounds.h"
+#include "content/economy/economy_content.h"
+#include "content/economy/economy_models.h"
+#include "content/economy/economy_places.h"
+#include "content/economy/obstacles.h"
+#include "content/settings/economy_settings.h"
+#include "economy/Drop_controller.h"
+#include "economy/Drop_object.h"
+#include "economy/MoneySpawnPoint.h"
+#include "economy/money_ring_destroy.h"
+#include "economy/moneta.h"
+#include "economy/secretpack.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/media/audio.h"
+#include "platform/physics/collider.h"
+
+namespace economy_content {
+
+using engine::Scene;
+using engine::SceneObject;
+using engine::Vec3;
+
+namespace {
+
+void add_trigger_sphere(SceneObject& o, float radius) {
+    auto& trigger = o.add<engine::SphereCollider>();
+    trigger.is_trigger = true;
+    trigger.radius = radius;
+}
+
+struct DropSpot {
+    const char* name;
+    int identifier;
+    Vec3 at;
+    // Where Drop_controller holds it; the sixth drop is not held.
+    engine::Ref<SceneObject> Drop_controller::*slot;
+};
+
+}  // namespace
+
+engine::Template ring_sound_template() {
+    return [](Scene& scene) -> SceneObject& {
+        SceneObject& o = scene.create("ring_sound");
+        auto& source = o.add<engine::AudioSource>();
+        source.spatial_blend = 1.0f;
+        source.min_distance = 6.0f;
+        o.add<money_ring_destroy>().money_ring = content::sound("coin");
+        return o;
+    };
+}
+
+engine::Template pickup_template(int n) {
+    return [n](Scene& scene) -> SceneObject& {
+        SceneObject& root = scene.create("moneta_" + std::to_string(n));
+        add_trigger_sphere(root, 1.2f);
+        auto& pickup = root.add<moneta>();
+        pickup.moneymodel = coin_model(scene, "moneymodel", root);
+        pickup.goldpartmodel = gold_part_model(scene, "goldpartmodel", root);
+        pickup.moneyLight = glow(scene, "moneyLight", root, {1.0f, 0.85f, 0.3f, 1}, 4.0f);
+        pickup.goldpartLight = glow(scene, "goldpartLight", root, {1.0f, 0.55f, 0.1f, 1}, 5.0f);
+        pickup.ring_sound_destroy = ring_sound_template();
+        pickup.money_min = economy_settings::money_min;
+        pickup.money_max = economy_settings::money_max;
+        return root;
+    };
+}
+
+SceneObject& make_pickup_place(Scene& scene, int n, const Vec3& at, SceneObject* parent) {
+    SceneObject& place = scene.create("money_place_" + std::to_string(n), parent);
+    place.transform.set_position(at);
+    auto& point = place.add<MoneySpawnPoint>();
+    point.money_pref = pickup_template(n);
+    point.refill_after = economy_settings::pickup_refill_after;
+    return place;
+}
+
+SceneObject& make_pack(Scene& scene, int n, const Vec3& at, SceneObject* parent) {
+    SceneObject& pack = scene.create("secretpack_" + std::to_string(n), parent);
+    pack.transform.set_position(at);
+    add_trigger_sphere(pack, 1.3f);
+    pack_model(scene, "secretpack_model", pack);
+    glow(scene, "secretpack_light", pack, {0.7f, 0.4f, 1.0f, 1}, 4.0f);
+    auto& component = pack.add<secretpack>();
+    component.pack_nomber = n;
+    component.ring_sound_destroy = ring_sound_template();
+    component.bonus_money = economy_settings::secretpack_bonus;
+    return pack;
+}
+
+SceneObject& make_drop(Scene& scene, const std::string& name, int identifier, const Vec3& at, SceneObject* parent) {
+    SceneObject& drop = scene.create(name, parent);
+    drop.transform.set_position(at);
+    auto& trigger = drop.add<engine::BoxCollider>();
+    trigger.is_trigger = true;
+    trigger.size = {2.4f, 2.6f, 2.4f};
+    drop_model(scene, name + "_model", drop, identifier);
+    glow(scene, name + "_light", drop, {0.3f, 0.9f, 1.0f, 1}, 5.0f);
+    auto& component = drop.add<Drop_object>();
+    component.idetificator = identifier;
+    component.ring_sound_destroy = ring_sound_template();
+    return drop;
+}
+
+void build_collectibles(Scene& scene) {
+    SceneObject& root = scene.create("economy");
+    const std::vector<Roof> roofs = build_roof_ramps(scene, root);
+    const Obstacles obstacles(scene);
+
+    // Drops first, so that pickups keep clear of them.
+    const Vec3 roof_drop = roofs.size() > 3 ? roofs[3].centre() : on_ground(850, 760);
+    const DropSpot drops[] = {
+        // The courtyard north of the start square.
+        {"Drop_wheel03", 1, on_ground(835, 1140), &Drop_controller::drop_wheel03},
+        {"Drop_wheel04", 2, on_ground(1400, 1010), &Drop_controller::drop_wheel04},
+        {"Drop_wheel05", 3, roof_drop, &Drop_controller::drop_wheel05},
+        {"Drop_spoiler02", 4, on_ground(1478, 552), &Drop_controller::drop_spoiler02},
+        {"Drop_spoiler03", 5, alley_near(900, 1100), &Drop_controller::drop_spoiler03},
+        {"Drop_wheel06", 6, on_ground(593, 1208), nullptr},
+    };
+    SceneObject& controller_object = scene.create("Drop_controller", &root);
+    auto& controller = controller_object.add<Drop_controller>();
+    std::vector<Vec3> taken;
+    for (const DropSpot& d : drops) {
+        const Vec3 at = obstacles.free_near(d.at).value_or(d.at);
+        SceneObject& drop = make_drop(scene, d.name, d.identifier, at, &root);
+        taken.push_back(at);
+        if (d.slot) controller.*d.slot = drop;
+    }
+
+    SceneObject& packs = scene.create("secretpacks", &root);
+    int n = 0;
+    for (const NamedSpot& spot : pack_candidates(roofs)) {
+        const Vec3 at = obstacles.free_near(spot.at).value_or(spot.at);
+        make_pack(scene, ++n, at, &packs);
+        taken.push_back(at);
+    }
+
+    auto clear_of_taken = [&](const Vec3& p) {
+        for (const Vec3& t : taken)
+            if (engine::distance(t, p) < 4.0f) return false;
+        return true;
+    };
+    SceneObject& places = scene.create("money_places", &root);
+    n = 0;
+    for (const Vec3& candidate : pickup_candidates(roofs)) {
+        const auto at = obstacles.free_near(candidate);
+        if (!at || !clear_of_taken(*at)) continue;
+        make_pickup_place(scene, ++n, *at, &places);
+        taken.push_back(*at);
+    }
+}
+
+}  // namespace economy_content

@@ -1,0 +1,27 @@
+#pragma once
+// Prices, amounts and durations of the city economy, with their defaults.
+// The sellers' speeches quote the house prices and incomes as they stand
+// here; change them together.
+
+#include <array>
+
+namespace economy_settings {
+
+// House 1 (country house), 2 (apartment), 3 (dorm room).
+inline constexpr std::array<int, 3> house_price{10000, 7000, 4000};
+
+// A money pickup credits money_min..money_max, both included.
+inline constexpr int money_min = 30;
+inline constexpr int money_max = 74;
+// Seconds from a noticed empty place (plus its 0..9 s head start) to the refill.
+inline constexpr float pickup_refill_after = 120.0f;
+
+// Paid by the half-way and by the last secret pack.
+inline constexpr int secretpack_bonus = 3000;
+// Packs hidden in the city; the garage counts towards 20, so a few are spare.
+inline constexpr int secretpack_count = 24;
+
+// The owner plate shows while the camera is this near its house.
+inline constexpr float owner_plate_distance = 18.0f;
+
+}  // namespace economy_settings

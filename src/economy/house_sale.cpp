@@ -1,0 +1,118 @@
+#include "economy/house_sale.h"
+
+#include "ads/rotator_reclam.h"
+#include "economy/garage_link.h"
+#include "economy/house_table.h"
+#include "economy/house_texts.h"
+#include "economy/prompt_raise.h"
+#include "economy/trigger_tags.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene.h"
+#include "platform/physics/collider.h"
+#include "world/save_keys.h"
+
+namespace {
+void show(const engine::Ref<engine::SceneObject>& o, bool on) {
+    if (o) o->set_active(on);
+}
+}  // namespace
+
+engine::Ref<engine::SceneObject> house_sale::owned_object() const {
+    const std::array<engine::Ref<engine::SceneObject>, 3> owned{purchased_house1, purchased_house2,
+                                                                purchased_house3};
+    return count_this_house >= 1 && count_this_house <= 3 ? owned[static_cast<std::size_t>(count_this_house - 1)]
+                                                          : nullptr;
+}
+
+void house_sale::start() {
+    const economy::House* house = economy::house(count_this_house);
+    if (house && save_keys::exists(engine::prefs(), *house->key)) {
+        // Sold on an earlier visit.
+        remove_self();
+        return;
+    }
+    dialog_stage = count_this_house;
+    garage_controller = scene().find(economy::garage_controller_name);
+    main_camera = scene().find(economy::main_camera_name);
+    player_name = engine::prefs().get_string(save_keys::playername_save.name);
+    show(UI_game_buttonBuyHouse, false);
+    UpdateInformation();
+    start_routine(Check_player_distance());
+}
+
+void house_sale::UpdateInformation() {
+    if (text_dialog)
+        text_dialog->text =
+            economy::house_texts::seller_speech(dialog_stage, economy::speaks_russian(garage_controller), player_name);
+}
+
+void house_sale::on_trigger_stay(engine::Collider& other) {
+    // Once sold the seller offers nothing more, even before the volume is off.
+    if (dialog_stage == sold_stage || !economy::has_tag(other, economy::player_tag)) return;
+    if (UI_game_buttonBuyHouse_text)
+        UI_game_buttonBuyHouse_text->text = economy::house_texts::seller_button(
+            count_this_house, economy::speaks_russian(garage_controller), Garage_controller::moneys >= price);
+    show(UI_game_buttonBuyHouse, true);
+}
+
+void house_sale::on_trigger_exit(engine::Collider& other) {
+    if (economy::has_tag(other, economy::player_tag)) show(UI_game_buttonBuyHouse, false);
+}
+
+void house_sale::ButtonBuyHouse() {
+    const economy::House* house = economy::house(count_this_house);
+    if (!house || dialog_stage == sold_stage) return;
+    if (Garage_controller::moneys < price) {
+        play(click);
+        rotator_reclam::reclam_on_easy = true;
+        return;
+    }
+    Garage_controller::moneys -= price;
+    engine::Prefs& prefs = engine::prefs();
+    prefs.set_int(save_keys::moneys_save.name, Garage_controller::moneys);
+    save_keys::write_marker(prefs, *house->key);
+    if (Garage_controller* gc = economy::garage_of(garage_controller)) gc->*house->income_flag = true;
+    show(owned_object(), true);
+    dialog_stage = sold_stage;
+    UpdateInformation();
+    play(buy_house);
+    if (auto* volume = object().get<engine::BoxCollider>()) volume->enabled = false;
+    show(mission_round, false);
+    show(UI_game_buttonBuyHouse, false);
+    start_routine(my_destroy());
+    economy::raise_prompt(house->prompt);
+}
+
+void house_sale::play(const engine::ClipRef& clip) {
+    auto* source = object().get<engine::AudioSource>();
+    if (!source || !clip) return;
+    source->clip = clip;
+    source->play();
+}
+
+void house_sale::remove_self() {
+    // The speech window goes too, so that it cannot stay on screen.
+    if (UI_game_buttonBuyHouse) scene().destroy(*UI_game_buttonBuyHouse);
+    if (UI_dealer_dialog) scene().destroy(*UI_dealer_dialog);
+    scene().destroy(object());
+}
+
+engine::Routine house_sale::Check_player_distance() {
+    while (true) {
+        co_await engine::wait_seconds(0.5f);
+        float d = 0.0f;
+        const bool near = economy::distance_between(object(), main_camera, d) && d < dialog_distance;
+        show(UI_dealer_dialog, near);
+    }
+}
+
+engine::Routine house_sale::my_destroy() {
+    while (true) {
+        co_await engine::wait_seconds(2.5f);
+        float d = 0.0f;
+        if (economy::distance_between(object(), main_camera, d) && d > leave_distance) {
+            remove_self();
+            co_return;
+        }
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+// A numbered secret pack, found once in the whole game. The first, the
+// half-way and the last find raise prompts; the half-way and the last pay a
+// bonus; the last unlocks nitro.
+
+#include "platform/core/component.h"
+#include "platform/core/scene.h"
+
+class secretpack : public engine::Component {
+public:
+    // Set in the scene; different for every pack.
+    int pack_nomber = 0;
+    engine::Template ring_sound_destroy;
+    int bonus_money = 3000;
+
+    float rotate_y = 0.0f;
+
+    static constexpr int prompt_first = 7;
+    static constexpr int prompt_half = 8;
+    static constexpr int prompt_all = 9;
+    static constexpr float spin_speed = 50.0f;
+
+    void start() override;
+    void update() override;
+    void on_trigger_enter(engine::Collider& other) override;
+
+private:
+    void count_find();
+    bool taken_ = false;
+};
