@@ -3,6 +3,7 @@
 #include "garage/view_helpers.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
+#include "platform/media/widgets.h"
 #include "platform/vehicle_kit/vehicle_car.h"
 #include "world/save_keys.h"
 
@@ -22,7 +23,9 @@ void Nitro::start() {
 }
 
 void Nitro::set_bar(float fraction) {
-    if (nitro_panel_line) nitro_panel_line->transform.set_local_scale({fraction, 1, 1});
+    if (!nitro_panel_line) return;
+    nitro_panel_line->transform.set_local_scale({fraction, 1, 1});
+    if (auto* image = nitro_panel_line->get<engine::Image>()) image->fill = fraction;
 }
 
 void Nitro::Nitro_begin() {

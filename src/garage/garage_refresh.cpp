@@ -34,8 +34,11 @@ std::string one_decimal(float value) {
     return buffer;
 }
 
+// The bar's scale follows its value; its image shows the same share of its width.
 void set_bar(const engine::Ref<engine::SceneObject>& bar, float value) {
-    if (bar) bar->transform.set_local_scale({value / 10.0f, 1, 1});
+    if (!bar) return;
+    bar->transform.set_local_scale({value / 10.0f, 1, 1});
+    if (auto* image = bar->get<engine::Image>()) image->fill = value / 10.0f;
 }
 
 void show_marks(const std::array<engine::Ref<engine::SceneObject>, 6>& marks, int level) {

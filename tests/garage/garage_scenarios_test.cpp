@@ -168,6 +168,7 @@ TEST_P(GarageScenario, FeatureNumbersFollowTheLevels) {
 TEST_P(GarageScenario, WheelSetTwoIsBoughtOnceThenReselectedFree) {
     start("moneys_save int 800");
     run("click button_garage_enter");
+    run("click garage_button_upgrade");
     run("click garage_button_tuning");
     EXPECT_EQ(run("shown Panel_wheelpanels"), "true");
     EXPECT_EQ(run("text text_cost_moneys_wheel2"), "800");
@@ -194,6 +195,7 @@ TEST_P(GarageScenario, WheelSetTwoIsBoughtOnceThenReselectedFree) {
 TEST_P(GarageScenario, TheRandomColourSurvivesARestart) {
     start("moneys_save int 1000");
     run("click button_garage_enter");
+    run("click garage_button_upgrade");
     run("click garage_button_tuning");
     run("click button_select_menu_changecolors");
     run("click Button_select_colorrandom");

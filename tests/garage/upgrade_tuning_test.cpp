@@ -19,6 +19,7 @@ protected:
         load_city();
         frames(1);
         click("button_garage_enter");
+        click("garage_button_upgrade");
         click("garage_button_tuning");
     }
     void click(const std::string& name) { ASSERT_TRUE(object(name).get<engine::Button>()->click()) << name; }

@@ -304,6 +304,7 @@ TEST_F(WorldControllerTest, FindCarPicksEachCandidateWithEqualChance) {
 
 TEST_F(WorldControllerTest, AfterAPressTheCheckDoesNotShowTheButtonForTenSeconds) {
     build({{30, 0, 0}});
+    camera->get<OnFootCamera>()->enabled = false;  // the test moves the camera itself
     man->transform.set_position({900, 20.7f, 1100});
     seconds(2.05f);
     ASSERT_TRUE(button->active_self());

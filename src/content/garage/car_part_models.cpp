@@ -30,6 +30,8 @@ const WheelStyle wheel_styles[] = {
 
 }  // namespace
 
+engine::Color wheel_colour(int set) { return wheel_styles[set - 1].rim_colour; }
+
 engine::SceneObject& wheel(engine::Scene& scene, const std::string& name, engine::SceneObject& parent, int set,
                            const Vec3& local_position) {
     const WheelStyle& s = wheel_styles[set - 1];

@@ -15,6 +15,9 @@ inline constexpr float wheel_radius = 0.36f;
 engine::SceneObject& wheel(engine::Scene& scene, const std::string& name, engine::SceneObject& parent, int set,
                            const engine::Vec3& local_position);
 
+// The rim colour of wheel set 1..6, for its picture in the menus.
+engine::Color wheel_colour(int set);
+
 // Spoiler 1..3 on the boot of a body whose pivot is 0.3 above the floor and
 // whose tail is at local z -2.25.
 engine::SceneObject& spoiler(engine::Scene& scene, const std::string& name, engine::SceneObject& parent, int spoiler,

@@ -71,9 +71,7 @@ void build_main_panel(engine::Scene& scene, G& g, SceneObject& root) {
     };
     const Entry entries[] = {
         {"garage_button_upgrade", "text_button_menuupgrades", &G::text_button_menuupgrades, &G::button_upgrade_enter,
-         -70, garage_look::button},
-        {"garage_button_tuning", "text_button_menutuning", &G::text_button_menutuning, &G::button_tuning_enter, 0,
-         garage_look::button},
+         -40, garage_look::button},
         {"garage_button_to_game", "text_button_back_to_game", &G::text_button_back_to_game, &G::button_garage_exit, 90,
          garage_look::button_back},
     };
@@ -149,7 +147,7 @@ struct UpgradeWidgets {
 void build_upgrade(engine::Scene& scene, G& g, SceneObject& parent, const UpgradeWidgets& u) {
     const std::string kind = u.kind;
     SceneObject& panel = garage_ui::image(scene, u.panel, &parent, at(300, u.y, 520, 150), garage_look::panel).object();
-    auto& name = garage_ui::text(scene, u.name_text, &panel, at(150, u.y - 50, 300, 30), "", 26.0f);
+    auto& name = garage_ui::text(scene, u.name_text, &panel, at(210, u.y - 50, 300, 30), "", 26.0f);
     name.align = engine::TextAlign::left;
     g.*u.name_field = name;
     for (int i = 0; i < 6; ++i) {
@@ -209,13 +207,18 @@ void build_upgrade_panel(engine::Scene& scene, G& g, SceneObject& root) {
                                            calls(g, &G::button_upgrade_exit_to_maingarage));
     back.button.color = garage_look::button_back;
     g.text_button_back_to_maingarage = back.text;
+    // Tuning is reached from the upgrades.
+    auto tuning = garage_ui::labelled_button(scene, "garage_button_tuning", "text_button_menutuning", &panel,
+                                             {{1, 1}, {-120, -120}, {200, 56}}, calls(g, &G::button_tuning_enter));
+    tuning.button.color = garage_look::button;
+    g.text_button_menutuning = tuning.text;
 }
 
 void build_settings_panel(engine::Scene& scene, G& g, SceneObject& root) {
     SceneObject& holder = garage_ui::group(scene, "ui_settingpanel", &root);
     g.ui_settingpanel = holder;
     SceneObject& panel = garage_ui::image(scene, "garage_panel_settings", &holder, at(0, 0, 620, 480),
-                                          garage_look::panel, "", 30).object();
+                                          garage_look::panel_opaque, "", 30).object();
     const int o = 31;  // above the panel
     g.text_menugarage_name_setting =
         garage_ui::text(scene, "text_menugarage_name_setting", &panel, at(0, -200, 400, 40), "Settings", 32.0f, o);
@@ -256,7 +259,7 @@ void build_settings_panel(engine::Scene& scene, G& g, SceneObject& root) {
     for (const Choice& c : choices) {
         auto b = garage_ui::labelled_button(scene, c.button, c.text, &panel, at(c.x, c.y, 220, 50),
                                             calls(g, c.operation, c.argument), "", o);
-        b.button.color = garage_look::button_light;
+        b.button.color = garage_look::button_setting;
         g.*c.field = b.text;
     }
     g.text_privacypolicy = garage_ui::labelled_button(scene, "button_privacy_policy", "text_privacypolicy", &panel,

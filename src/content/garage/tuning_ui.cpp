@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "content/garage/car_part_models.h"
 #include "content/garage/garage_content.h"
 #include "content/garage/garage_look.h"
 #include "content/garage/ui_kit.h"
@@ -125,6 +126,7 @@ void build_wheel_cards(engine::Scene& scene, SceneObject& menu, T& t) {
                                       {.item = "wheel" + num(set),
                                        .x = card_x(set - 1, T::wheel_sets),
                                        .sprite = "wheel0" + num(set),
+                                       .picture = garage_models::wheel_colour(set),
                                        .select = calls(t, &T::select_wheel, set),
                                        .price = set == 1 ? Price::free : Price::once,
                                        .lockable = set >= 3,

@@ -511,67 +511,7 @@ void PhysicsWorld::accept_pose(Rigidbody& rb) {
 }
 
 // --- queries ----------------------------------------------------------------
-
-namespace {
-struct ClosestHit : btCollisionWorld::RayResultCallback {
-    const SceneObject* ignore = nullptr;
-    bool hit_triggers = false;
-    btVector3 from, to;
-    btVector3 normal;
-    int child = -1;
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        if (!RayResultCallback::needsCollision(proxy)) return false;
-        auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (!hit_triggers && (obj->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE)) return false;
-        if (obj->getUserIndex() == kind_collider) {
-            auto* e = static_cast<PhysicsWorld::ColliderEntry*>(obj->getUserPointer());
-            if (!e->ref) return false;
-            if (ignore && e->ref->transform().is_child_of(ignore->transform)) return false;
-        } else if (obj->getUserIndex() == kind_body) {
-            auto* e = static_cast<PhysicsWorld::BodyEntry*>(obj->getUserPointer());
-            if (!e->ref) return false;
-            if (ignore && e->ref->transform().is_child_of(ignore->transform)) return false;
-        }
-        return true;
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normal_in_world) override {
-        m_closestHitFraction = r.m_hitFraction;
-        m_collisionObject = r.m_collisionObject;
-        normal = normal_in_world ? r.m_hitNormalLocal
-                                 : m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        return r.m_hitFraction;
-    }
-};
-}  // namespace
-
-bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float max_distance, RaycastHit& hit,
-                           const SceneObject* ignore, bool hit_triggers) {
-    if (max_distance <= 0 || glm::length(direction) < 1e-6f) return false;
-    const Vec3 dir = glm::normalize(direction);
-    ClosestHit cb;
-    cb.ignore = ignore;
-    cb.hit_triggers = hit_triggers;
-    cb.from = to_bt(origin);
-    cb.to = to_bt(origin + dir * max_distance);
-    world_->rayTest(cb.from, cb.to, cb);
-    if (!cb.hasHit()) return false;
-    hit = RaycastHit{};
-    hit.distance = cb.m_closestHitFraction * max_distance;
-    hit.point = origin + dir * hit.distance;
-    hit.normal = glm::normalize(to_glm(cb.normal));
-    const btCollisionObject* obj = cb.m_collisionObject;
-    if (obj->getUserIndex() == kind_collider) {
-        hit.collider = static_cast<ColliderEntry*>(obj->getUserPointer())->ref.get();
-    } else if (obj->getUserIndex() == kind_body) {
-        auto* b = static_cast<BodyEntry*>(obj->getUserPointer());
-        const int n = static_cast<int>(b->solids.size());
-        if (n > 0) hit.collider = b->solids[cb.child >= 0 && cb.child < n ? cb.child : 0]->ref.get();
-    }
-    hit.object = hit.collider ? &hit.collider->object() : nullptr;
-    return true;
-}
+// raycast: physics_raycast.cpp
 
 void PhysicsWorld::force_overlap(Collider& trigger, Collider& other, bool overlapping) {
     std::erase_if(forced_, [&](const Forced& f) {

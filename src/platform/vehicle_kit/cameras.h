@@ -1,6 +1,7 @@
 #pragma once
 // The kit's cameras on "Main Camera": the on-foot camera follows its target;
-// the vehicle camera is enabled while the player drives.
+// the vehicle camera is enabled while the player drives. Both move the
+// camera object in late_update, after everything else of the frame moved.
 
 #include <vector>
 
@@ -17,7 +18,15 @@ public:
     Ref<SceneObject> target;
     float distance = 6.0f;
     float height = 2.5f;
-    float yaw = 0.0f;  // turned by the player
+    float yaw = 0.0f;         // turned by the player (input().look.x), degrees
+    float look_height = 1.4f; // where on the target it looks
+    float follow = 8.0f;      // how fast it catches up, per second
+
+    void start() override;
+    void late_update() override;
+
+private:
+    bool placed_ = false;
 };
 
 struct FixedView {
@@ -31,6 +40,19 @@ public:
     // 0 is the chase view; 1..fixed_views.size() select a fixed view.
     int view_index = 0;
     std::vector<FixedView> fixed_views;
+    // The chase view: behind and above the car.
+    float distance = 6.5f;
+    float height = 2.4f;
+    float follow = 6.0f;
+
+    void late_update() override;
+
+private:
+    bool placed_ = false;
+    int last_view_ = -1;
 };
+
+// A rotation that looks along direction with y up (+z forward).
+Quat look_rotation(const Vec3& direction);
 
 }  // namespace engine

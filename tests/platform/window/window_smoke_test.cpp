@@ -50,11 +50,11 @@ protected:
     }
     void TearDown() override { engine::scenes().unload(); }
 
-    bool open_with(std::function<void(engine::Scene&)> builder) {
+    bool open_with(std::function<void(engine::Scene&)> builder, engine::WindowOptions options = {}) {
         engine::scenes().register_scene(test_scene, std::move(builder));
         engine::scenes().load_now(test_scene);
         window_ = std::make_unique<engine::GameWindow>();
-        return window_->open(engine::WindowOptions{});
+        return window_->open(options);
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) window_->frame(1.0f / 60.0f);
@@ -155,6 +155,20 @@ TEST_F(WindowTest, MouseClicksAndHoldsButtons) {
     EXPECT_EQ(presses, 2);
     EXPECT_EQ(releases, 2);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WindowTest, HelpOverlayCoversTheGame) {
+    engine::WindowOptions options;
+    options.show_help = true;
+    ASSERT_TRUE(open_with(demo_city::build, options));
+    frames(2);
+    const Picture p = shot("help.png");
+    ASSERT_EQ(p.width, 1280);
+    // The panel's dark blue in the middle, text in it.
+    const unsigned char* middle = p.at(900, 200);
+    EXPECT_LT(middle[0], 40);
+    EXPECT_LT(middle[2], 60);
+    EXPECT_GT(engine::picture_stats(p.rgb).colours, 50u);
 }
 
 // The screenshot of the whole game that scripts/smoke_window took.

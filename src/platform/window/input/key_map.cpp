@@ -21,8 +21,8 @@ const std::vector<KeyBinding>& key_bindings() {
         {SDL_SCANCODE_G, SDL_CONTROLLER_BUTTON_START, KeyAction::click, {"button_garage_enter"}, "enter the garage", "G"},
         // Innermost screen first: each screen's back button.
         {SDL_SCANCODE_ESCAPE, SDL_CONTROLLER_BUTTON_B, KeyAction::click,
-         {"button_shop_exit", "button_tuning_exit_to_upgrademenu", "button_setting_exit",
-          "button_upgrade_exit_to_maingarage", "button_garage_exit"},
+         {"button_shop_exit", "garage_button_back_2", "button_setting_exit", "garage_button_back_1",
+          "garage_button_to_game"},
          "back", "Esc"},
     };
     return bindings;

@@ -1,0 +1,41 @@
+// The player's character: an upright capsule body on the kit's on-foot
+// character, the walking control and the get-in sensor with the game's
+// additions. Both models get it; the world controller keeps one.
+
+#include "content/audio/sounds.h"
+#include "content/settings/vehicle_settings.h"
+#include "content/vehicles/vehicles_content.h"
+#include "platform/core/scene.h"
+#include "platform/media/audio.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/vehicle_kit/on_foot_character.h"
+#include "platform/vehicle_kit/on_foot_control.h"
+#include "platform/vehicle_kit/touch_joystick.h"
+#include "world/GameControl.h"
+#include "world/Player_getin_sensor.h"
+
+using namespace engine;
+
+namespace vehicles_content {
+
+void build_player(Scene& scene, SceneObject& player, GameControl& control) {
+    auto& capsule = player.add<CapsuleCollider>();
+    capsule.radius = 0.3f;
+    capsule.height = 1.8f;
+    capsule.center = {0, 0.9f, 0};
+    capsule.friction = 0.0f;
+    auto& rb = player.add<Rigidbody>();
+    rb.mass = 70.0f;
+    rb.freeze_rotation = true;
+    player.add<OnFootCharacter>();
+    auto& walk = player.add<OnFootControl>();
+    walk.input_mode = vehicle_settings::control_mode == ControlMode::touch ? DriveInput::touch : DriveInput::simple;
+    if (SceneObject* stick = scene.find("joystick")) walk.joystick = stick->get<TouchJoystick>();
+
+    auto& sensor = player.add<Player_getin_sensor>();
+    sensor.getInVehicle = control.getInVehicle;
+    if (SceneObject* sea = scene.find("sea_ambience")) sensor.sea_sound = sea->get<AudioSource>();
+}
+
+}  // namespace vehicles_content

@@ -1,0 +1,68 @@
+#include "platform/vehicle_kit/cameras.h"
+
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/media/input.h"
+
+namespace engine {
+
+Quat look_rotation(const Vec3& direction) {
+    if (glm::length(direction) < 1e-6f) return Quat(1, 0, 0, 0);
+    const Vec3 d = glm::normalize(direction);
+    const Vec3 up = std::abs(d.y) > 0.999f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+    return glm::quatLookAtLH(d, up);
+}
+
+namespace {
+// The share of the way to close this frame; 0 for a zero frame time.
+float catch_up(float rate) {
+    const float dt = time().frame_delta();
+    return dt > 0 ? 1.0f - std::exp(-rate * dt) : 0.0f;
+}
+}  // namespace
+
+void OnFootCamera::start() {
+    // Start the orbit where the camera already stands.
+    if (!target) return;
+    const Vec3 away = transform().position() - target->transform.position();
+    if (std::abs(away.x) + std::abs(away.z) > 1e-3f) yaw = glm::degrees(std::atan2(-away.x, -away.z));
+}
+
+void OnFootCamera::late_update() {
+    if (!target) return;
+    yaw = wrap_degrees(yaw + input().look.x);
+    const Vec3 focus = target->transform.position() + Vec3(0, look_height, 0);
+    const Quat turn = quat_from_euler({0, yaw, 0});
+    const Vec3 wanted = target->transform.position() + Vec3(0, height, 0) + turn * Vec3(0, 0, -distance);
+    Transform& t = transform();
+    t.set_position(placed_ ? glm::mix(t.position(), wanted, catch_up(follow)) : wanted);
+    placed_ = true;
+    t.set_rotation(look_rotation(focus - t.position()));
+}
+
+void VehicleCamera::late_update() {
+    if (!target) return;
+    const Transform& car = target->transform;
+    Transform& t = transform();
+    const int views = static_cast<int>(fixed_views.size());
+    if (view_index >= 1 && view_index <= views) {
+        const FixedView& v = fixed_views[static_cast<std::size_t>(view_index - 1)];
+        t.set_position(car.transform_point(v.offset));
+        t.set_rotation(look_rotation(car.transform_point(v.look_at) - t.position()));
+        last_view_ = view_index;
+        return;
+    }
+    const Vec3 forward = glm::normalize(Vec3(car.forward().x, 0, car.forward().z) + Vec3(0, 1e-6f, 0));
+    const Vec3 wanted = car.position() - forward * distance + Vec3(0, height, 0);
+    const bool snap = !placed_ || last_view_ != 0;
+    t.set_position(snap ? wanted : glm::mix(t.position(), wanted, catch_up(follow)));
+    placed_ = true;
+    last_view_ = 0;
+    t.set_rotation(look_rotation(car.position() + forward * 2.0f + Vec3(0, 0.8f, 0) - t.position()));
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include "world/Driving_HUD.h"
+
+#include <string>
+
+#include "garage/Garage_controller.h"
+#include "platform/core/scene.h"
+#include "platform/media/widgets.h"
+#include "platform/vehicle_kit/vehicle_car.h"
+#include "world/Car_noexit_collider_controll.h"
+
+using namespace engine;
+
+void Driving_HUD::start() {
+    DrivingInterface::start();
+    if (!garage_controller_obj) garage_controller_obj = scene().find("Garage_controller");
+}
+
+std::string Driving_HUD::speed_label(float speed, bool russian) {
+    return std::to_string(static_cast<long>(speed)) + (russian ? " км/ч" : " km/h");
+}
+
+bool Driving_HUD::russian() const {
+    const Garage_controller* g = garage_controller_obj ? garage_controller_obj->get<Garage_controller>() : nullptr;
+    return g && g->language_nomber == 1.0f;
+}
+
+void Driving_HUD::before_panel_switch() {
+    if (!driving()) {
+        if (door_no_ext_collision) door_no_ext_collision->set_active(false);
+        return;
+    }
+    VehicleCar* car = followed_car();
+    const float speed = car ? car->speed() : 0.0f;
+    const float rpm = car ? car->engine_rpm() : 0.0f;
+    if (speed_text) speed_text->text = speed_label(speed, russian());
+    if (button_outcar)
+        button_outcar->set_active(speed < outcar_speed_below && Car_noexit_collider_controll::outcat_possible);
+    thisAngle = rpm / 20.0f;
+    if (speed_needle) speed_needle->transform.set_local_euler_angles({0, 180, speed * 0.9f});
+    if (power_needle) power_needle->transform.set_local_euler_angles({0, 180, thisAngle * 0.5f});
+    if (door_no_ext_collision) door_no_ext_collision->set_active(true);
+}

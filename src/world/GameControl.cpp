@@ -1,0 +1,233 @@
+#include "world/GameControl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frontend/UIGame_promt.h"
+#include "garage/Garage_controller.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene.h"
+#include "platform/vehicle_kit/cameras.h"
+#include "platform/vehicle_kit/on_foot_control.h"
+#include "platform/vehicle_kit/vehicle_car.h"
+#include "world/Car_noexit_collider_controll.h"
+
+using namespace engine;
+
+namespace {
+const Vec3 closed_rotation{-90, 0, 0};
+
+// The car parts 1..5 (boot, bonnet, front right, back right, back left door):
+// open rotation and labels.
+struct CarPart {
+    Vec3 open_rotation;
+    const char* russian_open;
+    const char* russian_close;
+    const char* english_open;
+    const char* english_close;
+};
+
+const CarPart& part(int k) {
+    static const CarPart table[5]{
+        {{-160, 0, 0}, "Открыть багажник", "Закрыть багажник", "Open boot", "Close boot"},
+        {{-25, 0, 0}, "Открыть капот", "Закрыть капот", "Open bonnet", "Close bonnet"},
+        {{-90, -65, 0}, "Открыть дверь", "Закрыть дверь", "Open door", "Close door"},
+        {{-90, -65, 0}, "Открыть дверь", "Закрыть дверь", "Open door", "Close door"},
+        {{-90, 65, 0}, "Открыть дверь", "Закрыть дверь", "Open door", "Close door"},
+    };
+    return table[k - 1];
+}
+
+void set_shown(const Ref<SceneObject>& o, bool shown) {
+    if (o) o->set_active(shown);
+}
+void set_text(const Ref<Text>& t, const std::string& s) {
+    if (t) t->text = s;
+}
+}  // namespace
+
+Ref<SceneObject>& GameControl::zone_of(int k) {
+    Ref<SceneObject>* zones[] = {&open_baggage_trigger, &open_bonnet_trigger, &open_FR_door_trigger,
+                                 &open_BR_door_trigger, &open_BL_door_trigger};
+    return *zones[k - 1];
+}
+
+Ref<SceneObject>& GameControl::object_of(int k) {
+    Ref<SceneObject>* objects[] = {&car_baggage, &car_bonnet, &car_FR_door, &car_BR_door, &car_BL_door};
+    return *objects[k - 1];
+}
+
+bool& GameControl::open_flag(int k) {
+    bool* flags[] = {&baggageOpen, &bonnetOpen, &FRDoorOpen, &BRDoorOpen, &BLDoorOpen};
+    return *flags[k - 1];
+}
+
+bool GameControl::part_open(int k) const {
+    if (k < 1 || k > 5) return false;
+    const bool flags[] = {baggageOpen, bonnetOpen, FRDoorOpen, BRDoorOpen, BLDoorOpen};
+    return flags[k - 1];
+}
+
+bool GameControl::russian() const {
+    const SceneObject* g = garage_controller.get();
+    const Garage_controller* gc = g ? g->get<Garage_controller>() : nullptr;
+    return gc && gc->language_nomber == 1.0f;
+}
+
+void GameControl::start() {
+    if (!garage_controller) garage_controller = scene().find("Garage_controller");
+    if (main_game_camera) vehicleCamera = main_game_camera->get<VehicleCamera>();
+    if (!vehicleCamera) vehicleCamera = scene().find_component<VehicleCamera>();
+    opencar_trigger_control = 0;
+    start_routine(Check_camera_and_car_distance());
+    start_routine(Check_camera_and_car_distance2());
+}
+
+void GameControl::GetInVehicle() {
+    if (drivingTimer != 0.0f) return;
+    driving = true;
+    drivingTimer = guard_seconds;
+    Car_noexit_collider_controll::outcat_possible = true;
+    close_all_elements = true;
+    close_all_elements_timer = 3.0f;
+    UIGame_promt::prompt_stopactive = true;
+}
+
+void GameControl::GetOutVehicle() {
+    if (drivingTimer != 0.0f) return;
+    driving = false;
+    drivingTimer = guard_seconds;
+    Car_noexit_collider_controll::outcat_possible = true;
+}
+
+void GameControl::CameraSwitch() {
+    if (!vehicleCamera) return;
+    vehicleCamera->view_index += 1;
+    if (vehicleCamera->view_index > static_cast<int>(vehicleCamera->fixed_views.size())) vehicleCamera->view_index = 0;
+}
+
+void GameControl::Open_Car_Elements() {
+    open_element = true;
+    open_element_timer = 2.0f;
+    const Ref<AudioSource>& sound = openclose ? openDoor : closeDoor;
+    if (sound) sound->play();
+}
+
+void GameControl::update() {
+    const float dt = time().delta();
+    drivingTimer = std::max(0.0f, drivingTimer - dt);
+    button_block();
+    close_all_block();
+    single_part_block();
+    feed_vehicle_kit();
+}
+
+void GameControl::button_block() {
+    if (!(active_open_elements && !driving)) {
+        set_shown(button_open_carElements, false);
+        return;
+    }
+    const bool ru = russian();
+    set_text(button_incar_text, ru ? "За руль" : "Drive");
+    if (opencar_trigger_control == 6) {
+        set_shown(button_open_carElements, false);
+        for (int k = 1; k <= 5; ++k) set_shown(zone_of(k), false);
+    }
+    if (opencar_trigger_control == 0) {
+        set_shown(button_open_carElements, false);
+        for (int k = 1; k <= 5; ++k) set_shown(zone_of(k), true);
+        set_text(openbut_text, "");
+    }
+    const int k = opencar_trigger_control;
+    if (k >= 1 && k <= 5 && !open_element) {
+        set_shown(button_open_carElements, true);
+        for (int z = 1; z <= 5; ++z) set_shown(zone_of(z), z == k);
+        const CarPart& p = part(k);
+        openclose = !open_flag(k);
+        set_text(openbut_text, openclose ? (ru ? p.russian_open : p.english_open)
+                                         : (ru ? p.russian_close : p.english_close));
+    }
+}
+
+void GameControl::close_all_block() {
+    if (!close_all_elements) return;
+    set_shown(button_open_carElements, false);
+    close_all_elements_timer -= time().delta();
+    for (int k = 1; k <= 5; ++k)
+        if (open_flag(k)) turn_towards(object_of(k), closed_rotation, close_all_speed);
+    if (close_all_elements_timer <= 0.0f) {
+        set_shown(button_open_carElements, true);
+        close_all_elements = false;
+        for (int k = 1; k <= 5; ++k) open_flag(k) = false;
+    }
+}
+
+void GameControl::single_part_block() {
+    if (!open_element) return;
+    set_shown(button_open_carElements, false);
+    open_element_timer -= time().delta();
+    const int k = opencar_trigger_control;
+    if (k >= 1 && k <= 5) {
+        current_trigger = k;
+        if (open_flag(k)) turn_towards(object_of(k), closed_rotation, close_one_speed);
+        else turn_towards(object_of(k), part(k).open_rotation, open_one_speed);
+    }
+    if (open_element_timer <= 0.0f) {
+        set_shown(button_open_carElements, true);
+        if (current_trigger >= 1 && current_trigger <= 5) open_flag(current_trigger) = !open_flag(current_trigger);
+        open_element = false;
+    }
+}
+
+void GameControl::turn_towards(const Ref<SceneObject>& part_object, const Vec3& euler, float speed) {
+    if (!part_object) return;
+    Transform& t = part_object->transform;
+    t.set_local_rotation(rotate_towards(t.local_rotation(), quat_from_euler(euler), speed * time().delta()));
+}
+
+// The kit reads the on-screen inputs (touch) or the keyboard (simple).
+void GameControl::feed_vehicle_kit() {
+    VehicleCar* car = main_game_car ? main_game_car->get<VehicleCar>() : nullptr;
+    const bool touch = controlMode == ControlMode::touch;
+    if (car) {
+        car->input_mode = touch ? DriveInput::touch : DriveInput::simple;
+        if (touch) {
+            car->controls.accel_forward = std::clamp(accelFwd, 0.0f, 1.0f);
+            car->controls.accel_back = accelFwd == 0.0f ? std::clamp(accelBack, 0.0f, 1.0f) : 0.0f;
+            car->controls.steer = std::clamp(steerAmount, -1.0f, 1.0f);
+            car->controls.handbrake = brake;
+            car->controls.shift = shift;
+        }
+    }
+    for (SceneObject* player : scene().find_all_with_tag("Player")) {
+        auto* control = player->get<OnFootControl>();
+        if (!control) continue;
+        control->input_mode = touch ? DriveInput::touch : DriveInput::simple;
+        if (touch && jump && control->is_live()) {
+            control->request_jump();
+            jump = false;
+        }
+    }
+}
+
+float GameControl::camera_car_distance() const {
+    if (!main_game_camera || !main_game_car) return 1e9f;
+    return distance(main_game_camera->transform.position(), main_game_car->transform.position());
+}
+
+Routine GameControl::Check_camera_and_car_distance() {
+    while (true) {
+        co_await wait_seconds(2.5f);
+        active_open_elements = camera_car_distance() <= 15.0f;
+    }
+}
+
+Routine GameControl::Check_camera_and_car_distance2() {
+    while (true) {
+        co_await wait_seconds(8.0f);
+        if (camera_car_distance() > 70.0f) {
+            close_all_elements = true;
+            close_all_elements_timer = 2.0f;
+        }
+    }
+}
