@@ -12,7 +12,7 @@ bool has_tag(const engine::Collider& collider, const std::string& tag) {
 }
 
 bool is_player_or_vehicle(const engine::Collider& collider) {
-    return has_tag(collider, player_tag) || has_tag(collider, vehicle_tag);
+    return !collider.is_trigger && (has_tag(collider, player_tag) || has_tag(collider, vehicle_tag));
 }
 
 }  // namespace economy

@@ -192,6 +192,20 @@ TEST_F(PickupTest, SeveralCollidersOfOneCarInOneStepPayOnce) {
     EXPECT_EQ(count_named("ring_sound"), 1);
 }
 
+TEST_F(PickupTest, ASensorVolumeOfTheCarDoesNotTakeAPickup) {
+    auto& police = car();
+    auto& sensor = scene().create("Police_car_handle", &police);
+    auto& volume = sensor.add<BoxCollider>();
+    volume.is_trigger = true;
+    SceneObject& coin_object = money_pickup();
+    Ref<SceneObject> held(coin_object);
+    steps(1);
+    world().force_overlap(*trigger_of(coin_object), volume, true);
+    steps(1);
+    EXPECT_TRUE(held);
+    EXPECT_EQ(Garage_controller::moneys, 0);
+}
+
 TEST_F(PickupTest, TheWalletStopsAtTheLargestInt) {
     Garage_controller::moneys = INT_MAX - 5;
     auto& player = walker();

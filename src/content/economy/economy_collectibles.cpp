@@ -97,7 +97,7 @@ SceneObject& make_drop(Scene& scene, const std::string& name, int identifier, co
     trigger.is_trigger = true;
     trigger.size = {2.4f, 2.6f, 2.4f};
     drop_model(scene, name + "_model", drop, identifier);
-    glow(scene, name + "_light", drop, {0.3f, 0.9f, 1.0f, 1}, 5.0f);
+    glow(scene, name + "_light", drop, {0.3f, 0.9f, 1.0f, 1}, 5.0f, false);
     auto& component = drop.add<Drop_object>();
     component.idetificator = identifier;
     component.ring_sound_destroy = ring_sound_template();

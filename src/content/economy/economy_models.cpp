@@ -1,5 +1,6 @@
 #include "content/economy/economy_models.h"
 
+#include "content/economy/Spinner.h"
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
 #include "platform/media/rendering.h"
@@ -35,15 +36,18 @@ SceneObject& gold_part_model(engine::Scene& scene, const std::string& name, Scen
     return gear;
 }
 
-SceneObject& glow(engine::Scene& scene, const std::string& name, SceneObject& parent, Color colour, float range) {
+SceneObject& glow(engine::Scene& scene, const std::string& name, SceneObject& parent, Color colour, float range,
+                  bool halo) {
     SceneObject& o = scene.create(name, &parent);
     auto& light = o.add<engine::Light>();
     light.type = engine::LightType::point;
     light.color = colour;
     light.range = range;
     light.intensity = 1.5f;
-    auto halo = material("glow_" + name, {colour.r, colour.g, colour.b, 0.25f}, true);
-    add_shape(o, Shape::sphere, {0, 0, 0}, {1.3f, 1.3f, 1.3f}, halo).cast_shadows = false;
+    if (halo)
+        add_shape(o, Shape::sphere, {0, 0, 0}, {1.15f, 1.15f, 1.15f},
+                  material("glow_" + name, {colour.r, colour.g, colour.b, 0.16f}, true))
+            .cast_shadows = false;
     return o;
 }
 
@@ -70,14 +74,18 @@ DropLook drop_look(int identifier) {
 }
 
 SceneObject& drop_model(engine::Scene& scene, const std::string& name, SceneObject& parent, int identifier) {
+    add_shape(parent, Shape::cylinder, {0, -0.95f, 0}, {2.2f, 0.1f, 2.2f}, material("drop_glow", {0.2f, 0.9f, 1.0f, 0.8f}, true));
     SceneObject& model = scene.create(name, &parent);
+    model.add<content::Spinner>();
     const DropLook look = drop_look(identifier);
     const auto colour = material("drop_part_" + std::to_string(identifier), look.colour);
-    add_shape(model, Shape::cylinder, {0, -0.95f, 0}, {2.2f, 0.1f, 2.2f}, material("drop_glow", {0.2f, 0.9f, 1.0f, 0.8f}, true));
     if (look.part == DropPart::wheel) {
         add_shape(model, Shape::wheel, {0, 0, 0}, {0.4f, 1.2f, 1.2f}, material("drop_tyre", {0.08f, 0.08f, 0.09f}));
         add_shape(model, Shape::wheel, {0, 0, 0}, {0.44f, 0.78f, 0.78f}, colour);
-        add_shape(model, Shape::wheel, {0, 0, 0}, {0.48f, 0.2f, 0.2f}, material("drop_hub", {0.3f, 0.3f, 0.32f}));
+        const auto hub = material("drop_hub", {0.3f, 0.3f, 0.32f});
+        add_shape(model, Shape::box, {0, 0, 0}, {0.47f, 0.72f, 0.09f}, hub);
+        add_shape(model, Shape::box, {0, 0, 0}, {0.47f, 0.09f, 0.72f}, hub);
+        add_shape(model, Shape::wheel, {0, 0, 0}, {0.5f, 0.22f, 0.22f}, colour);
     } else {
         add_shape(model, Shape::box, {0, 0.25f, 0}, {1.8f, 0.08f, 0.5f}, colour);
         for (float x : {-0.6f, 0.6f}) add_shape(model, Shape::box, {x, -0.1f, 0}, {0.08f, 0.6f, 0.12f}, colour);

@@ -11,9 +11,9 @@ namespace economy_content {
 
 engine::SceneObject& coin_model(engine::Scene& scene, const std::string& name, engine::SceneObject& parent);
 engine::SceneObject& gold_part_model(engine::Scene& scene, const std::string& name, engine::SceneObject& parent);
-// A point light with a faint halo.
+// A point light, with a faint halo around the model if asked.
 engine::SceneObject& glow(engine::Scene& scene, const std::string& name, engine::SceneObject& parent,
-                          engine::Color colour, float range);
+                          engine::Color colour, float range, bool halo = true);
 engine::SceneObject& pack_model(engine::Scene& scene, const std::string& name, engine::SceneObject& parent);
 
 // The part a drop unlocks, by its identifier: wheel sets 3..6, spoilers 2, 3.

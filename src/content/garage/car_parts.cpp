@@ -22,9 +22,9 @@ using engine::Vec3;
 
 namespace {
 
-// The driven car's origin stands higher above the road than the garage
-// model's body pivot stands above its floor.
-const Vec3 spoiler_place{0, -0.35f, 0};
+// The driven car's boot lid is 0.35 above its origin and its tail at z -2.35;
+// the garage body's boot is 0.76 above its pivot and its tail at -2.25.
+const Vec3 spoiler_place{0, -0.41f, -0.1f};
 
 void build_wheel_sets(engine::Scene& scene, SceneObject& car, Upgrade_tuning& t) {
     // game_wheel[set][FL, FR, BL, BR] on the pivots named in wheel_pivot_names

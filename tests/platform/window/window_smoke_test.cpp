@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -16,6 +17,7 @@
 
 #include "demo_city.h"
 #include "platform/core/engine.h"
+#include "platform/media/input.h"
 #include "platform/window/game_window.h"
 #include "platform/window/screenshot.h"
 #include "platform/window/ui/ui_layout.h"
@@ -50,11 +52,11 @@ protected:
     }
     void TearDown() override { engine::scenes().unload(); }
 
-    bool open_with(std::function<void(engine::Scene&)> builder) {
+    bool open_with(std::function<void(engine::Scene&)> builder, engine::WindowOptions options = {}) {
         engine::scenes().register_scene(test_scene, std::move(builder));
         engine::scenes().load_now(test_scene);
         window_ = std::make_unique<engine::GameWindow>();
-        return window_->open(engine::WindowOptions{});
+        return window_->open(options);
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) window_->frame(1.0f / 60.0f);
@@ -155,6 +157,77 @@ TEST_F(WindowTest, MouseClicksAndHoldsButtons) {
     EXPECT_EQ(presses, 2);
     EXPECT_EQ(releases, 2);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WindowTest, HelpOverlayCoversTheGame) {
+    engine::WindowOptions options;
+    options.show_help = true;
+    ASSERT_TRUE(open_with(demo_city::build, options));
+    frames(2);
+    const Picture p = shot("help.png");
+    ASSERT_EQ(p.width, 1280);
+    // The panel's dark blue in the middle, text in it.
+    const unsigned char* middle = p.at(900, 200);
+    EXPECT_LT(middle[0], 40);
+    EXPECT_LT(middle[2], 60);
+    EXPECT_GT(engine::picture_stats(p.rgb).colours, 50u);
+}
+
+void push(SDL_Event e) { SDL_PushEvent(&e); }
+
+SDL_Event finger(Uint32 type, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = 7;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+// A finger taps a button; a drag off the widgets turns the camera and shows
+// as a touch; typed text goes into the field tapped.
+TEST_F(WindowTest, TouchesDragsAndTyping) {
+    int clicks = 0;
+    engine::InputField* field = nullptr;
+    ASSERT_TRUE(open_with([&](engine::Scene& s) {
+        s.create("cam").add<engine::Camera>();
+        demo_city::hud_button(s, "b", "B", {0.5f, 0.5f}, {0, 0}, {200, 100}).on_click = [&] { ++clicks; };
+        field = &s.create("name").add<engine::InputField>();
+        field->rect = {{0.5f, 0.1f}, {0, 0}, {300, 50}};
+    }));
+    frames(1);
+    push(finger(SDL_FINGERDOWN, 0.5f, 0.5f));
+    push(finger(SDL_FINGERUP, 0.5f, 0.5f));
+    frames(1);
+    EXPECT_EQ(clicks, 1);
+
+    push(finger(SDL_FINGERDOWN, 0.2f, 0.8f));
+    frames(1);
+    ASSERT_EQ(engine::input().touches.size(), 1u);
+    EXPECT_EQ(engine::input().touches[0].phase, engine::TouchPhase::began);
+    push(finger(SDL_FINGERMOTION, 0.25f, 0.8f));
+    frames(1);
+    EXPECT_GT(engine::input().look.x, 1.0f);
+    EXPECT_EQ(engine::input().touches[0].phase, engine::TouchPhase::moved);
+    push(finger(SDL_FINGERUP, 0.25f, 0.8f));
+    frames(1);
+    EXPECT_EQ(engine::input().touches[0].phase, engine::TouchPhase::ended);
+    frames(1);
+    EXPECT_TRUE(engine::input().touches.empty());
+
+    push(finger(SDL_FINGERDOWN, 0.5f, 0.1f));
+    push(finger(SDL_FINGERUP, 0.5f, 0.1f));
+    frames(1);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof(text.text.text), "%s", "Вера");
+    push(text);
+    SDL_Event enter{};
+    enter.type = SDL_KEYDOWN;
+    enter.key.keysym.scancode = SDL_SCANCODE_RETURN;
+    push(enter);
+    frames(1);
+    EXPECT_EQ(field->text, "Вера");
 }
 
 // The screenshot of the whole game that scripts/smoke_window took.

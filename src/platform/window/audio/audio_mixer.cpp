@@ -181,6 +181,25 @@ void AudioMixer::update(const std::vector<AudioSource*>& sources, const Transfor
     reap_one_shots();
 }
 
+namespace {
+bool al_playing(unsigned al) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(al, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+}
+}  // namespace
+
+bool AudioMixer::sounding(const AudioSource& source) const {
+    auto it = voices_.find(&source);
+    return device_ && it != voices_.end() && al_playing(it->second.al_source);
+}
+
+std::size_t AudioMixer::one_shots_sounding() const {
+    if (!device_) return 0;
+    return static_cast<std::size_t>(
+        std::count_if(one_shots_.begin(), one_shots_.end(), [](const OneShot& o) { return al_playing(o.al_source); }));
+}
+
 void AudioMixer::stop_all() {
     for (auto& [key, voice] : voices_) {
         alSourceStop(voice.al_source);

@@ -38,7 +38,9 @@ public:
     // Stops every voice (scene change, closing).
     void stop_all();
 
-    std::size_t voices() const { return voices_.size() + one_shots_.size(); }
+    // What is heard now: the source's main clip, and one-shots of any source.
+    bool sounding(const AudioSource& source) const;
+    std::size_t one_shots_sounding() const;
 
 private:
     struct Voice {

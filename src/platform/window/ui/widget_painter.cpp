@@ -9,6 +9,7 @@
 #include "platform/media/widgets.h"
 #include "platform/window/ui/fonts.h"
 #include "platform/window/ui/pointer_router.h"
+#include "platform/window/ui/sprite_icons.h"
 #include "platform/window/ui/ui_layout.h"
 
 namespace engine::ui {
@@ -64,6 +65,9 @@ void draw_text(const PaintContext& ctx, const ScreenRect& r, const std::string& 
 
 void paint_image(const PaintContext& ctx, const Image& image, const ScreenRect& r, float scale) {
     if (image.color.a <= 0.0f || image.fill <= 0.0f) return;
+    if (!image.sprite.empty() && image.fill >= 1.0f &&
+        draw_sprite_icon(ctx.draw, image.sprite, {r.x, r.y}, {r.x + r.width, r.y + r.height}, image.color))
+        return;
     ScreenRect shown = r;
     shown.width = r.width * std::clamp(image.fill, 0.0f, 1.0f);
     const float rounding = image.sprite.empty() ? 0.0f : std::min(8.0f * scale, shown.height * 0.5f);
