@@ -7,6 +7,7 @@
 #include "garage/Garage_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/media/input.h"
 #include "platform/vehicle_kit/cameras.h"
 #include "platform/vehicle_kit/on_foot_control.h"
 #include "platform/vehicle_kit/vehicle_car.h"
@@ -185,18 +186,31 @@ void GameControl::turn_towards(const Ref<SceneObject>& part_object, const Vec3& 
     t.set_local_rotation(rotate_towards(t.local_rotation(), quat_from_euler(euler), speed * time().delta()));
 }
 
-// The kit reads the on-screen inputs (touch) or the keyboard (simple).
+// The kit reads the on-screen inputs (touch) or the keyboard (simple). In
+// touch mode the keyboard stands in while the on-screen controls are idle,
+// for a desktop.
 void GameControl::feed_vehicle_kit() {
     VehicleCar* car = main_game_car ? main_game_car->get<VehicleCar>() : nullptr;
     const bool touch = controlMode == ControlMode::touch;
     if (car) {
         car->input_mode = touch ? DriveInput::touch : DriveInput::simple;
         if (touch) {
-            car->controls.accel_forward = std::clamp(accelFwd, 0.0f, 1.0f);
-            car->controls.accel_back = accelFwd == 0.0f ? std::clamp(accelBack, 0.0f, 1.0f) : 0.0f;
-            car->controls.steer = std::clamp(steerAmount, -1.0f, 1.0f);
-            car->controls.handbrake = brake;
-            car->controls.shift = shift;
+            DriveControls c;
+            c.accel_forward = std::clamp(accelFwd, 0.0f, 1.0f);
+            c.accel_back = accelFwd == 0.0f ? std::clamp(accelBack, 0.0f, 1.0f) : 0.0f;
+            c.steer = std::clamp(steerAmount, -1.0f, 1.0f);
+            c.handbrake = brake;
+            c.shift = shift;
+            const bool idle = accelFwd == 0.0f && accelBack == 0.0f && steerAmount == 0.0f && !brake && !shift;
+            if (idle) {
+                const KeyboardAxes& k = input().keys;
+                c.accel_forward = std::clamp(k.vertical, 0.0f, 1.0f);
+                c.accel_back = std::clamp(-k.vertical, 0.0f, 1.0f);
+                c.steer = std::clamp(k.horizontal, -1.0f, 1.0f);
+                c.handbrake = k.handbrake;
+                c.shift = k.shift;
+            }
+            car->controls = c;
         }
     }
     for (SceneObject* player : scene().find_all_with_tag("Player")) {

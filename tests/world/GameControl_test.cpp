@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "driving_city_fixture.h"
+#include "platform/media/input.h"
 #include "platform/physics/collider.h"
 #include "platform/vehicle_kit/on_foot_character.h"
 #include "world/Car_noexit_collider_controll.h"
@@ -245,4 +246,69 @@ TEST_F(DrivingCityTest, TheCarCanBeTouchedToo) {
     EXPECT_FALSE(Car_noexit_collider_controll::outcat_possible);
     leave("door_no_ext_collision", TouchActor::car);
     EXPECT_TRUE(Car_noexit_collider_controll::outcat_possible);
+}
+
+TEST_F(DrivingCityTest, TouchModeFeedsTheKitAndTheKeyboardStandsInWhenIdle) {
+    get_in();
+    control().VehicleAccelForward(1.0f);
+    control().VehicleSteer(-1.0f);
+    frames(1);
+    EXPECT_EQ(car().input_mode, DriveInput::touch);
+    EXPECT_FLOAT_EQ(car().controls.accel_forward, 1.0f);
+    EXPECT_FLOAT_EQ(car().controls.steer, -1.0f);
+    control().VehicleAccelBack(1.0f);  // used only when the throttle is up
+    frames(1);
+    EXPECT_FLOAT_EQ(car().controls.accel_back, 0.0f);
+    control().VehicleAccelForward(0.0f);
+    control().VehicleSteer(0.0f);
+    control().VehicleAccelBack(0.0f);
+    input().keys.vertical = 1.0f;
+    frames(1);
+    input().keys = KeyboardAxes{};
+    EXPECT_FLOAT_EQ(car().controls.accel_forward, 1.0f);
+}
+
+TEST_F(DrivingCityTest, MiniMapLooksDownOnThePlayerThenTheCar) {
+    frames(2);
+    const SceneObject& map = object("minimap_camera");
+    const Vec3 p = object("Player_man").transform.position();
+    EXPECT_NEAR(map.transform.position().x, p.x, 0.1f);
+    EXPECT_NEAR(map.transform.position().z, p.z, 0.1f);
+    get_in();
+    frames(1);
+    const Vec3 c = object("Police_car").transform.position();
+    EXPECT_NEAR(map.transform.position().x, c.x, 0.1f);
+    EXPECT_NEAR(map.transform.position().z, c.z, 0.1f);
+}
+
+TEST_F(DrivingCityTest, PartsSwingOutwardsAndUpwards) {
+    // The far edge of each part (in its pivot's space) and the way it must
+    // move in the car's space when the part opens.
+    struct Case {
+        const char* zone;
+        const char* part;
+        Vec3 far_edge;
+        Vec3 opens_towards;
+    };
+    const Case cases[] = {
+        {"open_baggage_trigger", "car_baggage", {0, -0.8f, 0}, {0, 1, 0}},
+        {"open_bonnet_trigger", "car_bonnet", {0, 1.0f, 0}, {0, 1, 0}},
+        {"open_FR_door_trigger", "car_FR_door", {0, -1.0f, 0}, {1, 0, 0}},
+        {"open_BR_door_trigger", "car_BR_door", {0, -1.0f, 0}, {1, 0, 0}},
+        {"open_BL_door_trigger", "car_BL_door", {0, -1.0f, 0}, {-1, 0, 0}},
+    };
+    wait_for_part_checks();
+    const Transform& car_t = object("Police_car").transform;
+    for (const Case& c : cases) {
+        const Transform& pivot = object(c.part).transform;
+        const Vec3 closed = car_t.inverse_transform_point(pivot.transform_point(c.far_edge));
+        touch(c.zone);
+        frames(1);
+        ASSERT_TRUE(click("button_open_carElements")) << c.part;
+        seconds(2.1f);
+        const Vec3 open = car_t.inverse_transform_point(pivot.transform_point(c.far_edge));
+        EXPECT_GT(glm::dot(open - closed, c.opens_towards), 0.5f) << c.part;
+        leave(c.zone);
+        frames(1);
+    }
 }

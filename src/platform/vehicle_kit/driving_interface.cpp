@@ -13,6 +13,7 @@ namespace engine {
 void DrivingInterface::start() {
     if (!vehicle_camera)
         if (SceneObject* cam = scene().find("Main Camera")) vehicle_camera = cam->get<VehicleCamera>();
+    if (!player) player = scene().find_with_tag("Player");
 }
 
 bool DrivingInterface::driving() const { return vehicle_camera && vehicle_camera->enabled; }

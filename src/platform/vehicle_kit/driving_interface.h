@@ -23,7 +23,7 @@ public:
     Ref<SceneObject> on_foot_panel;
     Ref<VehicleCamera> vehicle_camera;  // on "Main Camera" when empty
     Ref<MiniMapCamera> minimap;
-    Ref<SceneObject> player;            // the mini-map's target on foot
+    Ref<SceneObject> player;            // the mini-map's target on foot; tagged "Player" when empty
 
     void start() override;
     void update() override;

@@ -25,8 +25,15 @@ void OnFootControl::update() {
         stick = {k.horizontal, k.vertical};
         slow = k.shift;
         jump = jump || k.jump;
-    } else if (joystick) {
-        stick = joystick->value;
+    } else {
+        // The stick, or the keyboard while it is centred (a desktop).
+        if (joystick) stick = joystick->value;
+        const KeyboardAxes& k = input().keys;
+        if (glm::length(stick) < 1e-3f) {
+            stick = {k.horizontal, k.vertical};
+            slow = k.shift;
+        }
+        jump = jump || k.jump;
     }
     const float len = glm::length(stick);
     if (len > 1.0f) stick /= len;

@@ -1,6 +1,7 @@
 #pragma once
 // The player's walking input for the on-foot character: the keyboard (simple
-// mode) or the on-screen stick (touch mode), turned by the camera's yaw so
+// mode) or the on-screen stick (touch mode; the keyboard while the stick is
+// centred), turned by the camera's yaw so
 // that forward is away from the camera. A jump asked through request_jump()
 // is taken on the next frame.
 
