@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -16,6 +17,7 @@
 
 #include "demo_city.h"
 #include "platform/core/engine.h"
+#include "platform/media/input.h"
 #include "platform/window/game_window.h"
 #include "platform/window/screenshot.h"
 #include "platform/window/ui/ui_layout.h"
@@ -169,6 +171,63 @@ TEST_F(WindowTest, HelpOverlayCoversTheGame) {
     EXPECT_LT(middle[0], 40);
     EXPECT_LT(middle[2], 60);
     EXPECT_GT(engine::picture_stats(p.rgb).colours, 50u);
+}
+
+void push(SDL_Event e) { SDL_PushEvent(&e); }
+
+SDL_Event finger(Uint32 type, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = 7;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+// A finger taps a button; a drag off the widgets turns the camera and shows
+// as a touch; typed text goes into the field tapped.
+TEST_F(WindowTest, TouchesDragsAndTyping) {
+    int clicks = 0;
+    engine::InputField* field = nullptr;
+    ASSERT_TRUE(open_with([&](engine::Scene& s) {
+        s.create("cam").add<engine::Camera>();
+        demo_city::hud_button(s, "b", "B", {0.5f, 0.5f}, {0, 0}, {200, 100}).on_click = [&] { ++clicks; };
+        field = &s.create("name").add<engine::InputField>();
+        field->rect = {{0.5f, 0.1f}, {0, 0}, {300, 50}};
+    }));
+    frames(1);
+    push(finger(SDL_FINGERDOWN, 0.5f, 0.5f));
+    push(finger(SDL_FINGERUP, 0.5f, 0.5f));
+    frames(1);
+    EXPECT_EQ(clicks, 1);
+
+    push(finger(SDL_FINGERDOWN, 0.2f, 0.8f));
+    frames(1);
+    ASSERT_EQ(engine::input().touches.size(), 1u);
+    EXPECT_EQ(engine::input().touches[0].phase, engine::TouchPhase::began);
+    push(finger(SDL_FINGERMOTION, 0.25f, 0.8f));
+    frames(1);
+    EXPECT_GT(engine::input().look.x, 1.0f);
+    EXPECT_EQ(engine::input().touches[0].phase, engine::TouchPhase::moved);
+    push(finger(SDL_FINGERUP, 0.25f, 0.8f));
+    frames(1);
+    EXPECT_EQ(engine::input().touches[0].phase, engine::TouchPhase::ended);
+    frames(1);
+    EXPECT_TRUE(engine::input().touches.empty());
+
+    push(finger(SDL_FINGERDOWN, 0.5f, 0.1f));
+    push(finger(SDL_FINGERUP, 0.5f, 0.1f));
+    frames(1);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof(text.text.text), "%s", "Вера");
+    push(text);
+    SDL_Event enter{};
+    enter.type = SDL_KEYDOWN;
+    enter.key.keysym.scancode = SDL_SCANCODE_RETURN;
+    push(enter);
+    frames(1);
+    EXPECT_EQ(field->text, "Вера");
 }
 
 // The screenshot of the whole game that scripts/smoke_window took.

@@ -89,6 +89,8 @@ void SceneRenderer::draw_camera(const CameraView& view, const FrameLighting& lig
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
+    // Glass lies a hair off the body behind it: shadowing it would speckle.
+    mesh_program_.set("u_shadows", 0);
     // Flat water and glass first, then the rest, each far to near.
     meshes_.draw(Shape::plane, batches_.transparent[static_cast<int>(Shape::plane)]);
     for (Shape s : all_shapes)

@@ -64,7 +64,7 @@ float sun_visibility(vec3 n) {
     float bias = 0.0008 + 0.002 * slope;
     float lit = 0.0;
     for (int i = 0; i < 4; ++i) {
-        vec2 o = vec2(float(i % 2) - 0.5, float(i / 2) - 0.5) * u_shadow_texel * 1.5;
+        vec2 o = vec2(float(i % 2) - 0.5, float(i / 2) - 0.5) * u_shadow_texel;
         lit += texture(u_shadow_map, vec3(p.xy + o, p.z - bias));
     }
     return lit * 0.25;

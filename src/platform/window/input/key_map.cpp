@@ -7,13 +7,17 @@
 
 namespace engine {
 
+namespace {
+constexpr SDL_GameControllerButton no_pad = SDL_CONTROLLER_BUTTON_INVALID;
+}
+
 const std::vector<KeyBinding>& key_bindings() {
     static const std::vector<KeyBinding> bindings = {
         {SDL_SCANCODE_E, SDL_CONTROLLER_BUTTON_Y, KeyAction::click, {"getInVehicle", "button_outcar"},
          "get in / get out", "E"},
-        {SDL_SCANCODE_C, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, KeyAction::click, {"button_CameraSwitch", "CameraSwitch"},
-         "camera view", "C"},
-        {SDL_SCANCODE_H, SDL_CONTROLLER_BUTTON_X, KeyAction::hold, {"button_horn", "HornOn"}, "horn (hold)", "H"},
+        {SDL_SCANCODE_C, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, KeyAction::click, {"button_CameraSwitch"}, "camera view",
+         "C"},
+        {SDL_SCANCODE_H, SDL_CONTROLLER_BUTTON_X, KeyAction::hold, {"button_HornOn"}, "horn (hold)", "H"},
         {SDL_SCANCODE_F, SDL_CONTROLLER_BUTTON_BACK, KeyAction::click, {"button_find_teleport_car"}, "find the car", "F"},
         {SDL_SCANCODE_N, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, KeyAction::click, {"nitro_button"}, "nitro", "N"},
         {SDL_SCANCODE_R, SDL_CONTROLLER_BUTTON_DPAD_UP, KeyAction::click, {"button_open_carElements"},
@@ -24,6 +28,20 @@ const std::vector<KeyBinding>& key_bindings() {
          {"button_shop_exit", "garage_button_back_2", "button_setting_exit", "garage_button_back_1",
           "garage_button_to_game"},
          "back", "Esc"},
+        // The on-screen pedals, for when the car listens to them rather than
+        // to the keyboard's axes (listed in the help as driving keys).
+        {SDL_SCANCODE_W, no_pad, KeyAction::hold, {"button_VehicleAccelForward"}, nullptr, "W"},
+        {SDL_SCANCODE_UP, no_pad, KeyAction::hold, {"button_VehicleAccelForward"}, nullptr, "Up"},
+        {SDL_SCANCODE_S, no_pad, KeyAction::hold, {"button_VehicleAccelBack"}, nullptr, "S"},
+        {SDL_SCANCODE_DOWN, no_pad, KeyAction::hold, {"button_VehicleAccelBack"}, nullptr, "Down"},
+        {SDL_SCANCODE_A, no_pad, KeyAction::hold, {"button_VehicleSteer_-1"}, nullptr, "A"},
+        {SDL_SCANCODE_LEFT, no_pad, KeyAction::hold, {"button_VehicleSteer_-1"}, nullptr, "Left"},
+        {SDL_SCANCODE_D, no_pad, KeyAction::hold, {"button_VehicleSteer_1"}, nullptr, "D"},
+        {SDL_SCANCODE_RIGHT, no_pad, KeyAction::hold, {"button_VehicleSteer_1"}, nullptr, "Right"},
+        {SDL_SCANCODE_LSHIFT, no_pad, KeyAction::hold, {"button_VehicleShift"}, nullptr, "Shift"},
+        // Space: the handbrake in the car, else a jump on foot.
+        {SDL_SCANCODE_SPACE, SDL_CONTROLLER_BUTTON_A, KeyAction::hold, {"button_VehicleHandBrake"}, nullptr, "Space"},
+        {SDL_SCANCODE_SPACE, SDL_CONTROLLER_BUTTON_A, KeyAction::click, {"button_Jumping"}, nullptr, "Space"},
     };
     return bindings;
 }
@@ -63,17 +81,19 @@ void KeyMapper::untrigger(int source) {
     }
 }
 
+// The first row of the key whose button is up takes it.
 bool KeyMapper::key_down(Scene& scene, SDL_Scancode key) {
     for (const KeyBinding& b : key_bindings())
-        if (b.key == key) return trigger(scene, b, key_source(key));
+        if (b.key == key && trigger(scene, b, key_source(key))) return true;
     return false;
 }
 
 void KeyMapper::key_up(SDL_Scancode key) { untrigger(key_source(key)); }
 
 bool KeyMapper::pad_down(Scene& scene, SDL_GameControllerButton button) {
+    if (button == no_pad) return false;
     for (const KeyBinding& b : key_bindings())
-        if (b.pad == button) return trigger(scene, b, pad_source(button));
+        if (b.pad == button && trigger(scene, b, pad_source(button))) return true;
     return false;
 }
 

@@ -27,7 +27,7 @@ struct KeyBinding {
     SDL_GameControllerButton pad;  // SDL_CONTROLLER_BUTTON_INVALID: none
     KeyAction action;
     std::vector<std::string> objects;  // tried in order
-    const char* help;                  // for the help overlay
+    const char* help;                  // for the help overlay; null: not listed
     const char* key_name;
 };
 

@@ -23,7 +23,8 @@ std::vector<std::pair<std::string, std::string>> help_lines() {
         {"mouse drag", "turn the camera (garage: turn the car)"},
         {"mouse click / touch", "press on-screen buttons"},
     };
-    for (const KeyBinding& b : key_bindings()) lines.emplace_back(b.key_name, b.help);
+    for (const KeyBinding& b : key_bindings())
+        if (b.help) lines.emplace_back(b.key_name, b.help);
     lines.emplace_back("F11", "full screen");
     lines.emplace_back("F1", "this help");
     lines.emplace_back("gamepad", "sticks and triggers; A brake, Y get in, B back");
