@@ -59,7 +59,8 @@ void touch_volume(Scene& scene, SceneObject& volume, TouchActor actor, bool insi
     if (!trigger) throw CommandError(volume.name + " has no trigger volume");
     SceneObject& who = actor_object(scene, actor);
     Collider* body = body_collider(who);
-    if (!body || !body->is_live()) throw CommandError(who.name + " has no collider in the world");
+    // Leaving needs no body in the world: a seated player has none.
+    if (!body || (inside && !body->is_live())) throw CommandError(who.name + " has no collider in the world");
     scene.system<PhysicsWorld>().force_overlap(*trigger, *body, inside);
     run_one_fixed_step(scene);
 }

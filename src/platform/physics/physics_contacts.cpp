@@ -59,6 +59,8 @@ void PhysicsWorld::gather_pairs(std::vector<Pair>& out) {
         p.id_b = cb->id;
         p.a = ca->ref;
         p.b = cb->ref;
+        p.raw_a = ca->ref.get();
+        p.raw_b = cb->ref.get();
         p.body_object_a = body_object(*ca);
         p.body_object_b = body_object(*cb);
         if (ca->body) {
@@ -89,6 +91,13 @@ void PhysicsWorld::gather_pairs(std::vector<Pair>& out) {
             make_pair(ca, cb, to_glm(pt.getPositionWorldOnB()));
         }
     }
+    for (const TriggerHit& h : bt_->dispatcher.trigger_hits) {
+        ColliderEntry* ca = resolve(h.a, h.child_a);
+        ColliderEntry* cb = resolve(h.b, h.child_b);
+        if (!ca || !cb || ca == cb || !ca->ref || !cb->ref) continue;
+        if (ca->body && ca->body == cb->body) continue;
+        make_pair(ca, cb, to_glm(h.b->getWorldTransform().getOrigin()));
+    }
     std::erase_if(forced_, [](const Forced& f) { return !f.trigger || !f.other; });
     for (const Forced& f : forced_) {
         if (!f.trigger->is_live() || !f.other->is_live()) continue;
@@ -101,6 +110,37 @@ void PhysicsWorld::gather_pairs(std::vector<Pair>& out) {
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end(), [](const Pair& x, const Pair& y) { return x.same(y); }),
               out.end());
+}
+
+// The object is being destroyed: it is silenced already, but still in memory
+// until the frame ends. Its trigger partners hear it leave now, as they would
+// hear a hidden object leave.
+void PhysicsWorld::raise_exits_of(SceneObject& dying) {
+    std::vector<Pair> leaving;
+    std::erase_if(pairs_, [&](const Pair& p) {
+        const bool a_dies = p.raw_a && &p.raw_a->object() == &dying;
+        const bool b_dies = p.raw_b && &p.raw_b->object() == &dying;
+        if (!a_dies && !b_dies) return false;
+        if (p.trigger && a_dies != b_dies) leaving.push_back(p);
+        return true;
+    });
+    for (const Pair& p : leaving) {
+        const bool a_dies = &p.raw_a->object() == &dying;
+        const Ref<Collider>& live = a_dies ? p.b : p.a;
+        const Ref<SceneObject>& live_body = a_dies ? p.body_object_b : p.body_object_a;
+        Collider& gone = a_dies ? *p.raw_a : *p.raw_b;
+        SceneObject* targets[2] = {live ? &live->object() : nullptr, live_body.get()};
+        for (SceneObject* target : targets) {
+            if (!target) continue;
+            const auto& components = target->components();
+            const std::size_t count = components.size();
+            for (std::size_t i = 0; i < count && i < components.size(); ++i) {
+                if (!live || !target->is_live() || !live->object().is_live()) break;
+                Component* c = components[i].get();
+                if (c->is_live()) c->on_trigger_exit(gone);
+            }
+        }
+    }
 }
 
 void PhysicsWorld::raise_events(std::vector<Pair>& current) {

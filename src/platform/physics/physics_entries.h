@@ -108,6 +108,9 @@ struct PhysicsWorld::JointEntry {
 struct PhysicsWorld::Pair {
     std::uint64_t id_a = 0, id_b = 0;  // id_a < id_b
     Ref<Collider> a, b;
+    // The same, for the moment of their destruction (see on_object_destroyed).
+    Collider* raw_a = nullptr;
+    Collider* raw_b = nullptr;
     // The body objects when the body sits on another object than the collider.
     Ref<SceneObject> body_object_a, body_object_b;
     Ref<Rigidbody> body_a, body_b;
@@ -118,9 +121,24 @@ struct PhysicsWorld::Pair {
     bool same(const Pair& o) const { return id_a == o.id_a && id_b == o.id_b; }
 };
 
+// Two objects whose shapes overlap where at least one is a trigger: found in
+// the collision pass without contact manifolds (physics_triggers.cpp).
+struct TriggerHit {
+    const btCollisionObject* a;
+    int child_a;
+    const btCollisionObject* b;
+    int child_b;
+};
+
+// Bullet's dispatcher, with trigger pairs tested for overlap only.
+struct KitDispatcher : btCollisionDispatcher {
+    explicit KitDispatcher(btCollisionConfiguration* c);
+    std::vector<TriggerHit> trigger_hits;
+};
+
 struct PhysicsWorld::Bullet {
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
+    KitDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};

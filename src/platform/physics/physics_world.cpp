@@ -90,9 +90,10 @@ PhysicsWorld::ColliderEntry* PhysicsWorld::entry_of(const Collider& c) const {
     return it == collider_index_.end() || !it->second->ref ? nullptr : it->second;
 }
 
-void PhysicsWorld::on_object_destroyed(SceneObject&) {
+void PhysicsWorld::on_object_destroyed(SceneObject& object) {
     // Out of the world at once, so that nothing meets it in this step.
     purge_dead();
+    raise_exits_of(object);
 }
 
 void PhysicsWorld::remove_body_from_world(BodyEntry& b) {
@@ -487,6 +488,7 @@ void PhysicsWorld::fixed_step(float dt) {
     sync();
     for (auto& b : bodies_)
         b->pre_step_velocity = b->in_world ? to_glm(b->body->getLinearVelocity()) : Vec3(0);
+    bt_->dispatcher.trigger_hits.clear();
     world_->stepSimulation(dt, 0, dt);
     ++steps_;
     write_back();

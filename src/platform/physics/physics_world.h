@@ -9,7 +9,8 @@
 // (every step while inside, the entering step included), collision enters.
 // Events go to every live component of both objects (and of the body's object
 // when a collider is carried by a body on another object). An object destroyed
-// or hidden in a step raises and receives nothing more in it.
+// or hidden in a step raises and receives nothing more in it; the trigger
+// volumes it was in (or the objects in it) hear it leave at once.
 
 #include <cstdint>
 #include <memory>
@@ -93,6 +94,7 @@ private:
     void write_back();
     void gather_pairs(std::vector<Pair>& out);
     void raise_events(std::vector<Pair>& current);
+    void raise_exits_of(SceneObject& dying);
     BodyEntry* owner_body(const Collider& c);
     ColliderEntry* entry_of(const Collider& c) const;
 

@@ -33,7 +33,7 @@ void GetInSensor::start() {
 }
 
 void GetInSensor::on_trigger_stay(Collider& other) {
-    if (seated() || other.object().tag != handle_tag) return;
+    if (in_car_ || other.object().tag != handle_tag) return;
     VehicleCar* car = car_above(other.object());
     if (!car) return;  // a handle with no car: nothing to get into
     handle_car_ = car;
@@ -46,20 +46,21 @@ void GetInSensor::on_trigger_exit(Collider& other) {
     if (handle_ && handle_.get() != &other.object()) return;
     handle_car_.reset();
     handle_.reset();
-    if (!seated()) set_shown(getInVehicle, false);
+    if (!in_car_) set_shown(getInVehicle, false);
 }
 
 void GetInSensor::update() {
-    if (seated()) {
-        if (!wants_to_drive()) get_out();
+    if (in_car_) {
+        if (!wants_to_drive() || !seated_car_) get_out();
         else follow_car();
         return;
     }
-    if (seated_car_.get() == nullptr && handle_car_ && wants_to_drive()) seat_in(*handle_car_);
+    if (handle_car_ && wants_to_drive()) seat_in(*handle_car_);
 }
 
 void GetInSensor::seat_in(VehicleCar& car) {
     seated_car_ = car;
+    in_car_ = true;
     // Where to come out again: beside the handle, away from the car.
     if (handle_) {
         const Transform& ct = car.transform();
@@ -80,6 +81,7 @@ void GetInSensor::seat_in(VehicleCar& car) {
 void GetInSensor::get_out() {
     VehicleCar* car = seated_car_.get();
     seated_car_.reset();
+    in_car_ = false;
     if (car) {
         car->has_driver = false;
         car->controls = DriveControls{};

@@ -6,7 +6,8 @@
 // physics, the get-in button hidden, the vehicle camera enabled on the car
 // and the on-foot camera disabled, and the car has a driver. While seated
 // and the player no longer wants to drive, it puts the player on foot beside
-// the driver's door and turns everything back.
+// the driver's door and turns everything back. A car that goes away while
+// the player sits in it leaves the player on foot where they were.
 //
 // A game says when the player wants to drive by overriding wants_to_drive()
 // and may add to the trigger handlers (calling these first).
@@ -41,7 +42,7 @@ public:
     void on_trigger_stay(Collider& other) override;
     void on_trigger_exit(Collider& other) override;
 
-    bool seated() const { return static_cast<bool>(seated_car_); }
+    bool seated() const { return in_car_; }
     VehicleCar* seated_car() const { return seated_car_.get(); }
     // The car whose handle the character stands at, or null.
     VehicleCar* car_at_handle() const { return handle_car_.get(); }
@@ -59,6 +60,7 @@ private:
     Ref<VehicleCar> handle_car_;
     Ref<SceneObject> handle_;
     Ref<VehicleCar> seated_car_;
+    bool in_car_ = false;  // stays set if the car goes away under the player
     Vec3 exit_local_{-1.8f, 0.0f, 0.4f};  // beside the driver's door, in car space
 };
 

@@ -139,6 +139,21 @@ TEST_F(PhysicsTest, HiddenInAStepRaisesAndReceivesNothingMore) {
     EXPECT_EQ(hider.calls, 1);
 }
 
+TEST_F(PhysicsTest, DestroyedInsideATriggerIsHeardLeaving) {
+    auto& zone = trigger("Zone", {0, 0, 0}, {6, 6, 6});
+    auto& log = zone.add<ContactLog>();
+    auto& a = box_body("A", {0, 0, 0});
+    a.get<Rigidbody>()->use_gravity = false;
+    auto& a_log = a.add<ContactLog>();
+    steps(2);
+    a_log.events.clear();
+    scene().destroy(a);
+    EXPECT_EQ(log.events.back(), "exit:A");
+    EXPECT_TRUE(a_log.events.empty());  // the dying side hears nothing
+    steps(2);
+    EXPECT_EQ(log.count("exit:A"), 1);
+}
+
 TEST_F(PhysicsTest, DestroyedInAStepRaisesNothingMore) {
     auto& zone = trigger("Zone", {0, 0, 0}, {6, 6, 6});
     struct DestroyOther : Component {
@@ -148,10 +163,17 @@ TEST_F(PhysicsTest, DestroyedInAStepRaisesNothingMore) {
     auto& log = zone.add<ContactLog>();
     auto& a = box_body("A", {0, 0, 0});
     a.get<Rigidbody>()->use_gravity = false;
-    auto& a_log = a.add<ContactLog>();
+    // Counts outside the object, which is freed at the end of the frame.
+    struct Ear : Component {
+        int* heard = nullptr;
+        void on_trigger_enter(Collider&) override { ++*heard; }
+        void on_trigger_stay(Collider&) override { ++*heard; }
+    };
+    int heard = 0;
+    a.add<Ear>().heard = &heard;
     steps(2);
     EXPECT_TRUE(log.events.empty());
-    EXPECT_TRUE(a_log.events.empty());
+    EXPECT_EQ(heard, 0);
 }
 
 TEST_F(PhysicsTest, MovingTheTransformTeleportsTheBody) {

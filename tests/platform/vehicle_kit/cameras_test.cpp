@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "engine_fixture.h"
+#include "platform/media/input.h"
+#include "platform/vehicle_kit/cameras.h"
+#include "platform/vehicle_kit/driving_interface.h"
+#include "platform/vehicle_kit/minimap_camera.h"
+
+using namespace engine;
+
+class CameraTest : public EngineTest {
+protected:
+    SceneObject* car = nullptr;
+    SceneObject* player = nullptr;
+    SceneObject* cam = nullptr;
+    void SetUp() override {
+        EngineTest::SetUp();
+        car = &scene().create("Car");
+        car->transform.set_position({10, 0, 10});
+        car->transform.set_local_euler_angles({0, 90, 0});  // nose along +x
+        player = &scene().create("Player");
+        cam = &scene().create("Main Camera");
+    }
+};
+
+TEST_F(CameraTest, VehicleCameraChasesAndTakesFixedViews) {
+    auto& v = cam->add<VehicleCamera>();
+    v.target = car;
+    v.fixed_views = {{{0, 1.3f, 0.2f}, {0, 1.3f, 10}}};
+    frames(1);
+    // Chase: behind the nose (so at smaller x), above, looking at the car.
+    EXPECT_NEAR(cam->transform.position().x, 10 - v.distance, 0.01f);
+    EXPECT_NEAR(cam->transform.position().y, v.height, 0.01f);
+    EXPECT_GT(cam->transform.forward().x, 0.9f);
+    v.view_index = 1;
+    frames(1);
+    const Vec3 seat = car->transform.transform_point({0, 1.3f, 0.2f});
+    EXPECT_NEAR(distance(cam->transform.position(), seat), 0.0f, 1e-3f);
+    EXPECT_GT(cam->transform.forward().x, 0.99f);
+    v.view_index = 7;  // out of range: the chase view
+    frames(1);
+    EXPECT_NEAR(cam->transform.position().x, 10 - v.distance, 0.01f);
+}
+
+TEST_F(CameraTest, OnFootCameraOrbitsAsThePlayerTurnsIt) {
+    auto& f = cam->add<OnFootCamera>();
+    f.target = player;
+    frames(1);
+    const float d0 = glm::length(Vec2(cam->transform.position().x, cam->transform.position().z));
+    EXPECT_NEAR(d0, f.distance, 0.01f);
+    input().look = {90, 0};
+    frames(1);
+    input().look = {0, 0};
+    EXPECT_FLOAT_EQ(f.yaw, 90.0f);
+    seconds(2.0f);
+    // Turned a quarter round: now on the -x side, still looking at the player.
+    EXPECT_NEAR(cam->transform.position().x, -f.distance, 0.05f);
+    EXPECT_GT(cam->transform.forward().x, 0.8f);
+}
+
+TEST_F(CameraTest, NoTargetOrZeroFrameTimeMovesNothing) {
+    auto& f = cam->add<OnFootCamera>();
+    auto& v = cam->add<VehicleCamera>();
+    cam->transform.set_position({1, 2, 3});
+    frames(3);
+    EXPECT_FLOAT_EQ(cam->transform.position().x, 1.0f);
+    f.target = player;
+    frames(1);
+    const Vec3 placed = cam->transform.position();
+    player->transform.set_position({50, 0, 0});
+    frames(5, 0.0f);
+    EXPECT_FLOAT_EQ(cam->transform.position().x, placed.x);
+    (void)v;
+}
+
+TEST_F(CameraTest, DrivingInterfaceSwitchesPanelsAndTheMapTarget) {
+    auto& v = cam->add<VehicleCamera>();
+    v.target = car;
+    v.enabled = false;
+    auto& map_obj = scene().create("minimap_camera");
+    auto& map = map_obj.add<MiniMapCamera>();
+    auto& ui = scene().create("driving_interface").add<DrivingInterface>();
+    auto& driving = scene().create("driving_controls");
+    auto& on_foot = scene().create("on_foot_controls");
+    ui.driving_panel = driving;
+    ui.on_foot_panel = on_foot;
+    ui.minimap = map;
+    ui.player = player;
+    frames(1);
+    EXPECT_FALSE(driving.active_self());
+    EXPECT_TRUE(on_foot.active_self());
+    EXPECT_EQ(map.target.get(), player);
+    v.enabled = true;
+    frames(1);
+    EXPECT_TRUE(driving.active_self());
+    EXPECT_FALSE(on_foot.active_self());
+    EXPECT_EQ(map.target.get(), car);
+    EXPECT_NEAR(map_obj.transform.position().x, 10.0f, 1e-4f);
+    EXPECT_LT(map_obj.transform.forward().y, -0.99f);  // looking down
+}
