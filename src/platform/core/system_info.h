@@ -14,7 +14,7 @@ struct LocalDateTime {
     int hour = 12, minute = 0, second = 0;
 };
 
-enum class SystemLanguage { english, russian, other };
+enum class SystemLanguage { english, russian, belarusian, romanian, ukrainian, german, other };
 
 struct SystemInfo {
     SystemLanguage language = SystemLanguage::english;
