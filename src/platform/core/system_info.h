@@ -23,7 +23,7 @@ struct SystemInfo {
     LocalDateTime fixed;
     int screen_width = 1280;
     int screen_height = 720;
-    int quality_level = 0;
+    int quality_level = 3;  // the engine's level, 0..5
     Color ambient_light{0.45f, 0.45f, 0.5f, 1.0f};
     float listener_volume = 1.0f;
 
