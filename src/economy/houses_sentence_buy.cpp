@@ -47,6 +47,8 @@ void houses_sentence_buy::awake() {
 void houses_sentence_buy::start() {
     const engine::Prefs& prefs = engine::prefs();
     sex_charact = prefs.get_int(save_keys::sexual_character.name);
+    // No character chosen yet: the city's own player, the man, walks it.
+    if (sex_charact != 1 && sex_charact != 2) sex_charact = 1;
     main_camera = scene().find(economy::main_camera_name);
     player_name = prefs.get_string(save_keys::playername_save.name);
     UpdateInformation();

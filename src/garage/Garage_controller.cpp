@@ -35,8 +35,18 @@ const Drop drops[] = {
     {6, true, 6, &Garage_controller::wheel06sprite, save_keys::unlock_wheel6_save},
 };
 
+// Phones set to these languages get the Russian texts.
 bool russian_system_language() {
-    return engine::system().language == engine::SystemLanguage::russian;
+    using engine::SystemLanguage;
+    switch (engine::system().language) {
+        case SystemLanguage::russian:
+        case SystemLanguage::belarusian:
+        case SystemLanguage::romanian:
+        case SystemLanguage::ukrainian:
+            return true;
+        default:
+            return false;
+    }
 }
 
 void set_blackout(const engine::Ref<engine::SceneObject>& object, float alpha) {

@@ -45,9 +45,15 @@ TEST_F(HouseCityTest, TheDealerGreetsTheManAndTheWomanByNameInBothLanguages) {
          "Привет красавица Anton! Я тебя раньше тут не видел, ты недавно переехала? В нашем городе как раз "
          "продается несколько домов.",
          "поняла"},
-        // No character saved: no greeting, and the label stays as the scene has it.
-        {0, false, "", "understand"},
-        {0, true, "", "understand"},
+        // No character saved: the city's own player, the man, is greeted.
+        {0, false,
+         "Hello handsome Anton! I haven't seen you here before, have you recently moved here? Several houses are "
+         "for sale in our city.",
+         "understand"},
+        {0, true,
+         "Привет красавчик Anton! Я тебя раньше тут не видел, ты недавно переехал? В нашем городе как раз "
+         "продается несколько домов.",
+         "понял"},
     };
     for (const Greeting& c : cases) {
         SCOPED_TRACE(std::to_string(c.sex) + (c.russian ? " ru" : " en"));

@@ -64,8 +64,9 @@ TEST_F(GarageControllerTest, MissingLanguageFollowsTheSystemAndIsStored) {
         engine::SystemLanguage system;
         float expected;
     } cases[] = {
-        {engine::SystemLanguage::russian, 1.0f},
-        {engine::SystemLanguage::english, 0.0f},
+        {engine::SystemLanguage::russian, 1.0f},   {engine::SystemLanguage::ukrainian, 1.0f},
+        {engine::SystemLanguage::belarusian, 1.0f}, {engine::SystemLanguage::romanian, 1.0f},
+        {engine::SystemLanguage::english, 0.0f},   {engine::SystemLanguage::german, 0.0f},
         {engine::SystemLanguage::other, 0.0f},
     };
     for (const auto& c : cases) {

@@ -52,6 +52,13 @@ protected:
         run("load 2");
         run("frames 1");
     }
+    // The player may have settled a little onto the floor since arriving.
+    void expect_standing_at(const std::string& who, const std::string& place) {
+        const engine::Vec3 p = object(who).transform.position(), q = object(place).transform.position();
+        EXPECT_NEAR(p.x, q.x, 0.05f);
+        EXPECT_NEAR(p.z, q.z, 0.05f);
+        EXPECT_NEAR(p.y, q.y, 0.3f);
+    }
     const char* in(const char* english, const char* russian) { return GetParam().russian ? russian : english; }
     // The driven car's kit settings; the car is given a kit component when
     // the scene has none yet.
@@ -253,6 +260,38 @@ TEST_P(GarageScenario, NitroBoostsForItsDurationThenRestores) {
     // The button returns once the reload is done.
     run("step 20");
     EXPECT_EQ(run("shown nitro_button"), "true");
+}
+
+TEST_P(GarageScenario, TheGarageDoorOpensForThePlayerInFrontOfIt) {
+    start();
+    EXPECT_EQ(run("shown button_door"), "false");
+    run("touch garage_doors");
+    EXPECT_EQ(run("shown button_door"), "true");
+    EXPECT_EQ(run("text button_door_text"), in("Open garage", "Открыть гараж"));
+    run("click button_door");
+    EXPECT_EQ(run("log"), "log: OpenGarageDoor\nok");
+    EXPECT_EQ(run("sound garage_doors"), "motor playing");
+    run("step 5");
+    EXPECT_EQ(run("shown garage_door"), "false");
+    run("touch garage_doors");
+    EXPECT_EQ(run("text button_door_text"), in("Close garage", "Закрыть гараж"));
+    run("leave garage_doors");
+    EXPECT_EQ(run("shown button_door"), "false");
+}
+
+TEST_P(GarageScenario, TheSideDoorwayLeadsIntoTheOfficeAndBack) {
+    start();
+    run("step 1");
+    run("touch doorway_garage_office");
+    run("frames 1");
+    expect_standing_at("Player_man", "teleport_point_garage_office");
+    EXPECT_EQ(run("shown garage_office_lights"), "true");
+    EXPECT_EQ(run("shown blackout_game"), "true");
+    run("step 1");
+    run("touch doorway_garage_office_exit");
+    run("frames 1");
+    expect_standing_at("Player_man", "teleport_point_garage_office_exit");
+    EXPECT_EQ(run("shown garage_office_lights"), "false");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "garage/Upgrade_tuning.h"
 #include "platform/media/audio.h"
 #include "platform/media/widgets.h"
+#include "platform/vehicle_kit/vehicle_car.h"
 
 namespace {
 
@@ -169,6 +170,23 @@ TEST_F(UpgradeTuningTest, StoredRaisedSuspensionLiftsTheGarageBody) {
     load_city();
     frames(1);
     EXPECT_FLOAT_EQ(object("garage_car_body").transform.local_position().y, 0.467f);
+}
+
+TEST_F(UpgradeTuningTest, TheDrivenCarGetsTheStoredSuspensionAndParts) {
+    prefs().set_int("my_suspension_save", 2);
+    prefs().set_int("my_wheels_save", 5);
+    prefs().set_int("my_spoiler_save", 3);
+    load_city();
+    frames(1);
+    for (const char* pivot : {"wheel_FR", "wheel_FL", "wheel_BR", "wheel_BL"}) {
+        engine::SceneObject* collider = object("Police_car").find_child(std::string(pivot) + "_collider");
+        ASSERT_NE(collider, nullptr) << pivot;
+        EXPECT_FLOAT_EQ(collider->get<engine::WheelCollider>()->suspension_distance, 0.1f) << pivot;
+    }
+    EXPECT_TRUE(shown("game_wheel_05_FL"));
+    EXPECT_FALSE(shown("game_wheel_01_FL"));
+    EXPECT_TRUE(shown("game_car_spoiler2"));
+    EXPECT_FALSE(shown("game_car_spoiler1"));
 }
 
 TEST_F(UpgradeTuningTest, EveryChangeMakesTheGarageCarHopAndSettle) {

@@ -200,8 +200,8 @@ ActionButton action_button(Scene& scene, SceneObject& ui, const std::string& own
 SceneObject& interface_root(Scene& scene) {
     if (SceneObject* gc_object = scene.find("Garage_controller"))
         if (auto* gc = gc_object->get<Garage_controller>(); gc && gc->ui_game) return *gc->ui_game;
-    if (SceneObject* ui = scene.find("ui_game")) return *ui;
-    return scene.create("ui_game");
+    if (SceneObject* ui = scene.find("UI_game")) return *ui;
+    return scene.create("UI_game");
 }
 
 // --- Sellers and the dealer --------------------------------------------------

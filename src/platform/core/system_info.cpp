@@ -24,9 +24,19 @@ LocalDateTime SystemInfo::local_time() const {
 SystemLanguage SystemInfo::language_from_code(const std::string& code) {
     std::string lower;
     for (char c : code) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower.rfind("ru", 0) == 0) return SystemLanguage::russian;
-    if (lower.rfind("en", 0) == 0 || lower == "c" || lower == "posix" || lower.empty())
-        return SystemLanguage::english;
+    if (lower == "c" || lower == "posix" || lower.empty()) return SystemLanguage::english;
+    struct Prefix {
+        const char* code;
+        SystemLanguage language;
+    };
+    static const Prefix prefixes[] = {
+        {"en", SystemLanguage::english},    {"ru", SystemLanguage::russian}, {"be", SystemLanguage::belarusian},
+        {"ro", SystemLanguage::romanian},   {"uk", SystemLanguage::ukrainian}, {"de", SystemLanguage::german},
+    };
+    // "uk_UA.UTF-8", "ru", "de-AT": the language is the first two letters.
+    for (const Prefix& p : prefixes)
+        if (lower.rfind(p.code, 0) == 0 && (lower.size() == 2 || !std::isalpha(static_cast<unsigned char>(lower[2]))))
+            return p.language;
     return SystemLanguage::other;
 }
 

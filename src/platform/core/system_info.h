@@ -14,7 +14,7 @@ struct LocalDateTime {
     int hour = 12, minute = 0, second = 0;
 };
 
-enum class SystemLanguage { english, russian, other };
+enum class SystemLanguage { english, russian, belarusian, romanian, ukrainian, german, other };
 
 struct SystemInfo {
     SystemLanguage language = SystemLanguage::english;
@@ -23,7 +23,7 @@ struct SystemInfo {
     LocalDateTime fixed;
     int screen_width = 1280;
     int screen_height = 720;
-    int quality_level = 0;
+    int quality_level = 3;  // the engine's level, 0..5
     Color ambient_light{0.45f, 0.45f, 0.5f, 1.0f};
     float listener_volume = 1.0f;
 

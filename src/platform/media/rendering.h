@@ -70,7 +70,11 @@ public:
     float range = 10.0f;
 };
 
-// Quality levels of the engine; the garage switches between them.
-enum class QualityLevel { low = 0, medium = 1, high = 2 };
+// The engine's quality levels run from 0 (fastest) to 5; the garage uses 3
+// for high and 1 for low. What a level draws:
+struct QualitySettings {
+    bool shadows;
+};
+inline QualitySettings quality_settings(int level) { return {level >= 2}; }
 
 }  // namespace engine

@@ -54,7 +54,9 @@ TEST_P(PrimitiveMeshTest, TrianglesFaceOutwardsAndFillTheUnitShape) {
         const Vec3 mean_normal = a.normal + b.normal + d.normal;
         EXPECT_GT(glm::dot(face, mean_normal), 0.0f) << c.name << " triangle " << i / 3;
         const Vec3 mid = (a.position + b.position + d.position) / 3.0f;
-        if (c.shape != Shape::plane) EXPECT_GE(glm::dot(face, mid - centre), -1e-6f) << c.name << " triangle " << i / 3;
+        if (c.shape != Shape::plane) {
+            EXPECT_GE(glm::dot(face, mid - centre), -1e-6f) << c.name << " triangle " << i / 3;
+        }
     }
 }
 

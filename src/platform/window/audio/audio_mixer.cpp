@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
@@ -28,7 +30,24 @@ AudioMixer::~AudioMixer() {
     alcCloseDevice(static_cast<ALCdevice*>(device_));
 }
 
+namespace {
+// A sound card or a sound server to play through. Without either, OpenAL's
+// backends would each print their failure on the terminal before giving up.
+bool audio_output_present() {
+    if (std::getenv("ALSOFT_DRIVERS") || std::getenv("PULSE_SERVER")) return true;
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/snd", ec) || std::filesystem::exists("/dev/dsp", ec)) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return runtime && (std::filesystem::exists(std::filesystem::path(runtime) / "pulse" / "native", ec) ||
+                       std::filesystem::exists(std::filesystem::path(runtime) / "pipewire-0", ec));
+}
+}  // namespace
+
 bool AudioMixer::open() {
+    if (!audio_output_present()) {
+        log("window: no audio device, running silent");
+        return false;
+    }
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) {
         log("window: no audio device, running silent");
