@@ -17,6 +17,7 @@
 #include "platform/media/audio.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/vehicle_kit/engine_sound.h"
 #include "platform/vehicle_kit/vehicle_car.h"
 #include "world/Car_noexit_collider_controll.h"
 #include "world/GameControl.h"
@@ -145,6 +146,17 @@ void build_door_sounds(Scene& scene, SceneObject& car, GameControl& control) {
     control.closeDoor = source("closeDoor", "door_close");
 }
 
+void build_engine_sound(Scene& scene, SceneObject& car, VehicleCar& kit) {
+    SceneObject& o = scene.create("engine_sound", &car);
+    auto& source = o.add<AudioSource>();
+    source.clip = content::sound("engine");
+    source.spatial_blend = 1.0f;
+    source.min_distance = 6.0f;
+    auto& hum = o.add<EngineSound>();
+    hum.source = source;
+    hum.car = kit;
+}
+
 }  // namespace
 
 void build_police_car(Scene& scene, SceneObject& car, GameControl& control) {
@@ -164,6 +176,7 @@ void build_police_car(Scene& scene, SceneObject& car, GameControl& control) {
     build_movable_parts(scene, car, control);
     build_zones(scene, car, control);
     build_door_sounds(scene, car, control);
+    build_engine_sound(scene, car, kit);
     control.main_game_car = car;
 }
 
