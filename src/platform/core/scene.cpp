@@ -87,6 +87,7 @@ void Scene::destroy(Component& component) {
     routines_.stop_all(component);
     component.end_lifetime();
     destroyed_pending_ = true;
+    for (auto& s : systems_) s->on_component_destroyed(component);
 }
 
 SceneObject* Scene::find(const std::string& name) const {

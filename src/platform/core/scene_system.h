@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class Component;
 class SceneObject;
 
 class SceneSystem {
@@ -15,6 +16,8 @@ public:
     virtual void late_step() {}
     // The object was destroyed; it must raise and receive nothing more.
     virtual void on_object_destroyed(SceneObject&) {}
+    // One component was destroyed on its own (its object lives on).
+    virtual void on_component_destroyed(Component&) {}
 };
 
 }  // namespace engine

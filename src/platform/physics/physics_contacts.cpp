@@ -4,7 +4,9 @@
 
 #include "platform/core/scene_object.h"
 #include "platform/physics/bullet_math.h"
+#include "platform/physics/hinge_joint.h"
 #include "platform/physics/physics_entries.h"
+#include "platform/physics/rigidbody.h"
 
 namespace engine {
 
@@ -61,6 +63,8 @@ void PhysicsWorld::gather_pairs(std::vector<Pair>& out) {
         p.b = cb->ref;
         p.raw_a = ca->ref.get();
         p.raw_b = cb->ref.get();
+        p.object_a = &p.raw_a->object();
+        p.object_b = &p.raw_b->object();
         p.body_object_a = body_object(*ca);
         p.body_object_b = body_object(*cb);
         if (ca->body) {
@@ -112,20 +116,21 @@ void PhysicsWorld::gather_pairs(std::vector<Pair>& out) {
               out.end());
 }
 
-// The object is being destroyed: it is silenced already, but still in memory
-// until the frame ends. Its trigger partners hear it leave now, as they would
-// hear a hidden object leave.
-void PhysicsWorld::raise_exits_of(SceneObject& dying) {
+// A side is dying: it is silenced already, but still in memory until the
+// frame ends. Its trigger partners hear it leave now, as they would hear a
+// hidden object leave.
+template <typename Dies>
+void PhysicsWorld::raise_exits_where(std::vector<Pair>& book, Dies side_dies) {
     std::vector<Pair> leaving;
-    std::erase_if(pairs_, [&](const Pair& p) {
-        const bool a_dies = p.raw_a && &p.raw_a->object() == &dying;
-        const bool b_dies = p.raw_b && &p.raw_b->object() == &dying;
+    std::erase_if(book, [&](const Pair& p) {
+        const bool a_dies = side_dies(p, true);
+        const bool b_dies = side_dies(p, false);
         if (!a_dies && !b_dies) return false;
         if (p.trigger && a_dies != b_dies) leaving.push_back(p);
         return true;
     });
     for (const Pair& p : leaving) {
-        const bool a_dies = &p.raw_a->object() == &dying;
+        const bool a_dies = side_dies(p, true);
         const Ref<Collider>& live = a_dies ? p.b : p.a;
         const Ref<SceneObject>& live_body = a_dies ? p.body_object_b : p.body_object_a;
         Collider& gone = a_dies ? *p.raw_a : *p.raw_b;
@@ -143,15 +148,35 @@ void PhysicsWorld::raise_exits_of(SceneObject& dying) {
     }
 }
 
+void PhysicsWorld::on_object_destroyed(SceneObject& object) {
+    // Out of the world at once, so that nothing meets it in this step.
+    purge_dead();
+    raise_exits_where(pairs_, [&](const Pair& p, bool a) { return (a ? p.object_a : p.object_b) == &object; });
+}
+
+void PhysicsWorld::on_component_destroyed(Component& component) {
+    const auto* collider = dynamic_cast<const Collider*>(&component);
+    if (!collider) {
+        if (dynamic_cast<const Rigidbody*>(&component) || dynamic_cast<const HingeJoint*>(&component)) purge_dead();
+        return;
+    }
+    purge_dead();
+    raise_exits_where(pairs_, [&](const Pair& p, bool a) { return (a ? p.raw_a : p.raw_b) == collider; });
+}
+
 void PhysicsWorld::raise_events(std::vector<Pair>& current) {
+    // The book is out of reach while events run: a destroy inside a callback
+    // finds nothing there, and its exits are raised below from `current`.
+    const std::vector<Pair> previous = std::move(pairs_);
+    pairs_.clear();
     std::vector<const Pair*> exits, enters, collisions;
     {
         std::size_t i = 0, j = 0;
-        while (i < pairs_.size() || j < current.size()) {
-            if (j == current.size() || (i < pairs_.size() && pairs_[i] < current[j])) {
-                if (pairs_[i].trigger) exits.push_back(&pairs_[i]);
+        while (i < previous.size() || j < current.size()) {
+            if (j == current.size() || (i < previous.size() && previous[i] < current[j])) {
+                if (previous[i].trigger) exits.push_back(&previous[i]);
                 ++i;
-            } else if (i == pairs_.size() || current[j] < pairs_[i]) {
+            } else if (i == previous.size() || current[j] < previous[i]) {
                 (current[j].trigger ? enters : collisions).push_back(&current[j]);
                 ++j;
             } else {
@@ -190,6 +215,13 @@ void PhysicsWorld::raise_events(std::vector<Pair>& current) {
         deliver(p->b, p->body_object_b, p->a, true,
                 [&](Component& c, Collider&) { c.on_collision_enter(about_a); });
     }
+    // Whoever died during the events: partners of an overlap older than this
+    // step hear them leave (one that began in this step was never heard), and
+    // the book keeps only live pairs.
+    auto dead = [](const Pair& p) { return !p.a || !p.b; };
+    auto began_now = [&](const Pair& p) { return !std::binary_search(previous.begin(), previous.end(), p); };
+    std::erase_if(current, [&](const Pair& p) { return dead(p) && began_now(p); });
+    raise_exits_where(current, [](const Pair& p, bool a) { return !(a ? p.a : p.b); });
     pairs_ = std::move(current);
 }
 

@@ -108,9 +108,15 @@ struct PhysicsWorld::JointEntry {
 struct PhysicsWorld::Pair {
     std::uint64_t id_a = 0, id_b = 0;  // id_a < id_b
     Ref<Collider> a, b;
-    // The same, for the moment of their destruction (see on_object_destroyed).
+    // The same, for the moment of their destruction (see raise_exits_where):
+    // read only while the collider is known to be in memory, that is in the
+    // frame it is destroyed. The book never keeps a pair with a dead side
+    // past the step or the destroy that killed it.
     Collider* raw_a = nullptr;
     Collider* raw_b = nullptr;
+    // For telling whose pair it is; never dereferenced.
+    const SceneObject* object_a = nullptr;
+    const SceneObject* object_b = nullptr;
     // The body objects when the body sits on another object than the collider.
     Ref<SceneObject> body_object_a, body_object_b;
     Ref<Rigidbody> body_a, body_b;

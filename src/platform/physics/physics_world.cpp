@@ -90,12 +90,6 @@ PhysicsWorld::ColliderEntry* PhysicsWorld::entry_of(const Collider& c) const {
     return it == collider_index_.end() || !it->second->ref ? nullptr : it->second;
 }
 
-void PhysicsWorld::on_object_destroyed(SceneObject& object) {
-    // Out of the world at once, so that nothing meets it in this step.
-    purge_dead();
-    raise_exits_of(object);
-}
-
 void PhysicsWorld::remove_body_from_world(BodyEntry& b) {
     if (!b.in_world) return;
     for (auto& j : joints_)

@@ -26,6 +26,7 @@ class btCollisionObject;
 
 namespace engine {
 
+class Component;
 class Scene;
 class SceneObject;
 class Collider;
@@ -47,6 +48,7 @@ public:
 
     void fixed_step(float dt) override;
     void on_object_destroyed(SceneObject& object) override;
+    void on_component_destroyed(Component& component) override;
 
     // Registration (components call these at awake).
     void add(Collider& collider);
@@ -94,7 +96,11 @@ private:
     void write_back();
     void gather_pairs(std::vector<Pair>& out);
     void raise_events(std::vector<Pair>& current);
-    void raise_exits_of(SceneObject& dying);
+    // Drops the pairs with a dying side from the book (side_dies(pair, true)
+    // asks about side a) and lets the live partners of trigger pairs hear it
+    // leave.
+    template <typename Dies>
+    void raise_exits_where(std::vector<Pair>& book, Dies side_dies);
     BodyEntry* owner_body(const Collider& c);
     ColliderEntry* entry_of(const Collider& c) const;
 

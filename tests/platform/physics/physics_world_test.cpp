@@ -176,6 +176,53 @@ TEST_F(PhysicsTest, DestroyedInAStepRaisesNothingMore) {
     EXPECT_EQ(heard, 0);
 }
 
+// A pickup destroyed by the trigger it entered must leave no trace in the
+// contact book: later destroys and steps read only live colliders (a sanitizer
+// build catches a stale one).
+TEST_F(PhysicsTest, DestroyedWhileEnteringLeavesNoStalePair) {
+    auto& zone = trigger("Zone", {0, 0, 0}, {10, 10, 10});
+    auto& log = zone.add<ContactLog>();
+    struct TakeCoins : Component {
+        void on_trigger_enter(Collider& c) override {
+            if (c.object().name.rfind("coin", 0) == 0) scene().destroy(c.object());
+        }
+    };
+    zone.add<TakeCoins>();
+    auto& b = box_body("B", {3, 0, 0});
+    b.get<Rigidbody>()->use_gravity = false;
+    steps(2);
+    auto& first = box_body("coin_1", {0, 0, 0});
+    first.get<Rigidbody>()->use_gravity = false;
+    auto& second = box_body("coin_2", {50, 0, 0});
+    second.get<Rigidbody>()->use_gravity = false;
+    steps(1);  // the first coin is taken and freed at the end of the frame
+    second.transform.set_position({0, 0, 0});
+    steps(1);  // the second is taken while the first's pair would still be there
+    EXPECT_EQ(scene().find("coin_1"), nullptr);
+    EXPECT_EQ(scene().find("coin_2"), nullptr);
+    scene().destroy(b);
+    EXPECT_EQ(log.events.back(), "exit:B");
+    steps(2);
+    EXPECT_EQ(log.count("exit:B"), 1);
+}
+
+// A collider removed on its own (not its object) is heard leaving too.
+TEST_F(PhysicsTest, DestroyedColliderComponentIsHeardLeaving) {
+    auto& zone = trigger("Zone", {0, 0, 0}, {6, 6, 6});
+    auto& log = zone.add<ContactLog>();
+    auto& a = box_body("A", {0, 0, 0});
+    a.get<Rigidbody>()->use_gravity = false;
+    steps(2);
+    scene().destroy(*a.get<BoxCollider>());
+    steps(2);
+    EXPECT_EQ(log.count("exit:A"), 1);
+    auto& c = box_body("C", {0, 0, 0});
+    c.get<Rigidbody>()->use_gravity = false;
+    steps(2);
+    scene().destroy(c);
+    EXPECT_EQ(log.events.back(), "exit:C");
+}
+
 TEST_F(PhysicsTest, MovingTheTransformTeleportsTheBody) {
     ground(0.0f);
     auto& cube = box_body("Cube", {0, 20, 0});
