@@ -90,29 +90,3 @@ void house_sale::play(const engine::ClipRef& clip) {
     source->play();
 }
 
-void house_sale::remove_self() {
-    // The speech window goes too, so that it cannot stay on screen.
-    if (UI_game_buttonBuyHouse) scene().destroy(*UI_game_buttonBuyHouse);
-    if (UI_dealer_dialog) scene().destroy(*UI_dealer_dialog);
-    scene().destroy(object());
-}
-
-engine::Routine house_sale::Check_player_distance() {
-    while (true) {
-        co_await engine::wait_seconds(0.5f);
-        float d = 0.0f;
-        const bool near = economy::distance_between(object(), main_camera, d) && d < dialog_distance;
-        show(UI_dealer_dialog, near);
-    }
-}
-
-engine::Routine house_sale::my_destroy() {
-    while (true) {
-        co_await engine::wait_seconds(2.5f);
-        float d = 0.0f;
-        if (economy::distance_between(object(), main_camera, d) && d > leave_distance) {
-            remove_self();
-            co_return;
-        }
-    }
-}
