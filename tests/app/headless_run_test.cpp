@@ -20,7 +20,8 @@ RunResult run_vorlanta(const std::string& args, const std::string& script) {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::string script_path = ::testing::TempDir() + "vorlanta_" + test->name() + ".txt";
     std::ofstream(script_path) << script;
-    const std::string cmd = std::string(VORLANTA_BINARY) + " --headless " + args + " --script " + script_path + " 2>/dev/null";
+    std::string cmd = VORLANTA_BINARY;
+    cmd.append(" --headless ").append(args).append(" --script ").append(script_path).append(" 2>/dev/null");
     RunResult run;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return run;
@@ -91,7 +92,8 @@ TEST(HeadlessRunTest, ADamagedStoreIsMovedAsideAndTheLogSaysSo) {
 }
 
 TEST(HeadlessRunTest, BadCommandLineIsRefusedWithUsage) {
-    const std::string cmd = std::string(VORLANTA_BINARY) + " --seed minus-one --headless </dev/null >/dev/null 2>&1";
+    std::string cmd = VORLANTA_BINARY;
+    cmd.append(" --seed minus-one --headless </dev/null >/dev/null 2>&1");
     const int raw = std::system(cmd.c_str());
     EXPECT_EQ(WEXITSTATUS(raw), 2);
 }
