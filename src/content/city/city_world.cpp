@@ -125,6 +125,31 @@ void build_trees(Scene& scene, SceneObject& root) {
     }
 }
 
+// Lamp posts along the sidewalks, a step in from the kerb.
+void build_street_lamps(Scene& scene, SceneObject& root) {
+    const auto pole = material("lamp_pole", {0.25f, 0.27f, 0.30f});
+    const auto lamp = material("lamp_light", {1.0f, 0.93f, 0.70f}, true);
+    const float spacing = 36.0f, in_from_kerb = 0.8f;
+    int n = 0;
+    auto add = [&](float x, float z) {
+        SceneObject& post = make_block(scene, "street_lamp_" + std::to_string(++n), x, z, ground_height + 0.15f,
+                                       {0.22f, 5.5f, 0.22f}, pole, true, &root);
+        content::add_shape(post, Shape::box, {0, 2.85f, 0}, {0.7f, 0.25f, 0.7f}, lamp).cast_shadows = false;
+    };
+    for (const Block& b : blocks()) {
+        const float x0 = b.min_x - sidewalk_width + in_from_kerb, x1 = b.max_x + sidewalk_width - in_from_kerb;
+        const float z0 = b.min_z - sidewalk_width + in_from_kerb, z1 = b.max_z + sidewalk_width - in_from_kerb;
+        for (float x = x0 + spacing / 2; x < x1 - 4; x += spacing) {
+            add(x, z0);
+            add(x, z1);
+        }
+        for (float z = z0 + spacing / 2; z < z1 - 4; z += spacing) {
+            add(x0, z);
+            add(x1, z);
+        }
+    }
+}
+
 void build_overpass(Scene& scene, SceneObject& root) {
     const auto concrete = material("concrete", {0.70f, 0.70f, 0.68f});
     const Vec3 c = places::overpass_centre;
@@ -276,6 +301,7 @@ void build_world(Scene& scene) {
     build_blocks(scene, statics);
     build_buildings(scene, statics);
     build_trees(scene, statics);
+    build_street_lamps(scene, statics);
     build_overpass(scene, statics);
 
     SceneObject& sun = scene.create("sun");

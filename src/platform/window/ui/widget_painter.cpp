@@ -6,6 +6,7 @@
 
 #include <imgui.h>
 
+#include "platform/core/transform.h"
 #include "platform/media/widgets.h"
 #include "platform/window/ui/fonts.h"
 #include "platform/window/ui/pointer_router.h"
@@ -63,8 +64,32 @@ void draw_text(const PaintContext& ctx, const ScreenRect& r, const std::string& 
     }
 }
 
+// An image turned about z by its object's rotation (a needle) turns about the
+// middle of its bottom edge; a turn of 180 about y mirrors it, so the sense
+// of the turn reverses, as the engine shows it.
+float screen_turn_degrees(const Image& image) {
+    const Vec3 e = image.transform().local_euler_angles();
+    const bool mirrored = std::abs(std::abs(e.y) - 180.0f) < 1.0f;
+    return mirrored ? e.z : -e.z;
+}
+
+void paint_turned_image(const PaintContext& ctx, const Image& image, const ScreenRect& r, float degrees) {
+    const float a = glm::radians(degrees), c = std::cos(a), s = std::sin(a);
+    const ImVec2 pivot(r.x + r.width * 0.5f, r.y + r.height);
+    auto turned = [&](float x, float y) {  // relative to the pivot; screen y points down
+        return ImVec2(pivot.x + x * c - y * s, pivot.y + x * s + y * c);
+    };
+    const float hw = r.width * 0.5f;
+    ctx.draw->AddQuadFilled(turned(-hw, -r.height), turned(hw, -r.height), turned(hw, 0), turned(-hw, 0),
+                            rgba(image.color));
+}
+
 void paint_image(const PaintContext& ctx, const Image& image, const ScreenRect& r, float scale) {
     if (image.color.a <= 0.0f || image.fill <= 0.0f) return;
+    if (const float turn = screen_turn_degrees(image); std::abs(turn) > 0.01f && image.sprite.empty()) {
+        paint_turned_image(ctx, image, r, turn);
+        return;
+    }
     if (!image.sprite.empty() && image.fill >= 1.0f &&
         draw_sprite_icon(ctx.draw, image.sprite, {r.x, r.y}, {r.x + r.width, r.y + r.height}, image.color))
         return;
