@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 
 #include "platform/core/engine.h"
 
@@ -71,6 +72,8 @@ bool open_url(const std::string& url) {
         log("open_url: no browser could be started");
         return false;
     }
+    // Reap it when it ends, so that no zombie is left behind.
+    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
     return true;
 }
 
