@@ -26,11 +26,17 @@ void set_up_engine(const Options& o) {
         e.system.screen_height = o.screen_height;
     }
     const std::string path = o.prefs_path.empty() ? engine::Prefs::default_path() : o.prefs_path;
-    for (const std::string& line : e.prefs.open(path)) e.debug_log.write(line);
+    // What happened to the saved game matters to the player: said on the
+    // terminal too, not only in the debug log.
+    for (const std::string& line : e.prefs.open(path)) {
+        e.debug_log.write(line);
+        std::fprintf(stderr, "vorlanta: %s\n", line.c_str());
+    }
     content::register_scenes(e.scenes);
 }
 
 int run_headless(const Options& o) {
+    engine::engine_context().debug_log.set_echo(o.echo_log);
     engine::ScriptDriver driver(shared_static_fields());
     driver.add_command({"screenshot", "screenshot PATH", [](engine::CommandContext&) -> std::string {
                             throw engine::CommandError("no window to take a screenshot of (headless)");
@@ -53,7 +59,7 @@ int run_headless(const Options& o) {
 int run_windowed(const Options& o) {
     engine::Engine& e = engine::engine_context();
     e.launch_browser = true;
-    e.debug_log.set_echo(true);
+    e.debug_log.set_echo(o.echo_log);
     engine::GameWindow window;
     if (!window.open(o.window)) {
         std::fprintf(stderr, "vorlanta: no window could be opened (is there a display?); try --headless\n");

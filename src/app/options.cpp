@@ -41,14 +41,15 @@ bool parse_time(const std::string& text, engine::LocalDateTime& dt) {
 
 const char* usage_text() {
     return "usage: vorlanta [--headless] [--prefs PATH] [--seed N] [--lang CODE] [--date YYYY-MM-DD]\n"
-           "                [--time HH:MM] [--screen WxH] [--script FILE] [--window WxH] [--fullscreen]\n"
+           "                [--time HH:MM] [--screen WxH] [--script FILE] [--window WxH] [--fullscreen] [--log]\n"
            "  --headless   no window; commands from --script FILE or standard input\n"
            "  --prefs      the saved game file (default: $XDG_DATA_HOME/vorlanta/prefs.sqlite)\n"
            "  --seed       seed of the random generator\n"
            "  --lang       system language (en, ru, ...)\n"
            "  --date/--time  the local date and time the game sees\n"
            "  --screen     the screen size the game sees (headless)\n"
-           "  --window     window size (default 1280x720); --fullscreen starts full screen\n";
+           "  --window     window size (default 1280x720); --fullscreen starts full screen\n"
+           "  --log        write the debug log to standard error as it happens\n";
 }
 
 std::optional<Options> parse_options(int argc, char** argv, std::string& error) {
@@ -68,6 +69,7 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
     const std::map<std::string, std::function<void()>> flags = {
         {"--headless", [&] { o.headless = true; }},
         {"--fullscreen", [&] { o.window.fullscreen = true; }},
+        {"--log", [&] { o.echo_log = true; }},
         {"--help", [&] { o.help = true; }},
         {"-h", [&] { o.help = true; }},
     };

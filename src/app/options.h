@@ -18,6 +18,7 @@ struct Options {
     int screen_width = 0, screen_height = 0;
     engine::WindowOptions window;
     bool help = false;
+    bool echo_log = false;  // --log: debug log lines to standard error
 };
 
 // Parses argv; on a bad argument returns nullopt and sets error.
