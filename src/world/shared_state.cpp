@@ -1,10 +1,6 @@
 #include "world/shared_state.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "ads/reclam_controller.h"
@@ -12,6 +8,7 @@
 #include "frontend/UIGame_promt.h"
 #include "garage/Garage_controller.h"
 #include "garage/Nitro.h"
+#include "platform/console/parse.h"
 #include "world/Car_noexit_collider_controll.h"
 #include "world/GameControl.h"
 
@@ -56,12 +53,9 @@ engine::StaticField field(const char* name, bool& value) {
 engine::StaticField field(const char* name, int& value) {
     return {name, [&value] { return std::to_string(value); },
             [&value](const std::string& text) {
-                char* end = nullptr;
-                errno = 0;
-                const long v = std::strtol(text.c_str(), &end, 10);
-                if (end == text.c_str() || *end || errno == ERANGE || v < INT32_MIN || v > INT32_MAX) return false;
-                value = static_cast<int>(v);
-                return true;
+                const auto v = engine::parse_whole_number(text);
+                if (v) value = *v;
+                return v.has_value();
             }};
 }
 
@@ -73,11 +67,9 @@ engine::StaticField field(const char* name, float& value) {
                 return std::string(buf);
             },
             [&value](const std::string& text) {
-                char* end = nullptr;
-                const float v = std::strtof(text.c_str(), &end);
-                if (end == text.c_str() || *end || !std::isfinite(v)) return false;
-                value = v;
-                return true;
+                const auto v = engine::parse_number(text);
+                if (v) value = *v;
+                return v.has_value();
             }};
 }
 

@@ -1,5 +1,7 @@
 #include "platform/console/script_driver.h"
 
+#include "platform/console/parse.h"
+
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -33,21 +35,16 @@ const std::string& CommandContext::arg(std::size_t i, const char* what) const {
 
 float CommandContext::number(std::size_t i, const char* what) const {
     const std::string& text = arg(i, what);
-    char* end = nullptr;
-    const float v = std::strtof(text.c_str(), &end);
-    if (end == text.c_str() || *end != '\0' || !std::isfinite(v))
-        throw CommandError(std::string("not a number for ") + what + ": " + text);
-    return v;
+    const auto v = parse_number(text);
+    if (!v) throw CommandError(std::string("not a number for ") + what + ": " + text);
+    return *v;
 }
 
 int CommandContext::whole_number(std::size_t i, const char* what) const {
     const std::string& text = arg(i, what);
-    char* end = nullptr;
-    errno = 0;
-    const long v = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str() || *end != '\0' || errno == ERANGE || v < INT32_MIN || v > INT32_MAX)
-        throw CommandError(std::string("not a whole number for ") + what + ": " + text);
-    return static_cast<int>(v);
+    const auto v = parse_whole_number(text);
+    if (!v) throw CommandError(std::string("not a whole number for ") + what + ": " + text);
+    return *v;
 }
 
 Scene& CommandContext::require_scene() const {
