@@ -137,11 +137,29 @@ void Game_controller::update() {
     }
 }
 
+void Game_controller::save_wallet() {
+    prefs().set_int(keys::moneys_save.name, Garage_controller::moneys);
+    prefs().set_int(keys::goldparts_save.name, Garage_controller::gold_parts);
+}
+
+void Game_controller::save_player_record() {
+    prefs().set_float(keys::player_posX.name, player_position.x);
+    prefs().set_float(keys::player_posY.name, player_position.y);
+    prefs().set_float(keys::player_posZ.name, player_position.z);
+    prefs().set_float(keys::player_rotY.name, player_rotation.y);
+}
+
+void Game_controller::save_car_record() {
+    prefs().set_float(keys::maincar_posX.name, maincar_position.x);
+    prefs().set_float(keys::maincar_posY.name, maincar_position.y);
+    prefs().set_float(keys::maincar_posZ.name, maincar_position.z);
+    prefs().set_float(keys::maincar_rotY.name, maincar_rotation.y);
+}
+
 Routine Game_controller::Save_money_diamond() {
     while (true) {
         co_await wait_seconds(2.0f);
-        prefs().set_int(keys::moneys_save.name, Garage_controller::moneys);
-        prefs().set_int(keys::goldparts_save.name, Garage_controller::gold_parts);
+        save_wallet();
     }
 }
 
@@ -185,10 +203,7 @@ Routine Game_controller::Check_player_position() {
         if (GameControl::driving) {
             prefs().set_int(keys::player_incar.name, 1);
         } else {
-            prefs().set_float(keys::player_posX.name, player_position.x);
-            prefs().set_float(keys::player_posY.name, player_position.y);
-            prefs().set_float(keys::player_posZ.name, player_position.z);
-            prefs().set_float(keys::player_rotY.name, player_rotation.y);
+            save_player_record();
             prefs().set_int(keys::player_incar.name, 0);
             log("save_player_position");
         }
@@ -197,10 +212,7 @@ Routine Game_controller::Check_player_position() {
         maincar_rotation = car.local_euler_angles();
         if (maincar_position.y < 15.0f) car.set_local_position({maincar_position.x, 21.0f, maincar_position.z});
         if (outside_area(maincar_position)) car.set_local_position({762.9f, 21.0f, 1030.9f});
-        prefs().set_float(keys::maincar_posX.name, maincar_position.x);
-        prefs().set_float(keys::maincar_posY.name, maincar_position.y);
-        prefs().set_float(keys::maincar_posZ.name, maincar_position.z);
-        prefs().set_float(keys::maincar_rotY.name, maincar_rotation.y);
+        save_car_record();
         log("save_car_position");
     }
 }
@@ -238,15 +250,9 @@ Routine Game_controller::DelayHorn() {
     if (horn) horn->play();
 }
 
+// The records as they stand; the scene is not read again.
 void Game_controller::on_application_quit() {
-    prefs().set_int(keys::moneys_save.name, Garage_controller::moneys);
-    prefs().set_int(keys::goldparts_save.name, Garage_controller::gold_parts);
-    prefs().set_float(keys::player_posX.name, player_position.x);
-    prefs().set_float(keys::player_posY.name, player_position.y);
-    prefs().set_float(keys::player_posZ.name, player_position.z);
-    prefs().set_float(keys::player_rotY.name, player_rotation.y);
-    prefs().set_float(keys::maincar_posX.name, maincar_position.x);
-    prefs().set_float(keys::maincar_posY.name, maincar_position.y);
-    prefs().set_float(keys::maincar_posZ.name, maincar_position.z);
-    prefs().set_float(keys::maincar_rotY.name, maincar_rotation.y);
+    save_wallet();
+    save_player_record();
+    save_car_record();
 }

@@ -46,6 +46,9 @@ private:
     void remove_collected_drops();
     bool vehicle_camera_enabled() const;
     static bool outside_area(const engine::Vec3& p);
+    void save_wallet();
+    void save_player_record();
+    void save_car_record();
 
     engine::Routine Save_money_diamond();
     engine::Routine Check_player_and_car_distance();
