@@ -32,6 +32,10 @@ SceneObject& Scene::create(const std::string& name, SceneObject* parent) {
 void Scene::register_component(Component& c) {
     components_.push_back(&c);
     pending_awake_.push_back(&c);
+    not_started_.push_back(&c);
+    fixed_update_list_.push_back(&c);
+    update_list_.push_back(&c);
+    late_update_list_.push_back(&c);
     if (build_depth_ == 0) flush_awake();
 }
 
@@ -115,14 +119,30 @@ std::vector<SceneObject*> Scene::find_all_with_tag(const std::string& tag) const
 }
 
 void Scene::start_pending() {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component* c = components_[i];
+    // start() may add components: they start next frame.
+    const std::size_t count = not_started_.size();
+    bool any = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = not_started_[i];
         if (!c->started_ && c->is_live()) {
             c->started_ = true;
+            any = true;
             c->start();
         }
     }
+    if (any) std::erase_if(not_started_, [](Component* c) { return c->started_; });
+}
+
+void Scene::run_hook(std::vector<Component*>& list, Hook hook, void (Component::*call)()) {
+    const std::size_t count = list.size();
+    bool lacking = false;
+    for (std::size_t i = 0; i < count && i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c->is_live()) continue;
+        (c->*call)();
+        lacking |= !c->has_hook(hook);
+    }
+    if (lacking) std::erase_if(list, [hook](Component* c) { return !c->has_hook(hook); });
 }
 
 void Scene::run_fixed_steps(float dt) {
@@ -139,7 +159,7 @@ void Scene::run_fixed_steps(float dt) {
 void Scene::run_one_fixed_step() {
     Time& t = time();
     t.set_in_fixed_step(true);
-    for_each_live([](Component& c) { c.fixed_update(); });
+    run_hook(fixed_update_list_, Hook::fixed_update, &Component::fixed_update);
     for_each_system([](SceneSystem& s) { s.fixed_step(fixed_step); });
     t.set_in_fixed_step(false);
 }
@@ -156,9 +176,9 @@ void Scene::run_frame(float dt) {
 
     start_pending();
     run_fixed_steps(dt);
-    for_each_live([](Component& c) { c.update(); });
+    run_hook(update_list_, Hook::update, &Component::update);
     routines_.resume_due();
-    for_each_live([](Component& c) { c.late_update(); });
+    run_hook(late_update_list_, Hook::late_update, &Component::late_update);
     for_each_system([](SceneSystem& s) { s.late_step(); });
     free_destroyed();
     routines_.collect();
@@ -176,7 +196,12 @@ void Scene::free_destroyed() {
         c->on_destroy();
     }
     routines_.collect();
-    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    const auto freed = [](Component* c) { return c->destroyed_; };
+    std::erase_if(components_, freed);
+    std::erase_if(not_started_, freed);
+    std::erase_if(fixed_update_list_, freed);
+    std::erase_if(update_list_, freed);
+    std::erase_if(late_update_list_, freed);
     for (auto& o : objects_) {
         auto& cs = o->components_;
         std::erase_if(cs, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });

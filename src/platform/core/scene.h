@@ -55,14 +55,14 @@ public:
     template <typename T>
     T* find_component() const {
         for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && c->alive() && c->object().alive()) return t;
+            if (auto* t = component_cast<T>(c); t && c->alive() && c->object().alive()) return t;
         return nullptr;
     }
     template <typename T>
     std::vector<T*> find_components() const {
         std::vector<T*> out;
         for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && c->alive() && c->object().alive()) out.push_back(t);
+            if (auto* t = component_cast<T>(c); t && c->alive() && c->object().alive()) out.push_back(t);
         return out;
     }
 
@@ -116,6 +116,9 @@ private:
     void register_component(Component& c);
     void flush_awake();
     void start_pending();
+    // Calls the hook of every live component in its list, in creation order,
+    // and drops the components whose class turned out not to have it.
+    void run_hook(std::vector<Component*>& list, Hook hook, void (Component::*call)());
     void run_fixed_steps(float dt);
     void free_destroyed();
     template <typename F>
@@ -130,6 +133,10 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;
     std::vector<Component*> pending_awake_;
+    std::vector<Component*> not_started_;
+    std::vector<Component*> fixed_update_list_;
+    std::vector<Component*> update_list_;
+    std::vector<Component*> late_update_list_;
     int build_depth_ = 0;
     bool flushing_awake_ = false;
     bool destroyed_pending_ = false;
