@@ -76,6 +76,7 @@ void Transform::set_parent(Transform* parent, bool keep_world) {
     if (parent_) parent_->detach_child(this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    ++parent_changes_;
     moved();
     owner_.refresh_hierarchy();
     if (keep_world) {

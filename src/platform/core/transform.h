@@ -75,6 +75,8 @@ public:
     // or a parent moved, or the parent changed). Read the pose first, then
     // the version, to compare against later.
     std::uint32_t version() const { return version_; }
+    // Counts every change of any transform's parent, in every scene.
+    static std::uint64_t parent_changes() { return parent_changes_; }
 
 private:
     friend class Scene;
@@ -94,6 +96,7 @@ private:
     mutable bool world_stale_ = true;
     mutable bool matrix_stale_ = true;
     std::uint32_t version_ = 0;
+    static inline std::uint64_t parent_changes_ = 0;
     mutable Vec3 world_position_{0, 0, 0};
     mutable Quat world_rotation_{1, 0, 0, 0};
     mutable Vec3 world_scale_{1, 1, 1};
