@@ -39,6 +39,9 @@ public:
     int touched = 0;
 };
 
+// A component with no hooks: a renderer or a widget as the frame sees it.
+class Inert : public Component {};
+
 enum Kind { standing, moving_body, pickup, plain, car };
 constexpr int base_count[] = {500, 50, 200, 1000, 10};
 
@@ -66,7 +69,10 @@ void populate(Scene& scene, Kind kind, int n) {
                 o.add<Spinner>();
                 break;
             }
-            case plain: scene.create("child", &o); break;
+            case plain:
+                o.add<Inert>();
+                scene.create("child", &o).add<Inert>();
+                break;
             case car: {
                 o.transform.set_position(at + Vec3(0, 0.6f, 0));
                 o.tag = "Vehicle";

@@ -1,6 +1,7 @@
 #pragma once
 // Base of every behaviour attached to a scene object. All hooks are optional.
 
+#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -58,11 +59,14 @@ public:
 private:
     friend class SceneObject;
     friend class Scene;
+    friend class HookList;
     void lacks(Hook h) { lacking_ |= static_cast<unsigned char>(h); }
 
     SceneObject* object_ = nullptr;
     int type_index_ = -1;
     unsigned char lacking_ = 0;
+    unsigned char listed_ = 0;      // the scene's hook lists it is in
+    std::uint64_t order_ = 0;       // creation order in its scene
     bool started_ = false;
     bool destroyed_ = false;
 };

@@ -19,6 +19,8 @@ void SceneObject::refresh_hierarchy() {
     const bool now = active_self_ && (!parent || parent->object().active_in_hierarchy_);
     if (now == active_in_hierarchy_) return;
     active_in_hierarchy_ = now;
+    if (now) scene_.object_shown(*this);
+    else scene_.object_hidden();
     for (Transform* child : transform.children()) child->object().refresh_hierarchy();
 }
 

@@ -126,3 +126,27 @@ TEST_F(HierarchyCacheTest, AnyChangeUpTheChainMovesTheDescendants) {
         expect_near(Vec3(c.transform.world_matrix()[3]), k.expected);
     }
 }
+
+TEST_F(HierarchyCacheTest, ShownMidFrameUpdatesInCreationOrder) {
+    // Hidden long enough to leave the update list, then shown by a component
+    // between them: the earlier one waits for the next frame, the later one
+    // updates in this frame, each once.
+    SceneObject& earlier = scene().create("earlier");
+    auto& earlier_updates = earlier.add<Updates>();
+    auto& act = scene().create("actor").add<Act>();
+    SceneObject& later = scene().create("later");
+    auto& later_updates = later.add<Updates>();
+    earlier.set_active(false);
+    later.set_active(false);
+    frames(3);
+    act.act = [&] {
+        earlier.set_active(true);
+        later.set_active(true);
+    };
+    frames(1);
+    EXPECT_EQ(earlier_updates.count, 0);
+    EXPECT_EQ(later_updates.count, 1);
+    frames(1);
+    EXPECT_EQ(earlier_updates.count, 1);
+    EXPECT_EQ(later_updates.count, 2);
+}
