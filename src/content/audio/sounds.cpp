@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 
@@ -227,6 +228,19 @@ const std::map<std::string, Samples (*)()>& recipes() {
 
 }  // namespace
 
+namespace {
+
+// Every clip is made on a thread of its own from the first sound() on, so
+// that building a scene waits at most for the clips it has not met yet.
+std::map<std::string, std::shared_future<Samples>>& synthesis() {
+    static std::map<std::string, std::shared_future<Samples>> started;
+    if (started.empty())
+        for (const auto& [name, recipe] : recipes()) started[name] = std::async(std::launch::async, recipe).share();
+    return started;
+}
+
+}  // namespace
+
 engine::ClipRef sound(const std::string& name) {
     static std::map<std::string, engine::ClipRef> cache;
     auto it = cache.find(name);
@@ -234,9 +248,10 @@ engine::ClipRef sound(const std::string& name) {
     auto clip = std::make_shared<engine::AudioClip>();
     clip->name = name;
     clip->sample_rate = synth::sample_rate;
-    auto recipe = recipes().find(name);
-    if (recipe != recipes().end()) {
-        clip->samples = recipe->second();
+    auto& started = synthesis();
+    auto made = started.find(name);
+    if (made != started.end()) {
+        clip->samples = made->second.get();
     } else {
         engine::log("sound: no sound named " + name);
         clip->samples = beep();

@@ -1,5 +1,6 @@
 #pragma once
-// The game's sounds, synthesized at first use (the game ships no audio files).
+// The game's sounds, synthesized on worker threads from the first use on (the
+// game ships no audio files).
 
 #include <string>
 #include <vector>
