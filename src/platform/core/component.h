@@ -55,6 +55,8 @@ public:
     bool has_hook(Hook h) const { return (lacking_ & static_cast<unsigned char>(h)) == 0; }
     // The number of this component's own class (see component_cast).
     int type_index() const { return type_index_; }
+    // Its place in its scene's creation order.
+    std::uint64_t creation_order() const { return order_; }
 
 private:
     friend class SceneObject;
