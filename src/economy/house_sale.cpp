@@ -7,16 +7,13 @@
 #include "common/raises.h"
 #include "common/wallet.h"
 #include "economy/trigger_tags.h"
+#include "common/view.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
 #include "common/save_keys.h"
 
-namespace {
-void show(const engine::Ref<engine::SceneObject>& o, bool on) {
-    if (o) o->set_active(on);
-}
-}  // namespace
+using common::show;
 
 engine::Ref<engine::SceneObject> house_sale::owned_object() const {
     const std::array<engine::Ref<engine::SceneObject>, 3> owned{purchased_house1, purchased_house2,
@@ -84,9 +81,6 @@ void house_sale::ButtonBuyHouse() {
 }
 
 void house_sale::play(const engine::ClipRef& clip) {
-    auto* source = object().get<engine::AudioSource>();
-    if (!source || !clip) return;
-    source->clip = clip;
-    source->play();
+    common::play_on_own_source(*this, clip);
 }
 

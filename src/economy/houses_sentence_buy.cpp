@@ -6,16 +6,13 @@
 #include "economy/house_texts.h"
 #include "common/raises.h"
 #include "economy/trigger_tags.h"
+#include "common/view.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
 #include "common/save_keys.h"
 
-namespace {
-void show(const engine::Ref<engine::SceneObject>& o, bool on) {
-    if (o) o->set_active(on);
-}
-}  // namespace
+using common::show;
 
 std::array<engine::Ref<engine::SceneObject>, 3> houses_sentence_buy::sellers() const {
     return {house_sale_01, house_sale_02, house_sale_03};

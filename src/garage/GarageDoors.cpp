@@ -1,12 +1,12 @@
 #include "garage/GarageDoors.h"
 
 #include "garage/Garage_controller.h"
-#include "garage/view_helpers.h"
+#include "common/view.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
 
-using garage_view::show;
+using common::show;
 
 namespace {
 bool tagged(const engine::Collider& c, const char* tag) { return c.object().tag == tag; }
@@ -44,7 +44,7 @@ void GarageDoors::on_trigger_stay(engine::Collider& other) {
     }
     const char* label = door_opened ? (russian() ? "Закрыть гараж" : "Close garage")
                                     : (russian() ? "Открыть гараж" : "Open garage");
-    garage_view::set_text(button_door_text, label);
+    common::set_text(button_door_text, label);
     show(button_door, true);
 }
 

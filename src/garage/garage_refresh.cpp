@@ -9,15 +9,15 @@
 #include "garage/Nitro.h"
 #include "garage/garage_texts.h"
 #include "garage/upgrade_tables.h"
-#include "garage/view_helpers.h"
+#include "common/view.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/vehicle_kit/vehicle_car.h"
 #include "common/save_keys.h"
 
-using garage_view::set_color;
-using garage_view::set_text;
-using garage_view::show;
+using common::set_color;
+using common::set_text;
+using common::show;
 
 namespace {
 

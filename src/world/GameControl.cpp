@@ -6,6 +6,7 @@
 #include "common/raises.h"
 #include "common/garage_link.h"
 #include "common/language.h"
+#include "common/view.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/media/input.h"
@@ -13,6 +14,9 @@
 #include "platform/vehicle_kit/on_foot_control.h"
 #include "platform/vehicle_kit/vehicle_car.h"
 #include "world/Car_noexit_collider_controll.h"
+
+using common::show;
+using common::set_text;
 
 using namespace engine;
 
@@ -40,12 +44,6 @@ const CarPart& part(int k) {
     return table[k - 1];
 }
 
-void set_shown(const Ref<SceneObject>& o, bool shown) {
-    if (o) o->set_active(shown);
-}
-void set_text(const Ref<Text>& t, const std::string& s) {
-    if (t) t->text = s;
-}
 }  // namespace
 
 Ref<SceneObject>& GameControl::zone_of(int k) {
@@ -124,24 +122,24 @@ void GameControl::update() {
 
 void GameControl::button_block() {
     if (!(active_open_elements && !driving)) {
-        set_shown(button_open_carElements, false);
+        show(button_open_carElements, false);
         return;
     }
     const bool ru = russian();
     set_text(button_incar_text, ru ? "За руль" : "Drive");
     if (opencar_trigger_control == 6) {
-        set_shown(button_open_carElements, false);
-        for (int k = 1; k <= 5; ++k) set_shown(zone_of(k), false);
+        show(button_open_carElements, false);
+        for (int k = 1; k <= 5; ++k) show(zone_of(k), false);
     }
     if (opencar_trigger_control == 0) {
-        set_shown(button_open_carElements, false);
-        for (int k = 1; k <= 5; ++k) set_shown(zone_of(k), true);
+        show(button_open_carElements, false);
+        for (int k = 1; k <= 5; ++k) show(zone_of(k), true);
         set_text(openbut_text, "");
     }
     const int k = opencar_trigger_control;
     if (k >= 1 && k <= 5 && !open_element) {
-        set_shown(button_open_carElements, true);
-        for (int z = 1; z <= 5; ++z) set_shown(zone_of(z), z == k);
+        show(button_open_carElements, true);
+        for (int z = 1; z <= 5; ++z) show(zone_of(z), z == k);
         const CarPart& p = part(k);
         openclose = !open_flag(k);
         set_text(openbut_text, openclose ? (ru ? p.russian_open : p.english_open)
@@ -151,12 +149,12 @@ void GameControl::button_block() {
 
 void GameControl::close_all_block() {
     if (!close_all_elements) return;
-    set_shown(button_open_carElements, false);
+    show(button_open_carElements, false);
     close_all_elements_timer -= time().delta();
     for (int k = 1; k <= 5; ++k)
         if (open_flag(k)) turn_towards(object_of(k), closed_rotation, close_all_speed);
     if (close_all_elements_timer <= 0.0f) {
-        set_shown(button_open_carElements, true);
+        show(button_open_carElements, true);
         close_all_elements = false;
         for (int k = 1; k <= 5; ++k) open_flag(k) = false;
     }
@@ -164,7 +162,7 @@ void GameControl::close_all_block() {
 
 void GameControl::single_part_block() {
     if (!open_element) return;
-    set_shown(button_open_carElements, false);
+    show(button_open_carElements, false);
     open_element_timer -= time().delta();
     const int k = opencar_trigger_control;
     if (k >= 1 && k <= 5) {
@@ -173,7 +171,7 @@ void GameControl::single_part_block() {
         else turn_towards(object_of(k), part(k).open_rotation, open_one_speed);
     }
     if (open_element_timer <= 0.0f) {
-        set_shown(button_open_carElements, true);
+        show(button_open_carElements, true);
         if (current_trigger >= 1 && current_trigger <= 5) open_flag(current_trigger) = !open_flag(current_trigger);
         open_element = false;
     }
