@@ -4,6 +4,7 @@
 #include "economy/house_table.h"
 #include "economy/house_texts.h"
 #include "common/garage_link.h"
+#include "common/language.h"
 #include "common/raises.h"
 #include "common/wallet.h"
 #include "economy/trigger_tags.h"
@@ -41,15 +42,16 @@ void house_sale::start() {
 void house_sale::UpdateInformation() {
     if (text_dialog)
         text_dialog->text =
-            economy::house_texts::seller_speech(dialog_stage, economy::speaks_russian(garage_controller), player_name);
+            economy::house_texts::seller_speech(dialog_stage, common::language_on(garage_controller), player_name,
+                                                {price, income_per_minute});
 }
 
 void house_sale::on_trigger_stay(engine::Collider& other) {
     // Once sold the seller offers nothing more, even before the volume is off.
     if (dialog_stage == sold_stage || !economy::has_tag(other, economy::player_tag)) return;
-    if (UI_game_buttonBuyHouse_text)
+    if (UI_game_buttonBuyHouse_text && economy::house(count_this_house))
         UI_game_buttonBuyHouse_text->text = economy::house_texts::seller_button(
-            count_this_house, economy::speaks_russian(garage_controller), common::balance(common::Coin::money) >= price);
+            common::language_on(garage_controller), common::balance(common::Coin::money) >= price, price);
     show(UI_game_buttonBuyHouse, true);
 }
 

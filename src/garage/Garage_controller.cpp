@@ -137,17 +137,12 @@ void Garage_controller::step_drop_panel(float dt) {
 }
 
 void Garage_controller::start_house_income() {
-    if (add_money_forPurchaseHouse1) {
-        start_routine(add_moneyH_1());
-        add_money_forPurchaseHouse1 = false;
-    }
-    if (add_money_forPurchaseHouse2) {
-        start_routine(add_moneyH_2());
-        add_money_forPurchaseHouse2 = false;
-    }
-    if (add_money_forPurchaseHouse3) {
-        start_routine(add_moneyH_3());
-        add_money_forPurchaseHouse3 = false;
+    bool* requests[] = {&add_money_forPurchaseHouse1, &add_money_forPurchaseHouse2, &add_money_forPurchaseHouse3};
+    for (std::size_t i = 0; i < house_income.size(); ++i) {
+        if (!*requests[i]) continue;
+        *requests[i] = false;
+        // An income the scene left unset pays nothing.
+        if (house_income[i].every_seconds > 0.0f) start_routine(add_moneyH(house_income[i]));
     }
 }
 
@@ -157,24 +152,10 @@ void Garage_controller::set_house_income(int house, bool on) {
 }
 
 // House income is added in memory only; the periodic wallet save stores it.
-engine::Routine Garage_controller::add_moneyH_1() {
+engine::Routine Garage_controller::add_moneyH(House_income income) {
     while (true) {
-        co_await engine::wait_seconds(1.8f);
-        common::add_to_wallet(common::Coin::money, 3, common::Keep::in_memory);
-    }
-}
-
-engine::Routine Garage_controller::add_moneyH_2() {
-    while (true) {
-        co_await engine::wait_seconds(1.0f);
-        common::add_to_wallet(common::Coin::money, 1, common::Keep::in_memory);
-    }
-}
-
-engine::Routine Garage_controller::add_moneyH_3() {
-    while (true) {
-        co_await engine::wait_seconds(1.5f);
-        common::add_to_wallet(common::Coin::money, 1, common::Keep::in_memory);
+        co_await engine::wait_seconds(income.every_seconds);
+        common::add_to_wallet(common::Coin::money, income.amount, common::Keep::in_memory);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/language.h"
 #include "common/raises.h"
 #include "common/wallet.h"
 #include "garage/Garage_controller.h"
@@ -15,6 +16,8 @@ using common::show;
 using common::set_text;
 
 namespace {
+
+const common::Words demount_text{"demount", "убрать"};
 
 using namespace save_keys;
 
@@ -155,9 +158,9 @@ void Upgrade_tuning::DapCar() {
 
 void Upgrade_tuning::InsertAllParametrs() {
     const Garage_controller* g = controller();
-    const bool russian = g && g->language_nomber == 1.0f;
-    select_text_multilang = russian ? select_text_rus : select_text_eng;
-    set_text(text_spoiler_select[0], russian ? "убрать" : "demount");
+    const common::Language language = common::language_of(g ? g->language_nomber : 0.0f);
+    select_text_multilang = common::pick({select_text_eng, select_text_rus}, language);
+    set_text(text_spoiler_select[0], common::pick(demount_text, language));
 
     // Wheels.
     if (my_wheels >= 1 && my_wheels <= wheel_sets) {

@@ -120,9 +120,9 @@ void Garage_controller::InsertAllText() {
     if (game_quality == 2) engine::system().quality_level = quality_level_low;
 
     if (language_nomber == 0.0f || language_nomber == 1.0f) {
-        const bool russian = language_nomber == 1.0f;
+        const common::Language language = common::language_of(language_nomber);
         for (const GarageText& row : garage_texts(power_engine_lvl, maxspeed_lvl))
-            set_text(this->*(row.field), russian ? row.russian : row.english);
+            set_text(this->*(row.field), common::pick(row.words, language));
     }
 
     const bool power_affordable = moneys >= current_cost_money_upgrade_powerengine &&

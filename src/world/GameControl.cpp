@@ -27,19 +27,19 @@ const Vec3 closed_rotation{-90, 0, 0};
 // open rotation and labels.
 struct CarPart {
     Vec3 open_rotation;
-    const char* russian_open;
-    const char* russian_close;
-    const char* english_open;
-    const char* english_close;
+    common::Words open;
+    common::Words close;
 };
+
+const common::Words drive_label{"Drive", "За руль"};
 
 const CarPart& part(int k) {
     static const CarPart table[5]{
-        {{-160, 0, 0}, "Открыть багажник", "Закрыть багажник", "Open boot", "Close boot"},
-        {{-25, 0, 0}, "Открыть капот", "Закрыть капот", "Open bonnet", "Close bonnet"},
-        {{-90, -65, 0}, "Открыть дверь", "Закрыть дверь", "Open door", "Close door"},
-        {{-90, -65, 0}, "Открыть дверь", "Закрыть дверь", "Open door", "Close door"},
-        {{-90, 65, 0}, "Открыть дверь", "Закрыть дверь", "Open door", "Close door"},
+        {{-160, 0, 0}, {"Open boot", "Открыть багажник"}, {"Close boot", "Закрыть багажник"}},
+        {{-25, 0, 0}, {"Open bonnet", "Открыть капот"}, {"Close bonnet", "Закрыть капот"}},
+        {{-90, -65, 0}, {"Open door", "Открыть дверь"}, {"Close door", "Закрыть дверь"}},
+        {{-90, -65, 0}, {"Open door", "Открыть дверь"}, {"Close door", "Закрыть дверь"}},
+        {{-90, 65, 0}, {"Open door", "Открыть дверь"}, {"Close door", "Закрыть дверь"}},
     };
     return table[k - 1];
 }
@@ -68,9 +68,7 @@ bool GameControl::part_open(int k) const {
     return flags[k - 1];
 }
 
-bool GameControl::russian() const {
-    return common::language_on(garage_controller) == common::Language::russian;
-}
+common::Language GameControl::language() const { return common::language_on(garage_controller); }
 
 void GameControl::start() {
     if (!garage_controller) garage_controller = scene().find(common::garage_controller_name);
@@ -125,8 +123,8 @@ void GameControl::button_block() {
         show(button_open_carElements, false);
         return;
     }
-    const bool ru = russian();
-    set_text(button_incar_text, ru ? "За руль" : "Drive");
+    const common::Language language = this->language();
+    set_text(button_incar_text, common::pick(drive_label, language));
     if (opencar_trigger_control == 6) {
         show(button_open_carElements, false);
         for (int k = 1; k <= 5; ++k) show(zone_of(k), false);
@@ -142,8 +140,7 @@ void GameControl::button_block() {
         for (int z = 1; z <= 5; ++z) show(zone_of(z), z == k);
         const CarPart& p = part(k);
         openclose = !open_flag(k);
-        set_text(openbut_text, openclose ? (ru ? p.russian_open : p.english_open)
-                                         : (ru ? p.russian_close : p.english_close));
+        set_text(openbut_text, common::pick(openclose ? p.open : p.close, language));
     }
 }
 

@@ -282,8 +282,7 @@ void build_find_car_button(Scene& scene, Game_controller& gc) {
     b.text.color = {0.1f, 0.1f, 0.1f, 1};
     SceneObject& label = b.text.object();
     auto& words = label.add<content::Localized_text>();
-    words.english = "Find car";
-    words.russian = "Найти машину";
+    words.words = {"Find car", "Найти машину"};
 }
 
 }  // namespace

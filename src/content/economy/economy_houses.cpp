@@ -255,6 +255,8 @@ void build_houses(Scene& scene) {
         auto& sale = seller.add<house_sale>();
         sale.count_this_house = static_cast<int>(i) + 1;
         sale.price = content::settings::economy::house_price[i];
+        sale.income_per_minute =
+            content::settings::economy::income_per_minute(content::settings::economy::house_income[i]);
         sale.purchased_house1 = owned[0].root;
         sale.purchased_house2 = owned[1].root;
         sale.purchased_house3 = owned[2].root;

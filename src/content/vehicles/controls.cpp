@@ -50,8 +50,7 @@ void localized(Scene& scene, const std::string& name, SceneObject& parent, const
                const char* russian) {
     label(scene, name, parent, rect, english, 20.0f);
     auto& words = scene.find(name)->add<content::Localized_text>();
-    words.english = english;
-    words.russian = russian;
+    words.words = {english, russian};
 }
 
 // A button held down: press sets, release resets.
