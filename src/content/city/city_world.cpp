@@ -195,6 +195,7 @@ SceneObject& build_character(Scene& scene, const std::string& name, Color shirt,
 SceneObject& build_car_shell(Scene& scene) {
     SceneObject& car = scene.create("Police_car");
     car.tag = "Vehicle";
+    scene.set_main_car(&car);
     car.transform.set_position(places::car_start);
     car.transform.set_local_euler_angles({0, 180, 0});
     // Where the player stands after a game saved while driving: by the
