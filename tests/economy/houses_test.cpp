@@ -43,7 +43,8 @@ TEST_F(HouseDistanceTest, TheSpeechWindowShowsJustUnderTwentyAndHidesFromTwenty)
     };
     const Case cases[] = {{true, 19.99f, true}, {true, 20.0f, false}, {false, 19.99f, true}, {false, 20.0f, false}};
     for (const Case& c : cases) {
-        SetUp();
+        SCOPED_TRACE(testing::Message() << (c.dealer ? "dealer" : "seller") << " at " << c.distance);
+        start_fresh();
         if (c.dealer)
             build<houses_sentence_buy>("house_dealer");
         else

@@ -94,7 +94,7 @@ TEST_F(DoorwayCityTest, AGameContinuedInsideStartsWithTheInteriorLit) {
         load_city();
         return object("teleport_point_garage_office").transform.position();
     }();
-    SetUp();
+    start_fresh();
     prefs().set_float("player_posX", arrival_place.x);
     prefs().set_float("player_posY", arrival_place.y);
     prefs().set_float("player_posZ", arrival_place.z);

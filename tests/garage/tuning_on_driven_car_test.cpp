@@ -41,7 +41,8 @@ TEST_F(DrivenCarTuning, SuspensionSetsEveryWheelCollider) {
         float distance;
     } cases[] = {{1, 0.28f}, {2, 0.1f}, {3, 0.45f}, {7, 0.45f}};
     for (const auto& c : cases) {
-        SetUp();
+        SCOPED_TRACE(testing::Message() << "suspension " << c.stored);
+        start_fresh();
         engine::prefs().set_int("my_suspension_save", c.stored);
         build();
         for (auto* wheel : colliders) EXPECT_FLOAT_EQ(wheel->suspension_distance, c.distance) << c.stored;

@@ -32,15 +32,6 @@ protected:
     }
     Upgrade_tuning& tuning() { return *object("Garage_controller").get<Upgrade_tuning>(); }
     Garage_controller& controller() { return *object("Garage_controller").get<Garage_controller>(); }
-    void restart() {
-        const auto store = prefs().all();
-        engine::scenes().quit();
-        SetUp();
-        for (const auto& [key, value] : store) {
-            if (auto* i = std::get_if<int>(&value)) prefs().set_int(key, *i);
-            if (auto* f = std::get_if<float>(&value)) prefs().set_float(key, *f);
-        }
-    }
 };
 
 TEST_F(UpgradeTuningTest, FirstStartShowsTheStandardCarAndItsLocks) {
@@ -155,7 +146,8 @@ TEST_F(UpgradeTuningTest, OutOfRangeStoredChoicesAreClampedAndNotWrittenBack) {
         {"my_spoiler_save", 5, &Upgrade_tuning::my_spoiler, 4},
     };
     for (const auto& c : cases) {
-        SetUp();
+        SCOPED_TRACE(testing::Message() << c.key << " = " << c.stored);
+        start_fresh();
         prefs().set_int(c.key, c.stored);
         load_city();
         frames(1);

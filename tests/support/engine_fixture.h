@@ -22,6 +22,13 @@ protected:
         content::reset_shared_state();
     }
 
+    // The next case of a table: a fresh engine and scene, and the fixture's
+    // own objects, as at the start of a test.
+    void start_fresh() {
+        TearDown();
+        SetUp();
+    }
+
     engine::Scene& scene() { return *scene_; }
     void frames(int n, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < n; ++i) {
