@@ -2,7 +2,7 @@
 
 #include "economy/house_sale.h"
 #include "economy/houses_sentence_buy.h"
-#include "engine_fixture.h"
+#include "game_fixture.h"
 #include "common/save_keys.h"
 
 using namespace engine;
@@ -11,7 +11,7 @@ namespace {
 
 // A dealer or a seller with its speech window and button, and the camera
 // that all distances are measured to.
-class HouseDistanceTest : public EngineTest {
+class HouseDistanceTest : public GameTest {
 protected:
     SceneObject* camera = nullptr;
     SceneObject* owner = nullptr;

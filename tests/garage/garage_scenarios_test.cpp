@@ -16,6 +16,7 @@ struct Language {
     const char* stored;  // the "language" key
     bool russian;
 };
+void PrintTo(const Language& language, std::ostream* out) { *out << language.name; }
 
 class GarageScenario : public CityTest, public ::testing::WithParamInterface<Language> {
 protected:

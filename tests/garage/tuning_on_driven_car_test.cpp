@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "engine_fixture.h"
+#include "game_fixture.h"
 #include "garage/Garage_controller.h"
 #include "garage/Upgrade_tuning.h"
 #include "platform/vehicle_kit/vehicle_car.h"
 
 namespace {
 
-class DrivenCarTuning : public EngineTest {
+class DrivenCarTuning : public GameTest {
 protected:
     // Built in one load step, so that the tuning wakes with its fields set.
     void build() {

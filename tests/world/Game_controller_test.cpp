@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine_fixture.h"
+#include "game_fixture.h"
 #include "frontend/UIGame_promt.h"
 #include "garage/Garage_controller.h"
 #include "platform/media/audio.h"
@@ -14,7 +14,7 @@ namespace {
 
 // The objects the world controller needs, without physics, so that places
 // stay exactly where the controller puts them.
-class WorldControllerTest : public EngineTest {
+class WorldControllerTest : public GameTest {
 protected:
     SceneObject* car = nullptr;
     SceneObject* man = nullptr;
