@@ -181,12 +181,12 @@ void build_overpass(Scene& scene, SceneObject& root) {
 
 // The player's model: a figure that walks and runs with the on-foot
 // character (vehicles/player.cpp).
-SceneObject& build_character(Scene& scene, const content::figures::FigureLook& look) {
+SceneObject& build_character(Scene& scene, const figures::FigureLook& look) {
     SceneObject& p = scene.create(look.name);
     p.tag = "Player";
     p.transform.set_position(places::player_start);
     p.transform.set_local_euler_angles({0, -90, 0});
-    content::figures::dress(scene, p, look);
+    figures::dress(scene, p, look);
     return p;
 }
 
@@ -309,8 +309,8 @@ void build_world(Scene& scene) {
     sun.add<Light>().intensity = 1.0f;
 
     SceneObject& car = build_car_shell(scene);
-    SceneObject& man = build_character(scene, content::figures::player_man_look());
-    SceneObject& woman = build_character(scene, content::figures::player_woman_look());
+    SceneObject& man = build_character(scene, figures::player_man_look());
+    SceneObject& woman = build_character(scene, figures::player_woman_look());
     SceneObject& camera = build_camera(scene, man, car);
 
     SceneObject& controller = scene.create("Game_controller");

@@ -22,7 +22,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/window/game_window.h"
 #include "platform/window/screenshot.h"
-#include "world/shared_state.h"
+#include "content/shared_state.h"
 
 using namespace engine;
 namespace figures = content::figures;
@@ -83,7 +83,7 @@ protected:
     void SetUp() override {
         if (!std::getenv("VORLANTA_WINDOW_TESTS")) GTEST_SKIP() << "set VORLANTA_WINDOW_TESTS=1 (under Xvfb)";
         reset_engine_for_tests();
-        reset_shared_state();
+        content::reset_shared_state();
     }
     void TearDown() override { scenes().unload(); }
     std::string picture_path(const std::string& name) const {
