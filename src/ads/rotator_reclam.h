@@ -1,5 +1,7 @@
 #pragma once
-// Turns ad occasions into ad requests.
+// Turns ad occasions into ad requests by chance: getting into the car, the
+// light occasions (garage screens, upgrades, tuning menus, an unaffordable
+// house) and the strong one (leaving the garage).
 
 #include "platform/core/component.h"
 
@@ -8,4 +10,21 @@ public:
     inline static bool reclam_on_easy = false;
     inline static bool reclam_on_hard = false;
     inline static bool no_ads = false;
+
+    int random_easy_reclam = 0;
+    int random_hard_reclam = 0;
+    // Today lies in the blocked December 2022 window and no earlier run
+    // started outside it.
+    bool special_ad_data = false;
+
+    void start() override;
+    void update() override;
+
+    // Bound to the get-in control beside the get-in action.
+    void Reclam_Get_in_car();
+
+    bool car_occasion_pending() const { return reclam_on_car; }
+
+private:
+    bool reclam_on_car = false;
 };

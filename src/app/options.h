@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/ad_services/stand_in_settings.h"
 #include "platform/core/system_info.h"
 #include "platform/window/game_window.h"
 
@@ -19,6 +20,7 @@ struct Options {
     engine::WindowOptions window;
     bool help = false;
     bool echo_log = false;  // --log: debug log lines to standard error
+    engine::ads::FillMode ads = engine::ads::FillMode::fill;  // --ads
 };
 
 // Parses argv; on a bad argument returns nullopt and sets error.
