@@ -6,7 +6,7 @@
 #include "platform/ad_services/ad_services.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
-#include "world/save_keys.h"
+#include "common/save_keys.h"
 
 void reclam_controller::awake() {
     _video = "main_interstitial_android";

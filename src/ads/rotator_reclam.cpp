@@ -5,7 +5,7 @@
 #include "ads/ad_dates.h"
 #include "ads/reclam_controller.h"
 #include "platform/core/engine.h"
-#include "world/save_keys.h"
+#include "common/save_keys.h"
 
 void rotator_reclam::start() {
     reclam_on_easy = false;

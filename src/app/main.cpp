@@ -7,11 +7,11 @@
 #include "app/options.h"
 #include "content/ads/ad_content.h"
 #include "content/city/city_scene.h"
-#include "platform/ad_services/ad_commands.h"
+#include "platform/console/ad_commands.h"
 #include "platform/console/script_driver.h"
 #include "platform/core/engine.h"
 #include "platform/window/game_window.h"
-#include "world/shared_state.h"
+#include "content/shared_state.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void set_up_engine(const Options& o) {
 
 int run_headless(const Options& o) {
     engine::engine_context().debug_log.set_echo(o.echo_log);
-    engine::ScriptDriver driver(shared_static_fields());
+    engine::ScriptDriver driver(content::shared_static_fields());
     for (const engine::CommandSpec& c : engine::ads::ad_commands()) driver.add_command(c);
     driver.add_command({"screenshot", "screenshot PATH", [](engine::CommandContext&) -> std::string {
                             throw engine::CommandError("no window to take a screenshot of (headless)");
@@ -78,7 +78,7 @@ int run_windowed(const Options& o) {
             std::fprintf(stderr, "vorlanta: cannot read script %s\n", o.script_path.c_str());
             return 2;
         }
-        engine::ScriptDriver driver(shared_static_fields());
+        engine::ScriptDriver driver(content::shared_static_fields());
         for (const engine::CommandSpec& c : engine::ads::ad_commands()) driver.add_command(c);
         driver.add_command({"screenshot", "screenshot PATH", [&window](engine::CommandContext& ctx) {
                                 if (!window.save_screenshot(ctx.arg(0, "file path")))

@@ -1,4 +1,4 @@
-#include "platform/ad_services/ad_commands.h"
+#include "platform/console/ad_commands.h"
 
 #include <string>
 
