@@ -35,7 +35,7 @@ void set_up_engine(const Options& o) {
         std::fprintf(stderr, "vorlanta: %s\n", line.c_str());
     }
     content::register_scenes(e.scenes);
-    content::set_up_ads(o.ads);
+    content::set_up_ads(o.ads.value_or(o.headless ? engine::ads::FillMode::off : engine::ads::FillMode::fill));
 }
 
 int run_headless(const Options& o) {

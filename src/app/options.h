@@ -20,7 +20,8 @@ struct Options {
     engine::WindowOptions window;
     bool help = false;
     bool echo_log = false;  // --log: debug log lines to standard error
-    engine::ads::FillMode ads = engine::ads::FillMode::fill;  // --ads
+    // --ads; without it, fill in a window and off headless.
+    std::optional<engine::ads::FillMode> ads;
 };
 
 // Parses argv; on a bad argument returns nullopt and sets error.

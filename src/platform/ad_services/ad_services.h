@@ -45,7 +45,7 @@ private:
     AdWorker worker_;
     AdScreen screen_{settings_};
     LocalInterstitialSdk sdk_{settings_, worker_, queue_, screen_};
-    LocalVideoAds video_{screen_};
+    LocalVideoAds video_{settings_, screen_};
 };
 
 }  // namespace engine::ads

@@ -40,6 +40,7 @@ public:
         state_ = State::loading;
         const std::uint64_t load = ++loads_;
         const FillMode mode = sdk_.settings_.mode;
+        if (mode == FillMode::off) return;
         const double delay = mode == FillMode::instant ? 0.0 : sdk_.settings_.load_delay;
         Raising result{mode == FillMode::nofill ? Raised::failed_to_load : Raised::loaded, "", std::nullopt, load};
         if (mode == FillMode::nofill) result.message = sdk_.settings_.no_fill_message;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/ad_services/interstitial_sdk.h"
+#include "platform/ad_services/stand_in_settings.h"
 
 namespace engine::ads {
 
@@ -12,9 +13,10 @@ class AdScreen;
 
 class LocalVideoAds : public VideoAdService {
 public:
-    explicit LocalVideoAds(AdScreen& screen) : screen_(screen) {}
+    LocalVideoAds(const StandInSettings& settings, AdScreen& screen) : settings_(settings), screen_(screen) {}
 
-    bool is_supported() const override { return true; }
+    // Not with the ads off.
+    bool is_supported() const override { return settings_.mode != FillMode::off; }
     void initialize(const std::string& game_id, bool test_mode) override;
     void show(const std::string& placement) override;
 
@@ -24,6 +26,7 @@ public:
     int shown() const { return shown_; }
 
 private:
+    const StandInSettings& settings_;
     AdScreen& screen_;
     bool initialized_ = false;
     bool test_mode_ = false;

@@ -6,10 +6,11 @@
 namespace engine::ads {
 
 namespace {
-constexpr std::array<std::pair<const char*, FillMode>, 3> modes{{
+constexpr std::array<std::pair<const char*, FillMode>, 4> modes{{
     {"fill", FillMode::fill},
     {"nofill", FillMode::nofill},
     {"instant", FillMode::instant},
+    {"off", FillMode::off},
 }};
 }  // namespace
 

@@ -13,6 +13,8 @@ enum class FillMode {
     fill,     // loads succeed after the delay
     nofill,   // loads fail after the delay
     instant,  // loads succeed on the next frame (for tests)
+    off,      // loads never end and there is no video service: no ad is
+              // ever shown (headless runs that are not about ads)
 };
 
 // The stand-in interstitial promotes one of the game's own features.
@@ -26,7 +28,7 @@ struct Promotion {
 };
 
 struct StandInSettings {
-    FillMode mode = FillMode::fill;
+    FillMode mode = FillMode::off;
     // Seconds of frames from a load to its result.
     float load_delay = 1.5f;
     std::string no_fill_message = "No fill";
@@ -39,7 +41,7 @@ struct StandInSettings {
     std::vector<Promotion> promotions;
 };
 
-// "fill", "nofill", "instant"; false for anything else.
+// "fill", "nofill", "instant", "off"; false for anything else.
 bool parse_fill_mode(const std::string& text, FillMode& mode);
 const char* fill_mode_name(FillMode mode);
 

@@ -34,8 +34,14 @@ std::string run_ads(CommandContext& ctx) {
     if (what == "mode") {
         FillMode mode;
         if (!parse_fill_mode(ctx.arg(1, "fill mode"), mode))
-            throw CommandError("fill mode must be fill, nofill or instant, not " + ctx.args[1]);
+            throw CommandError("fill mode must be fill, nofill, instant or off, not " + ctx.args[1]);
         ad_services().settings().mode = mode;
+        return "ok";
+    }
+    if (what == "delay") {
+        const float seconds = ctx.number(1, "seconds");
+        if (seconds < 0) throw CommandError("the load delay must not be negative");
+        ad_services().settings().load_delay = seconds;
         return "ok";
     }
     if (what == "impression") {
@@ -43,14 +49,14 @@ std::string run_ads(CommandContext& ctx) {
         ad_services().local_sdk().send_next_impression_without_data();
         return "ok";
     }
-    throw CommandError("unknown ads command " + what + " (mode, impression)");
+    throw CommandError("unknown ads command " + what + " (mode, delay, impression)");
 }
 
 }  // namespace
 
 const std::vector<CommandSpec>& ad_commands() {
     static const std::vector<CommandSpec> commands = {
-        {"ads", "ads [mode fill|nofill|instant | impression none]", run_ads},
+        {"ads", "ads [mode fill|nofill|instant|off | delay S | impression none]", run_ads},
     };
     return commands;
 }
