@@ -45,8 +45,7 @@ const RagdollSpec specs[] = {
     {bone::lower_leg_r, Solid::capsule, {0, -0.21f, 0}, {0.055f, 0.46f, 0}, 4.0f, {0, 140}, {-10, 10}, {-5, 5}},
 };
 
-// The physics measures the parent's turn relative to the bone: the other way.
-JointLimits seen_from_parent(const Range& r) { return {-r.max, -r.min, 0.0f}; }
+JointLimits limits_of(const Range& r) { return {r.min, r.max, 0.0f}; }
 
 Collider& add_solid(SceneObject& o, const RagdollSpec& spec, float s) {
     switch (spec.solid) {
@@ -91,9 +90,9 @@ void add_ragdoll(SceneObject& hips, const FigureLook& look) {
         auto& joint = o->add<CharacterJoint>();
         joint.connected_body = o->transform.parent()->object().get<Rigidbody>();
         joint.axis = {1, 0, 0};
-        joint.limits = seen_from_parent(spec.x);
-        joint.swing_y = seen_from_parent(spec.y);
-        joint.swing_z = seen_from_parent(spec.z);
+        joint.limits = limits_of(spec.x);
+        joint.swing_y = limits_of(spec.y);
+        joint.swing_z = limits_of(spec.z);
     }
 }
 

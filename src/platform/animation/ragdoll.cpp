@@ -8,27 +8,26 @@
 
 namespace engine {
 
-void Ragdoll::awake() {
-    collect();
-    // Out of the world until needed (see the header).
-    for (const Ref<Rigidbody>& b : bodies_)
-        if (b && b->is_kinematic) b->enabled = false;
-}
+void Ragdoll::awake() { collect(); }
+void Ragdoll::start() { collect(); }
 
 void Ragdoll::collect() {
-    bodies_.clear();
-    colliders_.clear();
     SceneObject* root = root_bone.get();
-    if (!root) return;
+    if (collected_ || !root) return;
+    collected_ = true;
     std::vector<Rigidbody*> bodies;
     root->get_all_in_children(bodies);
     for (Rigidbody* b : bodies) bodies_.emplace_back(b);
     std::vector<Collider*> colliders;
     root->get_all_in_children(colliders);
     for (Collider* c : colliders) colliders_.emplace_back(c);
+    // Out of the world until needed (see the header).
+    for (const Ref<Rigidbody>& b : bodies_)
+        if (b->is_kinematic) b->enabled = false;
 }
 
 void Ragdoll::fixed_update() {
+    collect();
     if (limp_) return;
     for (const Ref<Rigidbody>& b : bodies_)
         if (b && !b->is_kinematic) {
@@ -43,6 +42,7 @@ void Ragdoll::on_collision_enter(const Collision& collision) {
 }
 
 void Ragdoll::go_limp() {
+    collect();
     for (const Ref<Rigidbody>& b : bodies_)
         if (b) b->is_kinematic = false;
     for (const Ref<Collider>& c : colliders_)

@@ -32,6 +32,7 @@ public:
     float hit_memory = 0.5f;
 
     void awake() override;
+    void start() override;
     void fixed_update() override;
     void on_collision_enter(const Collision& collision) override;
 
@@ -40,7 +41,7 @@ public:
     void go_limp();
     bool limp() const { return limp_; }
 
-    // The bones' bodies and colliders under root_bone, in build order.
+    // The bones' bodies under root_bone, in build order.
     const std::vector<Ref<Rigidbody>>& bodies() const { return bodies_; }
 
 private:
@@ -49,6 +50,7 @@ private:
 
     std::vector<Ref<Rigidbody>> bodies_;
     std::vector<Ref<Collider>> colliders_;
+    bool collected_ = false;  // once root_bone was there
     bool limp_ = false;
     Vec3 hit_velocity_{0, 0, 0};
     double hit_time_ = -1e9;
