@@ -1,7 +1,7 @@
 // The ragdoll of a figure: a collider, a body and a limb joint for each bone.
 
 #include "content/figures/skeleton.h"
-#include "platform/physics/character_joint.h"
+#include "platform/animation/ragdoll.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 
@@ -72,7 +72,8 @@ Collider& add_solid(SceneObject& o, const RagdollSpec& spec, float s) {
 
 }  // namespace
 
-void add_ragdoll(SceneObject& hips, const FigureLook& look) {
+void add_ragdoll(SceneObject& hips, const FigureLook& look, Ragdoll& ragdoll) {
+    ragdoll.root_bone = hips;
     const float s = look.height / 1.75f;
     for (const RagdollSpec& spec : specs) {
         SceneObject* o = spec.bone == std::string(bone::hips) ? &hips : hips.find_child(spec.bone);
@@ -87,12 +88,12 @@ void add_ragdoll(SceneObject& hips, const FigureLook& look) {
         body.drag = 0.05f;
         body.angular_drag = 0.4f;
         if (o == &hips) continue;
-        auto& joint = o->add<CharacterJoint>();
-        joint.connected_body = o->transform.parent()->object().get<Rigidbody>();
-        joint.axis = {1, 0, 0};
-        joint.limits = limits_of(spec.x);
+        RagdollJoint joint;
+        joint.bone = o;
+        joint.twist = limits_of(spec.x);
         joint.swing_y = limits_of(spec.y);
         joint.swing_z = limits_of(spec.z);
+        ragdoll.joints.push_back(joint);
     }
 }
 

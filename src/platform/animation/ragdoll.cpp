@@ -3,6 +3,7 @@
 #include "platform/animation/animation_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
+#include "platform/physics/character_joint.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 
@@ -54,6 +55,18 @@ void Ragdoll::bring_in() {
     if (limp_) return;
     limp_ = true;
     if (auto* controller = object().get<AnimationController>()) controller->enabled = false;
+    for (const RagdollJoint& j : joints) {
+        SceneObject* bone = j.bone.get();
+        Transform* up = bone ? bone->transform.parent() : nullptr;
+        Rigidbody* parent_body = up ? up->object().get<Rigidbody>() : nullptr;
+        if (!bone || !parent_body || !bone->get<Rigidbody>()) continue;
+        auto& joint = bone->add<CharacterJoint>();
+        joint.connected_body = parent_body;
+        joint.axis = j.axis;
+        joint.limits = j.twist;
+        joint.swing_y = j.swing_y;
+        joint.swing_z = j.swing_z;
+    }
     const bool recent = time().now() - hit_time_ <= hit_memory;
     const Vec3 start = recent ? hit_velocity_ * hit_share : Vec3(0);
     for (const Ref<Rigidbody>& b : bodies_) {

@@ -7,7 +7,7 @@
 // collide with does nothing there, and a city of figures would pay for each).
 // The first fixed step after one of them was made dynamic brings them all in,
 // moving with the last hit the object took (or at rest), and the joints
-// between them hold the figure together.
+// made then between them hold the figure together.
 //
 // Sits on the figure's root object, so that it hears the hits its collider
 // takes; `root_bone` is the top of the bones (the hips).
@@ -17,11 +17,22 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
+#include "platform/physics/hinge_joint.h"
 
 namespace engine {
 
 class Rigidbody;
 class Collider;
+
+// A limb joint the ragdoll makes when it goes limp (a CharacterJoint on
+// `bone` to its parent bone's body); idle figures carry none.
+struct RagdollJoint {
+    Ref<SceneObject> bone;
+    Vec3 axis{1, 0, 0};
+    JointLimits twist{-20, 20};
+    JointLimits swing_y{-20, 20};
+    JointLimits swing_z{-20, 20};
+};
 
 class Ragdoll : public Component {
 public:
@@ -30,6 +41,7 @@ public:
     float hit_share = 0.8f;
     // A hit older than this (seconds) is forgotten.
     float hit_memory = 0.5f;
+    std::vector<RagdollJoint> joints;
 
     void awake() override;
     void start() override;

@@ -94,6 +94,9 @@ TEST_F(RagdollTest, WhileAnimatedTheBonesAreKinematicAndOutOfThePhysics) {
     hips->get_all_in_children(colliders);
     EXPECT_EQ(colliders.size(), 13u);
     for (Collider* c : colliders) EXPECT_FALSE(c->enabled);
+    std::vector<CharacterJoint*> joints;
+    hips->get_all_in_children(joints);
+    EXPECT_TRUE(joints.empty());
     EXPECT_FALSE(body->get<Ragdoll>()->limp());
     // The figure's own collider stands it on the ground.
     steps(50);
@@ -105,6 +108,9 @@ TEST_F(RagdollTest, MadeDynamicTheFigureCrumplesToTheGroundInOnePiece) {
     steps(1);
     EXPECT_TRUE(body->get<Ragdoll>()->limp());
     EXPECT_NE(hips->get<Rigidbody>()->bullet_body(), nullptr);
+    std::vector<CharacterJoint*> joints;
+    hips->get_all_in_children(joints);
+    EXPECT_EQ(joints.size(), std::size(links));
     float widest = 0.0f;
     for (int i = 0; i < 150; ++i) {
         steps(1);
