@@ -8,6 +8,7 @@
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
 #include "content/ui/localized_text.h"
+#include "content/ui/widget_kit.h"
 #include "platform/core/scene.h"
 #include "platform/media/audio.h"
 #include "platform/media/rendering.h"
@@ -273,23 +274,15 @@ void build_teleport_points(Scene& scene, Game_controller& gc) {
 
 void build_find_car_button(Scene& scene, Game_controller& gc) {
     SceneObject& ui = scene.find("UI_game") ? *scene.find("UI_game") : scene.create("UI_game");
-    SceneObject& button_object = scene.create("button_find_teleport_car", &ui);
-    gc.button_find_teleport_car = button_object;
-    auto& button = button_object.add<Button>();
-    button.rect = {{1.0f, 0.0f}, {-90, 190}, {150, 56}};
-    button.color = {0.95f, 0.75f, 0.15f, 0.92f};
-    button.on_click = [ref = Ref<Game_controller>(gc)] {
-        if (ref) ref->ButtonTeleportMainCar();
-    };
-    SceneObject& label = scene.create("button_find_teleport_car_label", &button_object);
-    auto& text = label.add<Text>();
-    text.rect = button.rect;
-    text.color = {0.1f, 0.1f, 0.1f, 1};
-    text.font_size = 22;
-    text.order = 1;
+    const content::ui::LabelledButton b = content::ui::labelled_button(
+        scene, "button_find_teleport_car", "button_find_teleport_car_label", &ui, {{1.0f, 0.0f}, {-90, 190}, {150, 56}},
+        content::ui::calls(gc, &Game_controller::ButtonTeleportMainCar), "", 0);
+    gc.button_find_teleport_car = b.button.object();
+    b.button.color = {0.95f, 0.75f, 0.15f, 0.92f};
+    b.text.color = {0.1f, 0.1f, 0.1f, 1};
+    SceneObject& label = b.text.object();
     auto& words = label.add<content::Localized_text>();
-    words.english = "Find car";
-    words.russian = "Найти машину";
+    words.words = {"Find car", "Найти машину"};
 }
 
 }  // namespace
