@@ -1,6 +1,7 @@
 #include "content/city/city_scene.h"
 
 #include "content/city/builders.h"
+#include "content/frontend/frontend_content.h"
 #include "platform/core/scene_manager.h"
 
 namespace content {
@@ -10,12 +11,12 @@ void build_city(engine::Scene& scene) {
     city::build_vehicles(scene);
     city::build_garage(scene);
     city::build_economy(scene);
+    frontend_content::build_city_frontend(scene);
 }
 
 void register_scenes(engine::SceneManager& scenes) {
-    // Until the splash and the start menu exist, both lead to the city.
-    scenes.register_scene(splash_scene, [](engine::Scene& s) { build_city(s); });
-    scenes.register_scene(menu_scene, [](engine::Scene& s) { build_city(s); });
+    scenes.register_scene(splash_scene, [](engine::Scene& s) { frontend_content::build_splash(s); });
+    scenes.register_scene(menu_scene, [](engine::Scene& s) { frontend_content::build_menu(s); });
     scenes.register_scene(city_scene, [](engine::Scene& s) { build_city(s); });
 }
 
