@@ -64,14 +64,14 @@ void build_garage_front(Scene& scene, SceneObject& root) {
     add_shape(garage, Shape::box, {0, -0.6f, -4.02f}, {8, 4.2f, 0.1f}, material("garage_door", {0.62f, 0.66f, 0.7f}));
     for (float y = -2.2f; y < 1.4f; y += 0.6f)
         add_shape(garage, Shape::box, {0, y, -4.08f}, {7.8f, 0.05f, 0.05f}, material("garage_door_rib", {0.5f, 0.53f, 0.57f}));
-    add_shape(garage, Shape::box, {0, 2.3f, -4.1f}, {6, 0.9f, 0.1f}, material("menu_sign", {0.15f, 0.45f, 0.95f}, true))
+    add_shape(garage, Shape::box, {0, 2.05f, -4.1f}, {8.4f, 0.18f, 0.1f}, material("menu_sign", {0.35f, 0.65f, 1.0f}, true))
         .cast_shadows = false;
 }
 
 void build_police_car(Scene& scene, SceneObject& root) {
     SceneObject& car = scene.create("menu_police_car", &root);
-    car.transform.set_position({-7.5f, 0, -4.2f});
-    car.transform.set_local_euler_angles({0, 80, 0});
+    car.transform.set_position({-9.0f, 0, -5.2f});
+    car.transform.set_local_euler_angles({0, 90, 0});
     add_shape(car, Shape::box, {0, 0.65f, 0}, {1.8f, 0.6f, 4.4f}, material("menu_car_body", {0.92f, 0.93f, 0.95f}));
     add_shape(car, Shape::box, {0, 1.2f, -0.2f}, {1.6f, 0.55f, 2.2f}, material("menu_car_glass", {0.15f, 0.2f, 0.28f}));
     add_shape(car, Shape::box, {0, 0.66f, 0}, {1.82f, 0.2f, 3.0f}, material("menu_car_stripe", {0.1f, 0.16f, 0.38f}));
@@ -169,7 +169,7 @@ void build_menu_set(Scene& scene, Start_game& menu) {
     auto& camera = camera_object.add<Camera>();
     camera.far_plane = 300.0f;
     camera.clear_color = {0.96f, 0.52f, 0.36f, 1};
-    camera_object.transform.set_local_euler_angles({8, 18, 0});
+    camera_object.transform.set_local_euler_angles({7, 12, 0});
     menu.Main_camera = camera_object;
 
     // The woman on the left, the man on the right, both turned a little to
@@ -184,8 +184,8 @@ void build_menu_set(Scene& scene, Start_game& menu) {
     menu.animator_woman = woman;
 
     SceneObject& points = scene.create("menu_camera_points");
-    menu.camera_default_point0 = point(scene, points, "camera_default_point0", {-5.0f, 2.6f, -9.5f}, {8, 18, 0});
-    menu.camera_default_point1 = point(scene, points, "camera_default_point1", {4.5f, 1.9f, -8.5f}, {5, -16, 0});
+    menu.camera_default_point0 = point(scene, points, "camera_default_point0", {-3.5f, 2.4f, -14.0f}, {7, 12, 0});
+    menu.camera_default_point1 = point(scene, points, "camera_default_point1", {4.5f, 1.8f, -12.5f}, {4, -14, 0});
     menu.camera_choosemenu_point = point(scene, points, "camera_choosemenu_point", {0, 1.45f, -4.6f}, {6, 0, 0});
     // Close views: the figure on the left of the screen, the name panel right.
     menu.camera_man_point = point(scene, points, "camera_man_point", {1.75f, 1.25f, -2.5f}, {6, 0, 0});

@@ -19,7 +19,7 @@ namespace frontend_content {
 
 namespace {
 
-constexpr Color panel_colour{0.06f, 0.07f, 0.11f, 0.72f};
+constexpr Color panel_colour{0.06f, 0.07f, 0.11f, 0.86f};
 constexpr Color button_colour{0.16f, 0.2f, 0.3f, 0.92f};
 constexpr Color go_colour{0.16f, 0.55f, 0.3f, 0.95f};
 
@@ -31,7 +31,7 @@ Text& caption_of(garage_ui::LabelledButton b, float font_size) {
 void build_main(Scene& scene, Start_game& menu, UI_ratio_size_startmenu& ratio) {
     SceneObject& root = scene.create("UI_main_start");
     menu.UI_main_start = root;
-    garage_ui::image(scene, "main_menu_backdrop", &root, {{0, 0.5f}, {250, 0}, {420, 720}}, {0.03f, 0.04f, 0.07f, 0.55f});
+    garage_ui::image(scene, "main_menu_backdrop", &root, {{0, 0.5f}, {210, 0}, {420, 720}}, {0.03f, 0.04f, 0.07f, 0.55f});
     Text& title = garage_ui::text(scene, "text_game_name", &root, {{0, 0}, {250, 120}, {400, 90}}, "Vorlanta", 68, 3);
     title.color = {1.0f, 0.9f, 0.72f, 1};
     menu.text_game_name = title;
@@ -57,14 +57,14 @@ void build_main(Scene& scene, Start_game& menu, UI_ratio_size_startmenu& ratio) 
         menu.*e.field = caption_of(b, 28);
     }
 
-    SceneObject& advice = garage_ui::image(scene, "right_panel_advice", &root, {{1, 1}, {-230, -150}, {400, 210}},
+    SceneObject& advice = garage_ui::image(scene, "right_panel_advice", &root, {{1, 1}, {-230, -120}, {400, 160}},
                                            panel_colour, "", 1).object();
     ratio.right_panel_advice = advice;
-    Text& advice_text = garage_ui::text(scene, "text_advice", &advice, {{1, 1}, {-240, -165}, {350, 160}}, "", 20, 3);
+    Text& advice_text = garage_ui::text(scene, "text_advice", &advice, {{1, 1}, {-250, -125}, {330, 130}}, "", 20, 3);
     advice_text.align = TextAlign::left;
     menu.text_advice = advice_text;
     auto next = garage_ui::labelled_button(scene, "ButtonNextAdvice", "ButtonNextAdvice_label", &advice,
-                                           {{1, 1}, {-62, -72}, {56, 44}}, calls(menu, &Start_game::ButtonNextAdvice),
+                                           {{1, 1}, {-62, -66}, {56, 44}}, calls(menu, &Start_game::ButtonNextAdvice),
                                            "→", 2);
     next.button.color = button_colour;
 }
