@@ -4,7 +4,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
-#include "world/save_keys.h"
+#include "common/save_keys.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "frontend/Rating_terminal.h"
 
-#include "frontend/garage_language.h"
+#include "common/language.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/media/widgets.h"
 #include "platform/physics/collider.h"
-#include "world/save_keys.h"
+#include "common/save_keys.h"
 
 namespace {
 bool is_player_body(const engine::Collider& c) { return !c.is_trigger && c.object().tag == "Player"; }
@@ -19,7 +19,7 @@ void Rating_terminal::start() {
 void Rating_terminal::on_trigger_enter(engine::Collider& other) {
     if (!is_player_body(other) || !button_rate_game) return;
     if (auto* text = button_rate_game->get_in_children<engine::Text>())
-        text->text = frontend::garage_speaks_russian(garage_controller) ? "Оценить игру" : "Rate the game";
+        text->text = (common::language_on(garage_controller) == common::Language::russian) ? "Оценить игру" : "Rate the game";
     button_rate_game->set_active(true);
 }
 

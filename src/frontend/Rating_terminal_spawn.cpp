@@ -2,7 +2,7 @@
 
 #include "frontend/random_pick.h"
 #include "platform/core/engine.h"
-#include "world/save_keys.h"
+#include "common/save_keys.h"
 
 void Rating_terminal_spawn::start() {
     if (save_keys::exists(engine::prefs(), save_keys::no_rating_save)) return;

@@ -11,7 +11,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/system_info.h"
-#include "world/save_keys.h"
+#include "common/save_keys.h"
 
 namespace {
 

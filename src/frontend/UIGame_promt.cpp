@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "frontend/garage_language.h"
+#include "common/language.h"
 #include "platform/core/scene_object.h"
 
 namespace {
@@ -96,7 +96,7 @@ engine::Routine UIGame_promt::promptActiveTimeToDestroy() {
 void UIGame_promt::ChoosePrompt() {
     if (prompt_nomber < 0 || prompt_nomber >= static_cast<int>(prompt_table().size())) return;
     const Prompt_fields& p = prompt_table()[static_cast<std::size_t>(prompt_nomber)];
-    const bool russian = frontend::garage_speaks_russian(garage_controller);
+    const bool russian = (common::language_on(garage_controller) == common::Language::russian);
     if (prompt_name_text) prompt_name_text->text = this->*(russian ? p.ru_name : p.en_name);
     if (prompt_content_text) prompt_content_text->text = this->*(russian ? p.ru_content : p.en_content);
 }

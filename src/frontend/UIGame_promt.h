@@ -1,10 +1,12 @@
 #pragma once
 // The prompt window of the city. Other components raise a prompt by number
-// through the statics; it opens a second later with a chime, in the city's
-// language, and closes ten seconds after that.
+// through common/raises.h (these statics name the same flags); it opens a
+// second later with a chime, in the city's language, and closes ten seconds
+// after that.
 
 #include <string>
 
+#include "common/raises.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/media/audio.h"
@@ -17,13 +19,13 @@ class SceneObject;
 class UIGame_promt : public engine::Component {
 public:
     // A prompt waits to be shown.
-    inline static bool prompt_active = false;
+    inline static bool& prompt_active = common::Prompt_requests::prompt_active;
     // Close the window now and drop what is pending.
-    inline static bool prompt_stopactive = false;
+    inline static bool& prompt_stopactive = common::Prompt_requests::prompt_stopactive;
     // Start one more close timer.
-    inline static bool close_window_promt = false;
+    inline static bool& close_window_promt = common::Prompt_requests::close_window_promt;
     // The prompt to show, 0 to 9.
-    inline static int prompt_nomber = 0;
+    inline static int& prompt_nomber = common::Prompt_requests::prompt_nomber;
 
     static constexpr float show_delay = 1.0f;
     static constexpr float close_delay = 10.0f;

@@ -7,16 +7,16 @@
 namespace content {
 
 void build_city(engine::Scene& scene) {
-    city::build_world(scene);
-    city::build_vehicles(scene);
-    city::build_garage(scene);
-    city::build_economy(scene);
-    frontend_content::build_city_frontend(scene);
+    content::city::build_world(scene);
+    content::city::build_vehicles(scene);
+    content::city::build_garage(scene);
+    content::city::build_economy(scene);
+    content::frontend::build_city_frontend(scene);
 }
 
 void register_scenes(engine::SceneManager& scenes) {
-    scenes.register_scene(splash_scene, [](engine::Scene& s) { frontend_content::build_splash(s); });
-    scenes.register_scene(menu_scene, [](engine::Scene& s) { frontend_content::build_menu(s); });
+    scenes.register_scene(splash_scene, [](engine::Scene& s) { content::frontend::build_splash(s); });
+    scenes.register_scene(menu_scene, [](engine::Scene& s) { content::frontend::build_menu(s); });
     scenes.register_scene(city_scene, [](engine::Scene& s) { build_city(s); });
 }
 

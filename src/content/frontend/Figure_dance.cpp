@@ -7,11 +7,11 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 
-namespace frontend_content {
+namespace content::frontend {
 
 void Figure_dance::update() {
     for (int i = 0; i < 3; ++i) {
-        const bool set = frontend::animation_parameter(&object(), "dance_" + std::to_string(i + 1));
+        const bool set = ::frontend::animation_parameter(&object(), "dance_" + std::to_string(i + 1));
         if (set && !was_set_[i]) {
             dance_ = i + 1;
             time_ = 0.0f;
@@ -59,4 +59,4 @@ void Figure_dance::pose(float t) {
     if (right_arm) right_arm->transform.set_local_euler_angles(right);
 }
 
-}  // namespace frontend_content
+}  // namespace content::frontend

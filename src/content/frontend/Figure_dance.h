@@ -10,7 +10,7 @@ namespace engine {
 class SceneObject;
 }
 
-namespace frontend_content {
+namespace content::frontend {
 
 class Figure_dance : public engine::Component {
 public:
@@ -29,4 +29,4 @@ private:
     bool was_set_[3] = {false, false, false};
 };
 
-}  // namespace frontend_content
+}  // namespace content::frontend

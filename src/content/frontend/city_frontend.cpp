@@ -25,20 +25,20 @@
 
 using namespace engine;
 
-namespace frontend_content {
+namespace content::frontend {
 
 namespace {
 
 void build_prompt_window(Scene& scene) {
     // The holder, moved by screen shape; the window inside is shown and hidden.
     SceneObject& holder = scene.create("UI_game_prompt");
-    SceneObject& window = garage_ui::image(scene, "prompt_window", &holder, {{0.5f, 0}, {0, 118}, {600, 190}},
+    SceneObject& window = ui::image(scene, "prompt_window", &holder, {{0.5f, 0}, {0, 118}, {600, 190}},
                                            {0.05f, 0.07f, 0.12f, 0.86f}, "", 40).object();
-    garage_ui::image(scene, "prompt_window_stripe", &window, {{0.5f, 0}, {0, 25}, {600, 6}}, {0.95f, 0.75f, 0.15f, 1},
+    ui::image(scene, "prompt_window_stripe", &window, {{0.5f, 0}, {0, 25}, {600, 6}}, {0.95f, 0.75f, 0.15f, 1},
                      "", 41);
-    Text& title = garage_ui::text(scene, "prompt_name_text", &window, {{0.5f, 0}, {0, 52}, {560, 40}}, "", 28, 42);
+    Text& title = ui::text(scene, "prompt_name_text", &window, {{0.5f, 0}, {0, 52}, {560, 40}}, "", 28, 42);
     title.color = {1.0f, 0.88f, 0.55f, 1};
-    Text& body = garage_ui::text(scene, "prompt_content_text", &window, {{0.5f, 0}, {0, 138}, {560, 120}}, "", 20, 42);
+    Text& body = ui::text(scene, "prompt_content_text", &window, {{0.5f, 0}, {0, 138}, {560, 120}}, "", 20, 42);
     body.align = TextAlign::left;
 
     SceneObject& owner = scene.create("UIGame_promt");
@@ -127,14 +127,14 @@ SceneObject& build_rating_terminal(Scene& scene) {
     kiosk.add<AudioSource>();
 
     auto& terminal = kiosk.add<Rating_terminal>();
-    terminal.store_page_url = frontend_settings::store_page_url;
+    terminal.store_page_url = settings::frontend::store_page_url;
     terminal.click_sound = content::sound("click");
-    auto offer = garage_ui::labelled_button(scene, "button_rate_game", "button_rate_game_text", nullptr,
+    auto offer = ui::labelled_button(scene, "button_rate_game", "button_rate_game_text", nullptr,
                                             {{0.5f, 1}, {0, -170}, {300, 70}}, {}, "Rate the game", 30);
     offer.button.color = {0.95f, 0.7f, 0.15f, 0.95f};
     offer.text.color = {0.1f, 0.1f, 0.1f, 1};
     offer.text.font_size = 28;
-    offer.button.on_click = garage_ui::calls(terminal, &Rating_terminal::button_rate_game_click);
+    offer.button.on_click = ui::calls(terminal, &Rating_terminal::button_rate_game_click);
     terminal.button_rate_game = offer.button.object();
     offer.button.object().set_active(false);
     return kiosk;
@@ -166,4 +166,4 @@ void build_city_frontend(Scene& scene) {
     build_blackout(scene, "blackout_city");
 }
 
-}  // namespace frontend_content
+}  // namespace content::frontend

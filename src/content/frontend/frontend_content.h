@@ -9,7 +9,7 @@ class SceneObject;
 
 class Start_game;
 
-namespace frontend_content {
+namespace content::frontend {
 
 void build_splash(engine::Scene& scene);
 void build_menu(engine::Scene& scene);
@@ -24,4 +24,4 @@ void build_menu_ui(engine::Scene& scene, Start_game& menu);
 // A full-screen dark cover that fades out as the scene opens.
 void build_blackout(engine::Scene& scene, const char* name);
 
-}  // namespace frontend_content
+}  // namespace content::frontend

@@ -4,7 +4,7 @@
 
 #include "content/audio/synth.h"
 
-namespace frontend_content {
+namespace content::frontend {
 
 namespace {
 
@@ -47,4 +47,4 @@ engine::ClipRef logo_swell() {
     return clip;
 }
 
-}  // namespace frontend_content
+}  // namespace content::frontend

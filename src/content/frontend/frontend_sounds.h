@@ -3,11 +3,11 @@
 
 #include "platform/media/audio.h"
 
-namespace frontend_content {
+namespace content::frontend {
 
 // Two soft rising bell notes: a prompt window opens.
 engine::ClipRef prompt_chime();
 // A low swell under the logo.
 engine::ClipRef logo_swell();
 
-}  // namespace frontend_content
+}  // namespace content::frontend

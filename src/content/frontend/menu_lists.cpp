@@ -1,6 +1,6 @@
 #include "content/frontend/menu_lists.h"
 
-namespace frontend_content {
+namespace content::frontend {
 
 // Each line says one thing the city really does.
 const std::vector<std::string>& en_advices() {
@@ -67,4 +67,4 @@ const std::vector<std::string>& female_names() {
     return names;
 }
 
-}  // namespace frontend_content
+}  // namespace content::frontend

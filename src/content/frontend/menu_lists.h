@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-namespace frontend_content {
+namespace content::frontend {
 
 const std::vector<std::string>& ru_advices();
 const std::vector<std::string>& en_advices();
 const std::vector<std::string>& male_names();
 const std::vector<std::string>& female_names();
 
-}  // namespace frontend_content
+}  // namespace content::frontend

@@ -10,11 +10,11 @@
 #include "platform/core/scene.h"
 #include "platform/media/audio.h"
 
-namespace frontend_content {
+namespace content::frontend {
 
 void build_blackout(engine::Scene& scene, const char* name) {
     engine::Image& cover =
-        garage_ui::image(scene, name, nullptr, {{0.5f, 0.5f}, {0, 0}, {4000, 4000}}, {0, 0, 0, 1}, "", 1000);
+        ui::image(scene, name, nullptr, {{0.5f, 0.5f}, {0, 0}, {4000, 4000}}, {0, 0, 0, 1}, "", 1000);
     cover.object().add<blackout_display>();
 }
 
@@ -27,10 +27,10 @@ void build_menu(engine::Scene& scene) {
     menu.male_names = male_names();
     menu.female_names = female_names();
     menu.click_sound = content::sound("click");
-    menu.other_games_url = frontend_settings::other_games_url;
+    menu.other_games_url = settings::frontend::other_games_url;
     build_menu_set(scene, menu);
     build_menu_ui(scene, menu);
     build_blackout(scene, "blackout_menu");
 }
 
-}  // namespace frontend_content
+}  // namespace content::frontend

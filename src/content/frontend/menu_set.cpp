@@ -18,7 +18,7 @@ using content::make_block;
 using content::make_shape;
 using content::material;
 
-namespace frontend_content {
+namespace content::frontend {
 
 namespace {
 
@@ -112,7 +112,7 @@ SceneObject& build_figure(Scene& scene, SceneObject& root, const Figure_look& lo
     figure.tag = "Player";
     figure.transform.set_position({look.x, 0.15f, 0});
     figure.transform.set_local_euler_angles({0, 180, 0});
-    figure.add<frontend::Animation_parameters>();
+    figure.add<::frontend::Animation_parameters>();
     const std::string n = look.name;
     const auto skin = material("skin", {0.92f, 0.76f, 0.62f});
     SceneObject& body = scene.create(n + "_body", &figure);
@@ -192,4 +192,4 @@ void build_menu_set(Scene& scene, Start_game& menu) {
     menu.camera_woman_point = point(scene, points, "camera_woman_point", {-0.25f, 1.25f, -2.5f}, {6, 0, 0});
 }
 
-}  // namespace frontend_content
+}  // namespace content::frontend

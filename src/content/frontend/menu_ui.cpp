@@ -12,10 +12,10 @@
 #include "platform/core/scene.h"
 
 using namespace engine;
-using garage_ui::calls;
-using garage_ui::Place;
+using content::ui::calls;
+using content::ui::Place;
 
-namespace frontend_content {
+namespace content::frontend {
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr Color panel_colour{0.06f, 0.07f, 0.11f, 0.86f};
 constexpr Color button_colour{0.16f, 0.2f, 0.3f, 0.92f};
 constexpr Color go_colour{0.16f, 0.55f, 0.3f, 0.95f};
 
-Text& caption_of(garage_ui::LabelledButton b, float font_size) {
+Text& caption_of(ui::LabelledButton b, float font_size) {
     b.text.font_size = font_size;
     return b.text;
 }
@@ -31,8 +31,8 @@ Text& caption_of(garage_ui::LabelledButton b, float font_size) {
 void build_main(Scene& scene, Start_game& menu, UI_ratio_size_startmenu& ratio) {
     SceneObject& root = scene.create("UI_main_start");
     menu.UI_main_start = root;
-    garage_ui::image(scene, "main_menu_backdrop", &root, {{0, 0.5f}, {210, 0}, {420, 720}}, {0.03f, 0.04f, 0.07f, 0.55f});
-    Text& title = garage_ui::text(scene, "text_game_name", &root, {{0, 0}, {250, 120}, {400, 90}}, "Vorlanta", 68, 3);
+    ui::image(scene, "main_menu_backdrop", &root, {{0, 0.5f}, {210, 0}, {420, 720}}, {0.03f, 0.04f, 0.07f, 0.55f});
+    Text& title = ui::text(scene, "text_game_name", &root, {{0, 0}, {250, 120}, {400, 90}}, "Vorlanta", 68, 3);
     title.color = {1.0f, 0.9f, 0.72f, 1};
     menu.text_game_name = title;
 
@@ -51,19 +51,19 @@ void build_main(Scene& scene, Start_game& menu, UI_ratio_size_startmenu& ratio) 
          &Start_game::text_button_othergames},
     };
     for (const Entry& e : entries) {
-        auto b = garage_ui::labelled_button(scene, e.button, e.text, &root, {{0, 0.5f}, {250, e.y}, {330, 66}},
+        auto b = ui::labelled_button(scene, e.button, e.text, &root, {{0, 0.5f}, {250, e.y}, {330, 66}},
                                             calls(menu, e.operation), "", 2);
         b.button.color = button_colour;
         menu.*e.field = caption_of(b, 28);
     }
 
-    SceneObject& advice = garage_ui::image(scene, "right_panel_advice", &root, {{1, 1}, {-230, -120}, {400, 160}},
+    SceneObject& advice = ui::image(scene, "right_panel_advice", &root, {{1, 1}, {-230, -120}, {400, 160}},
                                            panel_colour, "", 1).object();
     ratio.right_panel_advice = advice;
-    Text& advice_text = garage_ui::text(scene, "text_advice", &advice, {{1, 1}, {-250, -125}, {330, 130}}, "", 20, 3);
+    Text& advice_text = ui::text(scene, "text_advice", &advice, {{1, 1}, {-250, -125}, {330, 130}}, "", 20, 3);
     advice_text.align = TextAlign::left;
     menu.text_advice = advice_text;
-    auto next = garage_ui::labelled_button(scene, "ButtonNextAdvice", "ButtonNextAdvice_label", &advice,
+    auto next = ui::labelled_button(scene, "ButtonNextAdvice", "ButtonNextAdvice_label", &advice,
                                            {{1, 1}, {-62, -66}, {56, 44}}, calls(menu, &Start_game::ButtonNextAdvice),
                                            "→", 2);
     next.button.color = button_colour;
@@ -73,21 +73,21 @@ void build_choice(Scene& scene, Start_game& menu) {
     SceneObject& root = scene.create("UI_choose_character");
     menu.UI_choose_character = root;
     Text& header =
-        garage_ui::text(scene, "text_choose_character", &root, {{0.5f, 0}, {0, 70}, {700, 64}}, "", 46, 3);
+        ui::text(scene, "text_choose_character", &root, {{0.5f, 0}, {0, 70}, {700, 64}}, "", 46, 3);
     header.color = {1.0f, 0.9f, 0.72f, 1};
     menu.text_choose_character = header;
     // The woman stands on the left, the man on the right.
-    auto woman = garage_ui::labelled_button(scene, "ButtonChoose_2", "text_button_female", &root,
+    auto woman = ui::labelled_button(scene, "ButtonChoose_2", "text_button_female", &root,
                                             {{0.5f, 1}, {-250, -90}, {300, 72}}, calls(menu, &Start_game::ButtonChoose, 2),
                                             "", 2);
     woman.button.color = {0.62f, 0.2f, 0.3f, 0.92f};
     menu.text_button_female = caption_of(woman, 30);
-    auto man = garage_ui::labelled_button(scene, "ButtonChoose_1", "text_button_male", &root,
+    auto man = ui::labelled_button(scene, "ButtonChoose_1", "text_button_male", &root,
                                           {{0.5f, 1}, {250, -90}, {300, 72}}, calls(menu, &Start_game::ButtonChoose, 1),
                                           "", 2);
     man.button.color = {0.16f, 0.32f, 0.62f, 0.92f};
     menu.text_button_male = caption_of(man, 30);
-    auto back = garage_ui::labelled_button(scene, "ButtonBack01", "ButtonBack01_label", &root,
+    auto back = ui::labelled_button(scene, "ButtonBack01", "ButtonBack01_label", &root,
                                            {{0, 0}, {80, 56}, {110, 56}}, calls(menu, &Start_game::ButtonBack01), "←", 2);
     back.button.color = button_colour;
     back.text.font_size = 30;
@@ -97,8 +97,8 @@ void build_name(Scene& scene, Start_game& menu) {
     SceneObject& root = scene.create("UI_choose_character_name");
     menu.UI_choose_character_name = root;
     const float x = -290;
-    garage_ui::image(scene, "name_panel_backdrop", &root, {{1, 0.5f}, {x, 0}, {470, 430}}, panel_colour, "", 1);
-    Text& header = garage_ui::text(scene, "text_header_choose_name", &root, {{1, 0.5f}, {x, -160}, {420, 56}}, "", 38, 3);
+    ui::image(scene, "name_panel_backdrop", &root, {{1, 0.5f}, {x, 0}, {470, 430}}, panel_colour, "", 1);
+    Text& header = ui::text(scene, "text_header_choose_name", &root, {{1, 0.5f}, {x, -160}, {420, 56}}, "", 38, 3);
     header.color = {1.0f, 0.9f, 0.72f, 1};
     menu.text_header_choose_name = header;
 
@@ -109,12 +109,12 @@ void build_name(Scene& scene, Start_game& menu) {
     field.character_limit = Start_game::name_character_limit;
     menu.name_field = field;
 
-    auto random = garage_ui::labelled_button(scene, "ButtonRandomName", "text_random_name", &root,
+    auto random = ui::labelled_button(scene, "ButtonRandomName", "text_random_name", &root,
                                              {{1, 0.5f}, {x, 5}, {400, 58}}, calls(menu, &Start_game::ButtonRandomName),
                                              "", 2);
     random.button.color = button_colour;
     menu.text_random_name = caption_of(random, 26);
-    auto go = garage_ui::labelled_button(scene, "ButtonStartGame", "text_button_name_select", &root,
+    auto go = ui::labelled_button(scene, "ButtonStartGame", "text_button_name_select", &root,
                                          {{1, 0.5f}, {x, 90}, {400, 66}}, calls(menu, &Start_game::ButtonStartGame), "",
                                          2);
     go.button.color = go_colour;
@@ -122,11 +122,11 @@ void build_name(Scene& scene, Start_game& menu) {
 
     SceneObject& error_line = scene.create("input_error_text", &root);
     menu.input_error_text = error_line;
-    Text& error = garage_ui::text(scene, "text_error_name", &error_line, {{1, 0.5f}, {x, 160}, {420, 40}}, "", 26, 4);
+    Text& error = ui::text(scene, "text_error_name", &error_line, {{1, 0.5f}, {x, 160}, {420, 40}}, "", 26, 4);
     error.color = {1, 0.43f, 0.43f, 1};
     menu.text_error_name = error;
 
-    auto back = garage_ui::labelled_button(scene, "ButtonBack02", "ButtonBack02_label", &root,
+    auto back = ui::labelled_button(scene, "ButtonBack02", "ButtonBack02_label", &root,
                                            {{0, 0}, {80, 56}, {110, 56}}, calls(menu, &Start_game::ButtonBack02), "←", 2);
     back.button.color = button_colour;
     back.text.font_size = 30;
@@ -142,4 +142,4 @@ void build_menu_ui(Scene& scene, Start_game& menu) {
     build_name(scene, menu);
 }
 
-}  // namespace frontend_content
+}  // namespace content::frontend

@@ -2,7 +2,7 @@
 
 #include "frontend/UIGame_promt.h"
 
-namespace frontend_content {
+namespace content::frontend {
 
 void fill_prompt_texts(UIGame_promt& p) {
     // 0: the first steps.
@@ -92,4 +92,4 @@ void fill_prompt_texts(UIGame_promt& p) {
         "ускориться.";
 }
 
-}  // namespace frontend_content
+}  // namespace content::frontend

@@ -3,8 +3,8 @@
 
 class UIGame_promt;
 
-namespace frontend_content {
+namespace content::frontend {
 
 void fill_prompt_texts(UIGame_promt& prompts);
 
-}  // namespace frontend_content
+}  // namespace content::frontend

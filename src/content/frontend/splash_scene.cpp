@@ -13,7 +13,7 @@
 #include "platform/media/audio.h"
 #include "platform/media/rendering.h"
 
-namespace frontend_content {
+namespace content::frontend {
 
 void build_splash(engine::Scene& scene) {
     engine::SceneObject& camera_object = scene.create("Main Camera");
@@ -22,13 +22,13 @@ void build_splash(engine::Scene& scene) {
     camera.clear_color = {0.02f, 0.03f, 0.05f, 1};
 
     engine::SceneObject& logo = scene.create("Logotip");
-    garage_ui::image(scene, "logo_backdrop", &logo, {{0.5f, 0.5f}, {0, 0}, {4000, 4000}}, {0.02f, 0.03f, 0.05f, 1});
-    auto& title = garage_ui::text(scene, "logo_title", &logo, {{0.5f, 0.5f}, {0, -30}, {900, 140}}, "VORLANTA", 110, 2);
+    ui::image(scene, "logo_backdrop", &logo, {{0.5f, 0.5f}, {0, 0}, {4000, 4000}}, {0.02f, 0.03f, 0.05f, 1});
+    auto& title = ui::text(scene, "logo_title", &logo, {{0.5f, 0.5f}, {0, -30}, {900, 140}}, "VORLANTA", 110, 2);
     title.color = {1.0f, 0.86f, 0.62f, 0};
     auto& subtitle =
-        garage_ui::text(scene, "logo_subtitle", &logo, {{0.5f, 0.5f}, {0, 60}, {900, 40}}, "city  ·  cars  ·  houses", 26, 2);
+        ui::text(scene, "logo_subtitle", &logo, {{0.5f, 0.5f}, {0, 60}, {900, 40}}, "city  ·  cars  ·  houses", 26, 2);
     subtitle.color = {0.7f, 0.75f, 0.85f, 0};
-    auto& line = garage_ui::image(scene, "logo_line", &logo, {{0.5f, 0.5f}, {0, 110}, {420, 6}}, {0.15f, 0.45f, 0.95f, 1},
+    auto& line = ui::image(scene, "logo_line", &logo, {{0.5f, 0.5f}, {0, 110}, {420, 6}}, {0.15f, 0.45f, 0.95f, 1},
                                   "", 2);
     auto& sound = logo.add<engine::AudioSource>();
     sound.clip = logo_swell();
@@ -39,24 +39,24 @@ void build_splash(engine::Scene& scene) {
     animation.logo_title = title;
     animation.logo_subtitle = subtitle;
     animation.logo_line = line;
-    animation.logo_in_seconds = frontend_settings::splash_logo_in_seconds;
-    animation.line_full_at = frontend_settings::splash_load_at_seconds - 0.2f;
+    animation.logo_in_seconds = settings::frontend::splash_logo_in_seconds;
+    animation.line_full_at = settings::frontend::splash_load_at_seconds - 0.2f;
     engine::Ref<LogotipLoad> hook(hooks);
     animation.events = {
-        {frontend_settings::splash_load_at_seconds, "LoadScene_event",
+        {settings::frontend::splash_load_at_seconds, "LoadScene_event",
          [hook] {
              if (hook) hook->LoadScene_event(content::menu_scene);
          }},
-        {frontend_settings::splash_load_at_seconds, "DeleteObject_event",
+        {settings::frontend::splash_load_at_seconds, "DeleteObject_event",
          [hook] {
              if (hook) hook->DeleteObject_event();
          }},
     };
 
     // The whole screen skips; drawn clear.
-    auto& skip = garage_ui::button(scene, "button_skip_logo", &logo, {{0.5f, 0.5f}, {0, 0}, {4000, 4000}},
-                                   garage_ui::calls(animation, &Logo_animation::skip), 5);
+    auto& skip = ui::button(scene, "button_skip_logo", &logo, {{0.5f, 0.5f}, {0, 0}, {4000, 4000}},
+                                   ui::calls(animation, &Logo_animation::skip), 5);
     skip.color = {0, 0, 0, 0};
 }
 
-}  // namespace frontend_content
+}  // namespace content::frontend

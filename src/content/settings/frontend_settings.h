@@ -2,7 +2,7 @@
 // Front-end settings: the addresses the menu and the rating kiosk open, and
 // the splash timing.
 
-namespace frontend_settings {
+namespace content::settings::frontend {
 
 // The maker's store page listing the other games.
 inline constexpr const char* other_games_url = "https://vorlanta.example.org/games";
@@ -13,4 +13,4 @@ inline constexpr const char* store_page_url = "https://vorlanta.example.org/game
 inline constexpr float splash_logo_in_seconds = 0.8f;
 inline constexpr float splash_load_at_seconds = 2.2f;
 
-}  // namespace frontend_settings
+}  // namespace content::settings::frontend
