@@ -20,13 +20,6 @@ void Logo_animation::start() {
 void Logo_animation::update() {
     time += engine::time().delta();
     pose();
-    fire_due_events();
-}
-
-void Logo_animation::skip() {
-    if (!events.empty()) time = std::max(time, events.back().at);
-    pose();
-    fire_due_events();
 }
 
 void Logo_animation::pose() {
@@ -37,17 +30,8 @@ void Logo_animation::pose() {
     }
     if (logo_subtitle) logo_subtitle->color.a = ease_out((time - logo_in_seconds) / 0.4f);
     if (logo_line) {
-        const float span = line_full_at - logo_in_seconds * 0.5f;
-        logo_line->fill = span > 0.0f ? std::clamp((time - logo_in_seconds * 0.5f) / span, 0.0f, 1.0f) : 1.0f;
-    }
-}
-
-void Logo_animation::fire_due_events() {
-    // An event may destroy this object; the rest wait for a frame that never
-    // comes, as on the engine's own event tracks.
-    while (next_event_ < events.size() && events[next_event_].at <= time) {
-        const Event& e = events[next_event_++];
-        if (e.call) e.call();
-        if (!object().is_live()) return;
+        const float from = logo_in_seconds * 0.5f;
+        const float span = line_full_at - from;
+        logo_line->fill = span > 0.0f ? std::clamp((time - from) / span, 0.0f, 1.0f) : 1.0f;
     }
 }

@@ -14,3 +14,8 @@ void LogotipLoad::LoadScene_event(int scene_nomber) {
 }
 
 void LogotipLoad::DeleteObject_event() { scene().destroy(object()); }
+
+void LogotipLoad::on_animation_event(const engine::AnimationEvent& event) {
+    if (event.function == "LoadScene_event") LoadScene_event(event.int_parameter);
+    else if (event.function == "DeleteObject_event") DeleteObject_event();
+}

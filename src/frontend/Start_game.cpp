@@ -3,7 +3,6 @@
 
 #include "frontend/Start_game.h"
 
-#include "frontend/animation_parameters.h"
 #include "frontend/random_pick.h"
 #include "frontend/start_menu_texts.h"
 #include "frontend/system_language.h"
@@ -202,16 +201,14 @@ void Start_game::InputError() {
     input_error = true;
 }
 
-engine::Routine Start_game::Animation_choose_man() { return dance(animator_man ? animator_man : MainCharacter_man); }
+engine::Routine Start_game::Animation_choose_man() { return dance(animator_man); }
 
-engine::Routine Start_game::Animation_choose_woman() {
-    return dance(animator_woman ? animator_woman : MainCharacter_woman);
-}
+engine::Routine Start_game::Animation_choose_woman() { return dance(animator_woman); }
 
-engine::Routine Start_game::dance(ObjectRef animator) {
+engine::Routine Start_game::dance(engine::Ref<engine::AnimationController> animator) {
     const int r = engine::random().range_int(0, 29);
     const char* parameter = r <= 10 ? "dance_1" : r <= 20 ? "dance_2" : "dance_3";
-    frontend::set_animation_parameter(animator.get(), parameter, true);
+    if (animator) animator->set_bool(parameter, true);
     co_await engine::wait_seconds(0.1f);
-    frontend::set_animation_parameter(animator.get(), parameter, false);
+    if (animator) animator->set_bool(parameter, false);
 }

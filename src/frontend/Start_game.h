@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/animation/animation_controller.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
@@ -26,8 +27,8 @@ public:
 
     ObjectRef Main_camera;
     ObjectRef MainCharacter_man, MainCharacter_woman;
-    // The objects whose animation controllers dance: the two models' rigs.
-    ObjectRef animator_man, animator_woman;
+    // The two models' animation controllers, with "dance_1" to "dance_3".
+    engine::Ref<engine::AnimationController> animator_man, animator_woman;
     ObjectRef camera_default_point0, camera_default_point1, camera_choosemenu_point, camera_man_point,
         camera_woman_point;
     ObjectRef UI_main_start, UI_choose_character, UI_choose_character_name, input_error_text;
@@ -73,7 +74,7 @@ public:
 private:
     engine::Routine Animation_choose_man();
     engine::Routine Animation_choose_woman();
-    engine::Routine dance(ObjectRef animator);
+    engine::Routine dance(engine::Ref<engine::AnimationController> animator);
 
     void choose_language();
     void set_language_texts();

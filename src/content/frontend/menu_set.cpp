@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "content/frontend/Figure_dance.h"
+#include "content/frontend/figure_dances.h"
 #include "content/frontend/frontend_content.h"
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
 #include "frontend/Start_game.h"
-#include "frontend/animation_parameters.h"
+#include "platform/animation/animation_controller.h"
 #include "platform/core/scene.h"
 #include "platform/media/rendering.h"
 
@@ -112,10 +112,9 @@ SceneObject& build_figure(Scene& scene, SceneObject& root, const Figure_look& lo
     figure.tag = "Player";
     figure.transform.set_position({look.x, 0.15f, 0});
     figure.transform.set_local_euler_angles({0, 180, 0});
-    figure.add<::frontend::Animation_parameters>();
     const std::string n = look.name;
     const auto skin = material("skin", {0.92f, 0.76f, 0.62f});
-    SceneObject& body = scene.create(n + "_body", &figure);
+    SceneObject& body = scene.create("body", &figure);
     if (look.skirt) {
         add_shape(body, Shape::cylinder, {0, 0.75f, 0}, {0.5f, 0.4f, 0.5f}, material("legs_" + n, look.legs));
         for (float x : {-0.1f, 0.1f})
@@ -128,16 +127,15 @@ SceneObject& build_figure(Scene& scene, SceneObject& root, const Figure_look& lo
     add_shape(body, Shape::sphere, {0, 1.72f, 0}, {0.32f, 0.36f, 0.32f}, skin);
     add_shape(body, Shape::sphere, {0, 1.82f, -0.03f}, {0.35f, 0.22f, 0.35f}, material("hair_" + n, look.hair));
     if (look.skirt) add_shape(body, Shape::capsule, {0, 1.6f, -0.12f}, {0.3f, 0.5f, 0.18f}, material("hair_" + n, look.hair));
-    auto& dance = figure.add<Figure_dance>();
-    dance.body = body;
     for (int side : {-1, 1}) {
         // The arm turns about its shoulder.
-        SceneObject& shoulder = scene.create(n + (side < 0 ? "_arm_left" : "_arm_right"), &body);
+        SceneObject& shoulder = scene.create(side < 0 ? "arm_left" : "arm_right", &body);
         shoulder.transform.set_local_position({0.3f * static_cast<float>(side), 1.48f, 0});
         add_shape(shoulder, Shape::capsule, {0.04f * static_cast<float>(side), -0.3f, 0}, {0.14f, 0.62f, 0.14f},
                   material("shirt_" + n, look.shirt));
-        (side < 0 ? dance.left_arm : dance.right_arm) = shoulder;
     }
+    // Bound after the bones exist.
+    figure.add<AnimationController>().graph = menu_figure_graph();
     return figure;
 }
 
@@ -180,8 +178,8 @@ void build_menu_set(Scene& scene, Start_game& menu) {
         scene, set, {"MainCharacter_man", 1.0f, {0.20f, 0.40f, 0.75f}, {0.2f, 0.22f, 0.3f}, {0.25f, 0.16f, 0.10f}, false});
     menu.MainCharacter_man = man;
     menu.MainCharacter_woman = woman;
-    menu.animator_man = man;
-    menu.animator_woman = woman;
+    menu.animator_man = *man.get<AnimationController>();
+    menu.animator_woman = *woman.get<AnimationController>();
 
     SceneObject& points = scene.create("menu_camera_points");
     menu.camera_default_point0 = point(scene, points, "camera_default_point0", {-3.5f, 2.4f, -14.0f}, {7, 12, 0});

@@ -9,11 +9,31 @@
 #include "content/settings/frontend_settings.h"
 #include "frontend/LogotipLoad.h"
 #include "frontend/Logo_animation.h"
+#include "platform/animation/animation_controller.h"
 #include "platform/core/scene.h"
 #include "platform/media/audio.h"
 #include "platform/media/rendering.h"
 
 namespace content::frontend {
+
+namespace {
+
+engine::AnimationGraphRef logo_graph() {
+    static const engine::AnimationGraphRef graph = [] {
+        const float at = settings::frontend::splash_load_at_seconds;
+        engine::AnimationClip clip("logo", at + 0.5f);
+        clip.event(at, "LoadScene_event", menu_scene);
+        clip.event(at, "DeleteObject_event");
+        engine::AnimationGraph g;
+        g.name = "logo";
+        g.add_state({.name = "logo", .clip = clip});
+        g.entry = "logo";
+        return engine::make_graph(std::move(g));
+    }();
+    return graph;
+}
+
+}  // namespace
 
 void build_splash(engine::Scene& scene) {
     engine::SceneObject& camera_object = scene.create("Main Camera");
@@ -41,21 +61,19 @@ void build_splash(engine::Scene& scene) {
     animation.logo_line = line;
     animation.logo_in_seconds = settings::frontend::splash_logo_in_seconds;
     animation.line_full_at = settings::frontend::splash_load_at_seconds - 0.2f;
-    engine::Ref<LogotipLoad> hook(hooks);
-    animation.events = {
-        {settings::frontend::splash_load_at_seconds, "LoadScene_event",
-         [hook] {
-             if (hook) hook->LoadScene_event(content::menu_scene);
-         }},
-        {settings::frontend::splash_load_at_seconds, "DeleteObject_event",
-         [hook] {
-             if (hook) hook->DeleteObject_event();
-         }},
-    };
+    // The logo's clip: its events change the scene, as the hook expects.
+    auto& clip_player = logo.add<engine::AnimationController>();
+    clip_player.graph = logo_graph();
 
     // The whole screen skips; drawn clear.
+    engine::Ref<LogotipLoad> hook(hooks);
     auto& skip = ui::button(scene, "button_skip_logo", &logo, {{0.5f, 0.5f}, {0, 0}, {4000, 4000}},
-                                   ui::calls(animation, &Logo_animation::skip), 5);
+                            [hook] {
+                                if (!hook) return;
+                                hook->LoadScene_event(menu_scene);
+                                hook->DeleteObject_event();
+                            },
+                            5);
     skip.color = {0, 0, 0, 0};
 }
 
