@@ -114,7 +114,12 @@ void Start_game::show_screens() {
 }
 
 void Start_game::glide(float dt) {
-    if (!Main_camera) return;
+    // Without a camera or a chosen figure there is nowhere to glide: the
+    // glides end, so that the back buttons work again.
+    if (!Main_camera || !(choose_man || choose_woman)) {
+        move_to_human_action = move_out_human_action = false;
+        return;
+    }
     engine::Transform& cam = Main_camera->transform;
     auto step = [&](const ObjectRef& point, float speed, bool& action) {
         if (!point) {
@@ -132,8 +137,7 @@ void Start_game::glide(float dt) {
         if (choose_man) step(camera_man_point, glide_to_speed, move_to_human_action);
         if (choose_woman) step(camera_woman_point, glide_to_speed, move_to_human_action);
     }
-    if (move_out_human_action && (choose_man || choose_woman))
-        step(camera_choosemenu_point, glide_back_speed, move_out_human_action);
+    if (move_out_human_action) step(camera_choosemenu_point, glide_back_speed, move_out_human_action);
 }
 
 void Start_game::place_camera(const ObjectRef& point, bool with_angles) {
