@@ -5,7 +5,9 @@
 #include <iostream>
 
 #include "app/options.h"
+#include "content/ads/ad_content.h"
 #include "content/city/city_scene.h"
+#include "platform/console/ad_commands.h"
 #include "platform/console/script_driver.h"
 #include "platform/core/engine.h"
 #include "platform/window/game_window.h"
@@ -33,6 +35,7 @@ void set_up_engine(const Options& o) {
         std::fprintf(stderr, "vorlanta: %s\n", line.c_str());
     }
     content::register_scenes(e.scenes);
+    content::set_up_ads(o.ads.value_or(o.headless ? engine::ads::FillMode::off : engine::ads::FillMode::fill));
 }
 
 int run_headless(const Options& o) {
@@ -40,6 +43,7 @@ int run_headless(const Options& o) {
     // As in the window, the game opens on the splash; `load N` goes elsewhere.
     engine::scenes().load_now(content::splash_scene);
     engine::ScriptDriver driver(content::shared_static_fields());
+    for (const engine::CommandSpec& c : engine::ads::ad_commands()) driver.add_command(c);
     driver.add_command({"screenshot", "screenshot PATH", [](engine::CommandContext&) -> std::string {
                             throw engine::CommandError("no window to take a screenshot of (headless)");
                         }});
@@ -77,6 +81,7 @@ int run_windowed(const Options& o) {
             return 2;
         }
         engine::ScriptDriver driver(content::shared_static_fields());
+        for (const engine::CommandSpec& c : engine::ads::ad_commands()) driver.add_command(c);
         driver.add_command({"screenshot", "screenshot PATH", [&window](engine::CommandContext& ctx) {
                                 if (!window.save_screenshot(ctx.arg(0, "file path")))
                                     throw engine::CommandError("screenshot could not be written");

@@ -1,5 +1,6 @@
 #include "content/city/city_scene.h"
 
+#include "content/ads/ad_content.h"
 #include "content/city/builders.h"
 #include "content/frontend/frontend_content.h"
 #include "platform/core/scene_manager.h"
@@ -11,6 +12,7 @@ void build_city(engine::Scene& scene) {
     content::city::build_vehicles(scene);
     content::city::build_garage(scene);
     content::city::build_economy(scene);
+    build_ads(scene);
     content::frontend::build_city_frontend(scene);
 }
 

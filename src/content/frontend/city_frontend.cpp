@@ -9,7 +9,7 @@
 #include "content/frontend/frontend_content.h"
 #include "content/frontend/frontend_sounds.h"
 #include "content/frontend/prompt_texts.h"
-#include "content/garage/ui_kit.h"
+#include "content/ui/widget_kit.h"
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
 #include "content/settings/frontend_settings.h"

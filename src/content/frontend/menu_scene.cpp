@@ -3,7 +3,7 @@
 #include "content/audio/sounds.h"
 #include "content/frontend/frontend_content.h"
 #include "content/frontend/menu_lists.h"
-#include "content/garage/ui_kit.h"
+#include "content/ui/widget_kit.h"
 #include "content/settings/frontend_settings.h"
 #include "frontend/Start_game.h"
 #include "frontend/blackout_display.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "content/frontend/figure_dances.h"
+#include "content/figures/figure_bodies.h"
 #include "content/frontend/frontend_content.h"
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
@@ -100,42 +100,13 @@ void build_lamps(Scene& scene, SceneObject& root) {
     }
 }
 
-struct Figure_look {
-    const char* name;
-    float x;
-    Color shirt, legs, hair;
-    bool skirt;
-};
-
-SceneObject& build_figure(Scene& scene, SceneObject& root, const Figure_look& look) {
-    SceneObject& figure = scene.create(look.name, &root);
-    figure.tag = "Player";
-    figure.transform.set_position({look.x, 0.15f, 0});
+// A player figure, dressed as in the city, with its animation controller.
+SceneObject& build_figure(Scene& scene, SceneObject& root, const char* name, float x,
+                          const content::figures::FigureLook& look) {
+    SceneObject& figure = scene.create(name, &root);
+    figure.transform.set_position({x, 0.15f, 0});
     figure.transform.set_local_euler_angles({0, 180, 0});
-    const std::string n = look.name;
-    const auto skin = material("skin", {0.92f, 0.76f, 0.62f});
-    SceneObject& body = scene.create("body", &figure);
-    if (look.skirt) {
-        add_shape(body, Shape::cylinder, {0, 0.75f, 0}, {0.5f, 0.4f, 0.5f}, material("legs_" + n, look.legs));
-        for (float x : {-0.1f, 0.1f})
-            add_shape(body, Shape::capsule, {x, 0.3f, 0}, {0.16f, 0.6f, 0.16f}, skin);
-    } else {
-        for (float x : {-0.12f, 0.12f})
-            add_shape(body, Shape::capsule, {x, 0.45f, 0}, {0.2f, 0.9f, 0.2f}, material("legs_" + n, look.legs));
-    }
-    add_shape(body, Shape::capsule, {0, 1.2f, 0}, {0.5f, 0.7f, 0.32f}, material("shirt_" + n, look.shirt));
-    add_shape(body, Shape::sphere, {0, 1.72f, 0}, {0.32f, 0.36f, 0.32f}, skin);
-    add_shape(body, Shape::sphere, {0, 1.82f, -0.03f}, {0.35f, 0.22f, 0.35f}, material("hair_" + n, look.hair));
-    if (look.skirt) add_shape(body, Shape::capsule, {0, 1.6f, -0.12f}, {0.3f, 0.5f, 0.18f}, material("hair_" + n, look.hair));
-    for (int side : {-1, 1}) {
-        // The arm turns about its shoulder.
-        SceneObject& shoulder = scene.create(side < 0 ? "arm_left" : "arm_right", &body);
-        shoulder.transform.set_local_position({0.3f * static_cast<float>(side), 1.48f, 0});
-        add_shape(shoulder, Shape::capsule, {0.04f * static_cast<float>(side), -0.3f, 0}, {0.14f, 0.62f, 0.14f},
-                  material("shirt_" + n, look.shirt));
-    }
-    // Bound after the bones exist.
-    figure.add<AnimationController>().graph = menu_figure_graph();
+    content::figures::dress(scene, figure, look);
     return figure;
 }
 
@@ -172,10 +143,8 @@ void build_menu_set(Scene& scene, Start_game& menu) {
 
     // The woman on the left, the man on the right, both turned a little to
     // each other.
-    SceneObject& woman = build_figure(
-        scene, set, {"MainCharacter_woman", -1.0f, {0.80f, 0.25f, 0.35f}, {0.2f, 0.2f, 0.3f}, {0.55f, 0.30f, 0.12f}, true});
-    SceneObject& man = build_figure(
-        scene, set, {"MainCharacter_man", 1.0f, {0.20f, 0.40f, 0.75f}, {0.2f, 0.22f, 0.3f}, {0.25f, 0.16f, 0.10f}, false});
+    SceneObject& woman = build_figure(scene, set, "MainCharacter_woman", -1.0f, content::figures::player_woman_look());
+    SceneObject& man = build_figure(scene, set, "MainCharacter_man", 1.0f, content::figures::player_man_look());
     menu.MainCharacter_man = man;
     menu.MainCharacter_woman = woman;
     menu.animator_man = *man.get<AnimationController>();

@@ -6,14 +6,13 @@
 #include <string>
 
 #include "content/frontend/frontend_content.h"
-#include "content/garage/ui_kit.h"
+#include "content/ui/widget_kit.h"
 #include "frontend/Start_game.h"
 #include "frontend/UI_ratio_size_startmenu.h"
 #include "platform/core/scene.h"
 
 using namespace engine;
 using content::ui::calls;
-using content::ui::Place;
 
 namespace content::frontend {
 

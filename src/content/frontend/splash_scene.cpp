@@ -5,7 +5,7 @@
 #include "content/city/city_scene.h"
 #include "content/frontend/frontend_content.h"
 #include "content/frontend/frontend_sounds.h"
-#include "content/garage/ui_kit.h"
+#include "content/ui/widget_kit.h"
 #include "content/settings/frontend_settings.h"
 #include "frontend/LogotipLoad.h"
 #include "frontend/Logo_animation.h"
