@@ -153,7 +153,7 @@ void build_menu_set(Scene& scene, Start_game& menu) {
     SceneObject& points = scene.create("menu_camera_points");
     menu.camera_default_point0 = point(scene, points, "camera_default_point0", {-3.5f, 2.4f, -14.0f}, {7, 12, 0});
     menu.camera_default_point1 = point(scene, points, "camera_default_point1", {4.5f, 1.8f, -12.5f}, {4, -14, 0});
-    menu.camera_choosemenu_point = point(scene, points, "camera_choosemenu_point", {0, 1.45f, -4.6f}, {6, 0, 0});
+    menu.camera_choosemenu_point = point(scene, points, "camera_choosemenu_point", {0, 1.3f, -4.2f}, {6, 0, 0});
     // Close views: the figure on the left of the screen, the name panel right.
     menu.camera_man_point = point(scene, points, "camera_man_point", {1.75f, 1.25f, -2.5f}, {6, 0, 0});
     menu.camera_woman_point = point(scene, points, "camera_woman_point", {-0.25f, 1.25f, -2.5f}, {6, 0, 0});
