@@ -70,7 +70,7 @@ void build_garage_front(Scene& scene, SceneObject& root) {
 
 void build_police_car(Scene& scene, SceneObject& root) {
     SceneObject& car = scene.create("menu_police_car", &root);
-    car.transform.set_position({-9.0f, 0, -5.2f});
+    car.transform.set_position({3.0f, 0, -5.4f});
     car.transform.set_local_euler_angles({0, 90, 0});
     add_shape(car, Shape::box, {0, 0.65f, 0}, {1.8f, 0.6f, 4.4f}, material("menu_car_body", {0.92f, 0.93f, 0.95f}));
     add_shape(car, Shape::box, {0, 1.2f, -0.2f}, {1.6f, 0.55f, 2.2f}, material("menu_car_glass", {0.15f, 0.2f, 0.28f}));
@@ -138,7 +138,7 @@ void build_menu_set(Scene& scene, Start_game& menu) {
     auto& camera = camera_object.add<Camera>();
     camera.far_plane = 300.0f;
     camera.clear_color = {0.96f, 0.52f, 0.36f, 1};
-    camera_object.transform.set_local_euler_angles({7, 12, 0});
+    camera_object.transform.set_local_euler_angles({2, 12, 0});
     menu.Main_camera = camera_object;
 
     // The woman on the left, the man on the right, both turned a little to
@@ -151,8 +151,8 @@ void build_menu_set(Scene& scene, Start_game& menu) {
     menu.animator_woman = *woman.get<AnimationController>();
 
     SceneObject& points = scene.create("menu_camera_points");
-    menu.camera_default_point0 = point(scene, points, "camera_default_point0", {-3.5f, 2.4f, -14.0f}, {7, 12, 0});
-    menu.camera_default_point1 = point(scene, points, "camera_default_point1", {4.5f, 1.8f, -12.5f}, {4, -14, 0});
+    menu.camera_default_point0 = point(scene, points, "camera_default_point0", {-3.5f, 1.9f, -14.0f}, {2, 12, 0});
+    menu.camera_default_point1 = point(scene, points, "camera_default_point1", {4.5f, 1.6f, -13.0f}, {1, -14, 0});
     menu.camera_choosemenu_point = point(scene, points, "camera_choosemenu_point", {0, 1.3f, -4.2f}, {6, 0, 0});
     // Close views: the figure on the left of the screen, the name panel right.
     menu.camera_man_point = point(scene, points, "camera_man_point", {1.75f, 1.25f, -2.5f}, {6, 0, 0});
