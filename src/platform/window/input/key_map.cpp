@@ -22,11 +22,12 @@ const std::vector<KeyBinding>& key_bindings() {
         {SDL_SCANCODE_N, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, KeyAction::click, {"nitro_button"}, {"nitro", "нитро"}, "N"},
         {SDL_SCANCODE_R, SDL_CONTROLLER_BUTTON_DPAD_UP, KeyAction::click, {"button_open_carElements"},
          {"open / close a car part", "открыть / закрыть часть машины"}, "R"},
-        {SDL_SCANCODE_G, SDL_CONTROLLER_BUTTON_START, KeyAction::click, {"button_garage_enter"}, {"enter the garage", "в гараж"}, "G"},
+        {SDL_SCANCODE_G, SDL_CONTROLLER_BUTTON_START, KeyAction::click, {"button_garage_enter"},
+         {"enter the garage", "в гараж"}, "G"},
         // Innermost screen first: each screen's back button.
         {SDL_SCANCODE_ESCAPE, SDL_CONTROLLER_BUTTON_B, KeyAction::click,
          {"button_shop_exit", "garage_button_back_2", "button_setting_exit", "garage_button_back_1",
-          "garage_button_to_game"},
+          "garage_button_to_game", "ButtonBack02", "ButtonBack01", "button_skip_logo"},
          {"back", "назад"}, "Esc"},
         // The on-screen pedals, for when the car listens to them rather than
         // to the keyboard's axes (listed in the help as driving keys).
@@ -41,7 +42,10 @@ const std::vector<KeyBinding>& key_bindings() {
         {SDL_SCANCODE_LSHIFT, no_pad, KeyAction::hold, {"button_VehicleShift"}, {}, "Shift"},
         // Space: the handbrake in the car, else a jump on foot.
         {SDL_SCANCODE_SPACE, SDL_CONTROLLER_BUTTON_A, KeyAction::hold, {"button_VehicleHandBrake"}, {}, "Space"},
-        {SDL_SCANCODE_SPACE, SDL_CONTROLLER_BUTTON_A, KeyAction::click, {"button_Jumping"}, {}, "Space"},
+        {SDL_SCANCODE_SPACE, SDL_CONTROLLER_BUTTON_A, KeyAction::click, {"button_Jumping", "button_skip_logo"},
+         {}, "Space"},
+        // The splash: any of these skips the logo.
+        {SDL_SCANCODE_RETURN, no_pad, KeyAction::click, {"button_skip_logo"}, {}, "Enter"},
     };
     return bindings;
 }
