@@ -17,7 +17,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/vehicle_kit/vehicle_car.h"
-#include "world/shared_state.h"
+#include "content/shared_state.h"
 
 using namespace engine;
 
@@ -119,7 +119,7 @@ BENCHMARK(BM_Population)->Apply(population_args)->Apply(with_spread)->Unit(bench
 
 void fresh_city() {
     reset_engine_for_tests();
-    reset_shared_state();
+    content::reset_shared_state();
     content::register_scenes(scenes());
     scenes().load_now(content::city_scene);
 }

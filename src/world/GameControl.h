@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/language.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
@@ -85,7 +86,7 @@ private:
     engine::Ref<engine::SceneObject>& zone_of(int k);
     engine::Ref<engine::SceneObject>& object_of(int k);
     bool& open_flag(int k);
-    bool russian() const;
+    common::Language language() const;
     void button_block();
     void close_all_block();
     void single_part_block();

@@ -11,7 +11,7 @@
 #include "economy_fixture.h"
 #include "garage/Garage_controller.h"
 #include "platform/core/engine.h"
-#include "world/save_keys.h"
+#include "common/save_keys.h"
 
 using namespace engine;
 
@@ -162,7 +162,8 @@ TEST_F(PickupTest, OnlyThePlayerOnFootOrACarTakesAPickup) {
     const Case cases[] = {{"player", true}, {"police car", true}, {"traffic car", true},
                           {"pedestrian", false}, {"untagged", false}};
     for (const Case& c : cases) {
-        SetUp();
+        SCOPED_TRACE(c.who);
+        start_fresh();
         SceneObject* toucher = nullptr;
         const std::string who = c.who;
         if (who == "player") toucher = &walker();

@@ -8,7 +8,7 @@
 #include "city_fixture.h"
 #include "garage/Garage_controller.h"
 #include "platform/console/script_driver.h"
-#include "world/shared_state.h"
+#include "content/shared_state.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ const Row text_table[] = {
 
 class GarageTexts : public CityTest {
 protected:
-    engine::ScriptDriver driver{shared_static_fields()};
+    engine::ScriptDriver driver{content::shared_static_fields()};
     std::string run(const std::string& line) { return driver.execute(line); }
     void start(const char* language) {
         run(std::string("setpref language float ") + language);
@@ -65,14 +65,14 @@ protected:
     }
 };
 
-TEST_F(GarageTexts, EnglishReadsAsTheTable) {
-    start("0");
-    for (const Row& row : text_table) EXPECT_EQ(run(std::string("text ") + row.widget), row.english) << row.widget;
-}
-
-TEST_F(GarageTexts, RussianReadsAsTheTable) {
-    start("1");
-    for (const Row& row : text_table) EXPECT_EQ(run(std::string("text ") + row.widget), row.russian) << row.widget;
+TEST_F(GarageTexts, EachLanguageReadsAsTheTable) {
+    for (const bool russian : {false, true}) {
+        SCOPED_TRACE(russian ? "Russian" : "English");
+        start_fresh();
+        start(russian ? "1" : "0");
+        for (const Row& row : text_table)
+            EXPECT_EQ(run(std::string("text ") + row.widget), russian ? row.russian : row.english) << row.widget;
+    }
 }
 
 TEST_F(GarageTexts, SwitchingTheLanguageRewritesEveryText) {

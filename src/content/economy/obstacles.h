@@ -10,7 +10,7 @@
 #include "platform/core/math.h"
 #include "platform/core/scene.h"
 
-namespace economy_content {
+namespace content::economy {
 
 class Obstacles {
 public:
@@ -39,4 +39,4 @@ private:
     std::vector<std::size_t> large_;
 };
 
-}  // namespace economy_content
+}  // namespace content::economy

@@ -10,6 +10,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
+#include "platform/media/interface_language.h"
 #include "platform/media/rendering.h"
 #include "platform/media/widgets.h"
 #include "platform/window/audio/audio_mixer.h"
@@ -51,6 +52,7 @@ struct GameWindow::Impl {
     FrameTimes times;
     // The scene drawn last frame, by serial: a new scene may reuse an address.
     std::uint64_t last_scene = 0;
+    bool was_paused = false;
     bool imgui_ready = false;
     bool closed = false;
     bool help = false;
@@ -142,8 +144,11 @@ struct GameWindow::Impl {
         ctx.editing = &router.editing();
         ctx.time = std::chrono::duration<double>(Clock::now() - opened_at).count();
         ui::paint_widgets(ordered_widgets, ctx);
-        if (help) ui::draw_help_overlay(fonts, ctx.width, ctx.height);
-        else ui::draw_help_hint(fonts, ctx.width, ctx.height, ctx.time);
+        const Scene* scene = scenes().current();
+        const InterfaceLanguage* language = scene ? scene->find_component<InterfaceLanguage>() : nullptr;
+        const bool russian = language && language->russian;
+        if (help) ui::draw_help_overlay(fonts, ctx.width, ctx.height, russian);
+        else ui::draw_help_hint(fonts, ctx.width, ctx.height, ctx.time, russian);
         ImGui::Render();
         target.bind();
         glViewport(0, 0, width, height);
@@ -212,11 +217,15 @@ bool GameWindow::frame(float dt) {
         w.mixer.stop_all();
         w.last_scene = serial;
     }
+    // An ad came up: what the player held is let go, as a phone would.
+    if (scenes().paused() && !w.was_paused) w.player_input.release_all(w.router);
+    w.was_paused = scenes().paused();
     w.widgets_for_input(serial);
     w.router.set_frame(w.ordered_widgets, static_cast<float>(w.width), static_cast<float>(w.height));
     w.player_input.begin_frame();
     w.handle_events(scene);
-    w.player_input.end_frame(step, w.router.editing().active());
+    // While the game is paused (an ad on screen) the keys drive nothing.
+    w.player_input.end_frame(step, w.router.editing().active() || scenes().paused());
     w.follow_text_input();
 
     auto t0 = Clock::now();
@@ -231,7 +240,8 @@ bool GameWindow::frame(float dt) {
     const gfx::RenderStats stats = w.renderer.render(w.snapshot, system().ambient_light, w.target);
     w.draw_interface();
     Camera* listener = active_camera(w.snapshot.cameras);
-    w.mixer.update(w.snapshot.audio_sources, listener ? &listener->transform() : nullptr, system().listener_volume);
+    const float volume = scenes().paused() ? 0.0f : system().listener_volume;
+    w.mixer.update(w.snapshot.audio_sources, listener ? &listener->transform() : nullptr, volume);
     w.times.drawing_ms = ms_since(t0);
     w.times.instances = stats.instances;
     w.times.draw_calls = stats.draw_calls;
