@@ -106,8 +106,14 @@ bool AdScreen::show_video(const std::string& placement, std::function<void()> on
           russian() ? "Видеореклама" : "Video ad", 56, 1);
     label(scene, "ad_video_placement", root, {{0.5f, 0.5f}, {0, 30}, {900, 40}}, placement, 22, 1).color = {
         1, 1, 1, 0.5f};
-    Text& timer = label(scene, "ad_video_countdown", root, {{0.5f, 0.5f}, {0, 110}, {600, 60}}, "", 40, 1);
+    Text& timer = label(scene, "ad_video_countdown", root, {{0.5f, 0.5f}, {0, 110}, {1100, 60}}, "", 40, 1);
     timer_text_.reset(&timer);
+    Image& track = widget<Image>(scene, "ad_video_track", root, {{0.5f, 1}, {0, -20}, {1280, 8}}, 1);
+    track.color = {1, 1, 1, 0.15f};
+    Image& progress = widget<Image>(scene, "ad_video_progress", root, track.rect, 2);
+    progress.color = {1, 0.8f, 0.2f, 1};
+    progress.fill = 0.0f;
+    progress_.reset(&progress);
     Button& skip = widget<Button>(scene, "ad_video_skip", root, {{1, 1}, {-140, -70}, {220, 70}}, 2);
     skip.color = {0.2f, 0.2f, 0.25f, 0.95f};
     skip.on_click = [this] { close_pressed(); };
@@ -139,6 +145,7 @@ void AdScreen::tick(float dt) {
         if (kind_ == Kind::interstitial) {
             t->text = elapsed_ >= button_after ? "" : std::to_string(whole_seconds_left(button_after, elapsed_));
         } else {
+            if (Image* bar = progress_.get()) bar->fill = std::min(1.0f, elapsed_ / settings_.video_length);
             const int left = whole_seconds_left(settings_.video_length, elapsed_);
             t->text = (russian() ? "Реклама закончится через " : "The ad ends in ") + std::to_string(left) +
                       (russian() ? " с" : " s");
@@ -154,6 +161,7 @@ void AdScreen::close() {
     root_.reset();
     close_button_.reset();
     timer_text_.reset();
+    progress_.reset();
     kind_ = Kind::none;
     scenes().set_paused(false);
     auto on_close = std::move(on_close_);

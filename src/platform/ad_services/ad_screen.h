@@ -12,6 +12,7 @@
 
 namespace engine {
 class SceneObject;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -53,6 +54,7 @@ private:
     Ref<SceneObject> root_;
     Ref<SceneObject> close_button_;
     Ref<Text> timer_text_;
+    Ref<Image> progress_;  // the video's
     std::function<void()> on_close_;
 };
 
