@@ -85,7 +85,7 @@ bool AdScreen::show_interstitial(const Promotion& p, std::function<void()> on_cl
     timer_text_.reset(&timer);
     Button& close = widget<Button>(scene, "ad_close", root, {{1, 0}, {-70, 50}, {72, 72}}, 2);
     close.color = {0.05f, 0.05f, 0.08f, 0.9f};
-    close.on_click = [this] { close_pressed(); };
+    close.on_click = [this] { close(); };
     label(scene, "ad_close_text", &close.object(), close.rect, "X", 36, 3);
     close.object().set_active(false);
 
@@ -116,7 +116,7 @@ bool AdScreen::show_video(const std::string& placement, std::function<void()> on
     progress_.reset(&progress);
     Button& skip = widget<Button>(scene, "ad_video_skip", root, {{1, 1}, {-140, -70}, {220, 70}}, 2);
     skip.color = {0.2f, 0.2f, 0.25f, 0.95f};
-    skip.on_click = [this] { close_pressed(); };
+    skip.on_click = [this] { close(); };
     label(scene, "ad_video_skip_text", &skip.object(), skip.rect, russian() ? "Пропустить" : "Skip", 28, 3);
     skip.object().set_active(false);
 
@@ -152,8 +152,6 @@ void AdScreen::tick(float dt) {
         }
     }
 }
-
-void AdScreen::close_pressed() { close(); }
 
 void AdScreen::close() {
     if (!busy()) return;

@@ -46,7 +46,6 @@ public:
 private:
     bool can_show(std::string& why) const;
     void open(Kind kind, std::function<void()> on_close);
-    void close_pressed();
 
     const StandInSettings& settings_;
     Kind kind_ = Kind::none;
