@@ -85,7 +85,7 @@ bool AdScreen::show_interstitial(const Promotion& p, std::function<void()> on_cl
     timer_text_.reset(&timer);
     Button& close = widget<Button>(scene, "ad_close", root, {{1, 0}, {-70, 50}, {72, 72}}, 2);
     close.color = {0.05f, 0.05f, 0.08f, 0.9f};
-    close.on_click = [this] { close(); };
+    close.on_click = [this] { this->close(); };
     label(scene, "ad_close_text", &close.object(), close.rect, "X", 36, 3);
     close.object().set_active(false);
 
