@@ -131,7 +131,7 @@ struct GameWindow::Impl {
         ctx.time = std::chrono::duration<double>(Clock::now() - opened_at).count();
         ui::paint_widgets(ordered_widgets, ctx);
         if (help) ui::draw_help_overlay(fonts, ctx.width, ctx.height);
-        else ui::draw_help_hint(fonts, ctx.width, ctx.height, ctx.time);
+        else if (!scenes().paused()) ui::draw_help_hint(fonts, ctx.width, ctx.height, ctx.time);  // not over an ad
         ImGui::Render();
         target.bind();
         glViewport(0, 0, width, height);
