@@ -59,8 +59,8 @@ void AdScreen::open(Kind kind, std::function<void()> on_close) {
     scenes().set_paused(true);
 }
 
-bool AdScreen::show_interstitial(const Promotion& p, std::function<void()> on_click,
-                                 std::function<void()> on_close, std::string& why) {
+bool AdScreen::show_interstitial(const Promotion& p, std::function<void()> on_click, std::function<void()> on_close,
+                                 std::string& why) {
     if (!can_show(why)) return false;
     Scene& scene = *scenes().current();
     // The whole ad is the link, as on a phone; the close button sits on top.
@@ -73,10 +73,10 @@ bool AdScreen::show_interstitial(const Promotion& p, std::function<void()> on_cl
     Image& picture = widget<Image>(scene, "ad_interstitial_picture", root, {{0.5f, 0.5f}, {0, -120}, {220, 220}}, 1);
     picture.sprite = p.sprite;
     picture.color = {1, 0.85f, 0.3f, 1};
-    label(scene, "ad_interstitial_title", root, {{0.5f, 0.5f}, {0, 40}, {900, 70}},
-          in_language(p.title_en, p.title_ru), 56, 1);
-    label(scene, "ad_interstitial_text", root, {{0.5f, 0.5f}, {0, 120}, {1000, 60}},
-          in_language(p.text_en, p.text_ru), 30, 1);
+    label(scene, "ad_interstitial_title", root, {{0.5f, 0.5f}, {0, 40}, {900, 70}}, in_language(p.title_en, p.title_ru),
+          56, 1);
+    label(scene, "ad_interstitial_text", root, {{0.5f, 0.5f}, {0, 120}, {1000, 60}}, in_language(p.text_en, p.text_ru),
+          30, 1);
     label(scene, "ad_interstitial_cta", root, {{0.5f, 0.5f}, {0, 210}, {600, 50}},
           russian() ? "Нажмите, чтобы узнать больше" : "Tap to find out more", 24, 1)
         .color = {1, 1, 1, 0.7f};
@@ -102,10 +102,10 @@ bool AdScreen::show_video(const std::string& placement, std::function<void()> on
     Image& backdrop = widget<Image>(scene, "ad_video", nullptr, whole_screen);
     backdrop.color = {0.03f, 0.03f, 0.05f, 1};
     SceneObject* root = &backdrop.object();
-    label(scene, "ad_video_title", root, {{0.5f, 0.5f}, {0, -40}, {900, 70}},
-          russian() ? "Видеореклама" : "Video ad", 56, 1);
-    label(scene, "ad_video_placement", root, {{0.5f, 0.5f}, {0, 30}, {900, 40}}, placement, 22, 1).color = {
-        1, 1, 1, 0.5f};
+    label(scene, "ad_video_title", root, {{0.5f, 0.5f}, {0, -40}, {900, 70}}, russian() ? "Видеореклама" : "Video ad",
+          56, 1);
+    label(scene, "ad_video_placement", root, {{0.5f, 0.5f}, {0, 30}, {900, 40}}, placement, 22, 1).color = {1, 1, 1,
+                                                                                                            0.5f};
     Text& timer = label(scene, "ad_video_countdown", root, {{0.5f, 0.5f}, {0, 110}, {1100, 60}}, "", 40, 1);
     timer_text_.reset(&timer);
     Image& track = widget<Image>(scene, "ad_video_track", root, {{0.5f, 1}, {0, -20}, {1280, 8}}, 1);

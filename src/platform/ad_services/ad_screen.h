@@ -33,8 +33,8 @@ public:
 
     // Builds the overlay in the running scene and pauses the game. False,
     // with the reason, when an ad is already up or there is no scene.
-    bool show_interstitial(const Promotion& promotion, std::function<void()> on_click,
-                           std::function<void()> on_close, std::string& why);
+    bool show_interstitial(const Promotion& promotion, std::function<void()> on_click, std::function<void()> on_close,
+                           std::string& why);
     bool show_video(const std::string& placement, std::function<void()> on_close, std::string& why);
 
     // The timers: the close button, the video's countdown and its end.

@@ -43,7 +43,8 @@ TEST(WindowTestAds, TheMouseReachesOnlyTheAdAndClosingItGivesTheGameBack) {
     engine::scenes().load_now(43);
     engine::ads::StandInSettings settings;
     settings.mode = engine::ads::FillMode::instant;
-    settings.promotions = {{"garage", "Garage", "Гараж", "Upgrade", "Прокачай", "gear", "https://vorlanta.example.org/garage", {}}};
+    settings.promotions = {
+        {"garage", "Garage", "Гараж", "Upgrade", "Прокачай", "gear", "https://vorlanta.example.org/garage", {}}};
     engine::ad_services().configure(settings);
     engine::GameWindow window;
     ASSERT_TRUE(window.open({}));
