@@ -119,12 +119,14 @@ void GameControl::update() {
 }
 
 void GameControl::button_block() {
+    // The get-in button can show before the part buttons do: its label is
+    // kept in the language at all times.
+    const common::Language language = this->language();
+    set_text(button_incar_text, common::pick(drive_label, language));
     if (!(active_open_elements && !driving)) {
         show(button_open_carElements, false);
         return;
     }
-    const common::Language language = this->language();
-    set_text(button_incar_text, common::pick(drive_label, language));
     if (opencar_trigger_control == 6) {
         show(button_open_carElements, false);
         for (int k = 1; k <= 5; ++k) show(zone_of(k), false);

@@ -39,6 +39,7 @@ protected:
         }
         run("load 2");
         run("frames 1");
+        run("log");  // the screen shape, logged on the first frame
     }
     // A new run on the same saved game, in the city after its first frame.
     void restart_in_city() {
@@ -91,11 +92,12 @@ TEST_P(GarageScenario, GarageOpensAndClosesBehindTheFade) {
     EXPECT_EQ(run("shown ui_garage"), "false");
     EXPECT_EQ(run("shown \"Main Camera\""), "true");
     EXPECT_EQ(run("shown garage_camera"), "false");
+    // The prompt window takes the close request on its next frame.
+    EXPECT_EQ(run("static UIGame_promt.close_window_promt"), "true");
     run("frames 1");
     EXPECT_EQ(run("shown blackout_game"), "true");
     // The rotator took the occasion on that frame.
     EXPECT_EQ(run("static rotator_reclam.reclam_on_hard"), "false");
-    EXPECT_EQ(run("static UIGame_promt.close_window_promt"), "true");
     run("step 1");
     EXPECT_EQ(run("shown blackout_game"), "false");
     // The garage lights stay on after leaving.

@@ -5,13 +5,19 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
+#include "platform/media/interface_language.h"
 #include "platform/media/widgets.h"
 
 namespace engine::ads {
 
 namespace {
 
-bool russian() { return system().language == SystemLanguage::russian; }
+// The game's language where the scene carries it, else the system's.
+bool russian() {
+    if (Scene* scene = scenes().current())
+        if (const auto* language = scene->find_component<InterfaceLanguage>()) return language->russian;
+    return system().language == SystemLanguage::russian;
+}
 const std::string& in_language(const std::string& en, const std::string& ru) { return russian() ? ru : en; }
 
 // A rectangle that covers any window shape.

@@ -10,6 +10,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
+#include "platform/media/interface_language.h"
 #include "platform/media/rendering.h"
 #include "platform/window/audio/audio_mixer.h"
 #include "platform/window/frame_pacer.h"
@@ -130,8 +131,12 @@ struct GameWindow::Impl {
         ctx.editing = &router.editing();
         ctx.time = std::chrono::duration<double>(Clock::now() - opened_at).count();
         ui::paint_widgets(ordered_widgets, ctx);
-        if (help) ui::draw_help_overlay(fonts, ctx.width, ctx.height);
-        else if (!scenes().paused()) ui::draw_help_hint(fonts, ctx.width, ctx.height, ctx.time);  // not over an ad
+        const Scene* scene = scenes().current();
+        const InterfaceLanguage* language = scene ? scene->find_component<InterfaceLanguage>() : nullptr;
+        const bool russian = language && language->russian;
+        if (help) ui::draw_help_overlay(fonts, ctx.width, ctx.height, russian);
+        // Not over an ad.
+        else if (!scenes().paused()) ui::draw_help_hint(fonts, ctx.width, ctx.height, ctx.time, russian);
         ImGui::Render();
         target.bind();
         glViewport(0, 0, width, height);
