@@ -243,6 +243,30 @@ const Damage damages[] = {
      [](const fs::path& p) { run_sql(p, "CREATE TABLE scores(id INTEGER, points INTEGER); INSERT INTO scores VALUES(1, 2);"); }},
     {"prefs table of another shape",
      [](const fs::path& p) { run_sql(p, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('a', 1);"); }},
+    {"prefs table with the right columns but no key",
+     [](const fs::path& p) { run_sql(p, "CREATE TABLE prefs(key TEXT, type INTEGER, value); INSERT INTO prefs VALUES('a', 0, 1);"); }},
+    {"a view named prefs",
+     [](const fs::path& p) {
+         run_sql(p, "CREATE TABLE t(key, type, value); CREATE VIEW prefs AS SELECT key, type, value FROM t;");
+     }},
+    {"our table beside another program's",
+     [](const fs::path& p) {
+         {
+             Prefs ours;
+             ASSERT_EQ(ours.open(p.string()), Lines{});
+             ours.set_int("a", 1);
+         }
+         run_sql(p, "CREATE TABLE scores(id INTEGER);");
+     }},
+    {"our table with a trigger added",
+     [](const fs::path& p) {
+         {
+             Prefs ours;
+             ASSERT_EQ(ours.open(p.string()), Lines{});
+             ours.set_int("a", 1);
+         }
+         run_sql(p, "CREATE TRIGGER wipe AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END;");
+     }},
 };
 
 TEST_F(PrefsTest, a_damaged_file_is_moved_aside_intact_and_a_fresh_store_works) {
