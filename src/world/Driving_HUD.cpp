@@ -1,5 +1,7 @@
 #include "world/Driving_HUD.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "garage/Garage_controller.h"
@@ -16,7 +18,9 @@ void Driving_HUD::start() {
 }
 
 std::string Driving_HUD::speed_label(float speed, bool russian) {
-    return std::to_string(static_cast<long>(speed)) + (russian ? " км/ч" : " km/h");
+    // A car thrown into nonsense by the physics shows 0, never a wrapped number.
+    const long shown = std::isfinite(speed) ? static_cast<long>(std::clamp(speed, -99999.0f, 99999.0f)) : 0;
+    return std::to_string(shown) + (russian ? " км/ч" : " km/h");
 }
 
 bool Driving_HUD::russian() const {
