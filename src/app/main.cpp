@@ -14,7 +14,7 @@
 #include "platform/console/script_driver.h"
 #include "platform/core/engine.h"
 #include "platform/window/game_window.h"
-#include "world/shared_state.h"
+#include "content/shared_state.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ int after_quit(int status) {
 
 int run_headless(const Options& o) {
     engine::engine_context().debug_log.set_echo(o.echo_log);
-    engine::ScriptDriver driver(shared_static_fields());
+    engine::ScriptDriver driver(content::shared_static_fields());
     driver.add_command({"screenshot", "screenshot PATH", [](engine::CommandContext&) -> std::string {
                             throw engine::CommandError("no window to take a screenshot of (headless)");
                         }});
@@ -134,7 +134,7 @@ int run_windowed(const Options& o) {
             engine::scenes().quit();
             return 2;
         }
-        engine::ScriptDriver driver(shared_static_fields());
+        engine::ScriptDriver driver(content::shared_static_fields());
         driver.add_command({"screenshot", "screenshot PATH", [&window](engine::CommandContext& ctx) {
                                 if (!window.save_screenshot(ctx.arg(0, "file path")))
                                     throw engine::CommandError("screenshot could not be written");

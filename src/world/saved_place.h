@@ -6,7 +6,7 @@
 #include "platform/core/math.h"
 #include "platform/core/prefs.h"
 #include "platform/core/transform.h"
-#include "world/save_keys.h"
+#include "common/save_keys.h"
 
 namespace saved_place {
 

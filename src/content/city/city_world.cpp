@@ -19,7 +19,7 @@ using content::make_block;
 using content::make_shape;
 using content::material;
 
-namespace city {
+namespace content::city {
 
 namespace {
 
@@ -194,6 +194,7 @@ SceneObject& build_character(Scene& scene, const std::string& name, Color shirt,
 SceneObject& build_car_shell(Scene& scene) {
     SceneObject& car = scene.create("Police_car");
     car.tag = "Vehicle";
+    scene.set_main_car(&car);
     car.transform.set_position(places::car_start);
     car.transform.set_local_euler_angles({0, 180, 0});
     // Where the player stands after a game saved while driving: by the
@@ -326,4 +327,4 @@ void build_world(Scene& scene) {
     build_find_car_button(scene, gc);
 }
 
-}  // namespace city
+}  // namespace content::city

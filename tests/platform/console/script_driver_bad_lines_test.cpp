@@ -9,7 +9,7 @@
 
 #include "city_fixture.h"
 #include "platform/console/script_driver.h"
-#include "world/shared_state.h"
+#include "content/shared_state.h"
 
 using engine::ScriptDriver;
 
@@ -21,7 +21,7 @@ std::size_t count_lines(const std::string& text) { return static_cast<std::size_
 
 class ScriptDriverBadLinesTest : public CityTest {
 protected:
-    ScriptDriver driver{shared_static_fields()};
+    ScriptDriver driver{content::shared_static_fields()};
     int frames_run = 0;
     void SetUp() override {
         CityTest::SetUp();
