@@ -389,11 +389,14 @@ struct Reports {
     }
 };
 
+// A hundred kills stay within a few seconds.
+constexpr int kill_rounds = 100;
+
 TEST_F(PrefsTest, every_finished_frame_survives_a_kill_at_any_moment) {
     std::mt19937 rng(20241223);
     std::uniform_int_distribution<int> delay_us(0, 50000);
     int frames_seen = 0;
-    for (int round = 0; round < 16; ++round) {
+    for (int round = 0; round < kill_rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
@@ -428,7 +431,7 @@ TEST_F(PrefsTest, every_finished_frame_survives_a_kill_at_any_moment) {
         ASSERT_EQ(p.all(), replay(stored));
         frames_seen = stored;
     }
-    EXPECT_GT(frames_seen, 16);
+    EXPECT_GT(frames_seen, kill_rounds);
 }
 
 }  // namespace
