@@ -200,8 +200,8 @@ std::string ScriptDriver::execute(const std::string& raw) {
 
 namespace {
 
-// Reads one line of at most limit bytes. A longer line is read to its end
-// without being kept; too_long tells. False at the end of input.
+// Reads one line of at most limit bytes. At a longer line it stops there with
+// too_long set, the rest of the line unread. False at the end of input.
 bool read_line(std::istream& in, std::string& line, std::size_t limit, bool& too_long) {
     line.clear();
     too_long = false;
@@ -215,11 +215,11 @@ bool read_line(std::istream& in, std::string& line, std::size_t limit, bool& too
         }
         any = true;
         if (c == '\n') return true;
-        if (line.size() < limit) {
-            line += static_cast<char>(c);
-        } else {
+        if (line.size() == limit) {
             too_long = true;
+            return true;
         }
+        line += static_cast<char>(c);
     }
 }
 
@@ -242,8 +242,19 @@ int ScriptDriver::run(std::istream& in, std::ostream& out) {
         out << answer << '\n';
         out.flush();
         if (!out) break;  // nobody reads the answers any more
+        if (too_long) skip_rest_of_line(in);
     }
     return failed_ ? 1 : 0;
+}
+
+// Reads the rest of a long line without keeping it; a signal still ends it.
+void ScriptDriver::skip_rest_of_line(std::istream& in) const {
+    std::streambuf* buf = in.rdbuf();
+    while (!stop_requested()) {
+        const int c = buf->sbumpc();
+        if (c == std::char_traits<char>::eof()) return in.setstate(std::ios::eofbit);
+        if (c == '\n') return;
+    }
 }
 
 // The rest of the table: commands that only need the scene and the store.

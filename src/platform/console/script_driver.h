@@ -65,6 +65,7 @@ private:
     std::string dispatch(CommandContext& ctx, const std::string& name);
     void frames(std::int64_t n);
     bool stop_requested() const;
+    void skip_rest_of_line(std::istream& in) const;
 
     std::vector<StaticField> statics_;
     std::vector<CommandSpec> commands_;

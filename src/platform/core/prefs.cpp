@@ -401,6 +401,8 @@ Attempt try_open(const std::string& path) {
         const std::string sql = "PRAGMA application_id = " + std::to_string(identity.application_id) +
                                 "; PRAGMA user_version = " + std::to_string(identity.store_id);
         if (Error e2 = run(h, sql.c_str())) return fail(std::move(a), e2, "cannot record its identity");
+        // Into the file itself at once, so that its header and its log agree.
+        run(h, "PRAGMA wal_checkpoint(TRUNCATE)");
     }
     if (objects.size() == 1)
         if (Error e2 = run(h, create_kept_aside_sql)) return fail(std::move(a), e2, "cannot add its side table");
@@ -527,7 +529,8 @@ std::vector<std::string> Prefs::open(const std::string& path) {
 void Prefs::set_aside_foreign_log(const std::string& file, std::vector<std::string>& log) {
     const std::optional<prefs_files::Identity> in_log = prefs_files::log_identity(file + "-wal");
     const std::optional<prefs_files::Identity> in_file = prefs_files::file_identity(file);
-    if (!in_log || !in_file || *in_log == *in_file) return;
+    // A file from before identities were recorded cannot tell: its log is trusted.
+    if (!in_log || !in_file || in_file->application_id != prefs_files::application_id || *in_log == *in_file) return;
     std::string error;
     const std::string aside = prefs_files::set_aside(file, "foreign", true, error);
     if (aside.empty()) {

@@ -212,6 +212,17 @@ TEST_F(PrefsBadStoreTest, a_log_left_by_the_store_itself_is_replayed) {
     EXPECT_EQ(p.get_int("moneys_save"), 2);
 }
 
+TEST_F(PrefsBadStoreTest, a_store_from_before_identities_keeps_its_values_and_gets_one) {
+    Outsider(path_).run(
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+        "INSERT INTO prefs VALUES('moneys_save', 0, 700);");
+    Prefs p;
+    EXPECT_EQ(p.open(path_), Lines{});
+    EXPECT_EQ(p.get_int("moneys_save"), 700);
+    p.close();
+    EXPECT_EQ(Outsider(path_).rows("PRAGMA application_id"), Lines{std::to_string(0x566f726c)});
+}
+
 TEST_F(PrefsBadStoreTest, only_one_running_copy_owns_a_saved_game) {
     Prefs first;
     ASSERT_EQ(first.open(path_), Lines{});
