@@ -180,6 +180,13 @@ TEST_F(CommandLineTest, a_script_that_is_a_folder_or_missing_is_an_error) {
     }
 }
 
+TEST_F(CommandLineTest, an_endless_line_is_answered_at_the_limit_without_being_kept) {
+    Game game({"--headless", "--prefs", store_, "--script", "/dev/zero"});
+    EXPECT_EQ(game.line(), "error: line longer than 65536 bytes; skipped");
+    kill(game.pid, SIGTERM);
+    EXPECT_EQ(game.status(), 1);
+}
+
 TEST_F(CommandLineTest, a_store_path_that_is_no_plain_file_is_refused_and_the_game_runs_on) {
     const std::string fifo = (dir_ / "fifo").string();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
