@@ -10,7 +10,9 @@
 #include <iostream>
 
 #include "app/options.h"
+#include "content/ads/ad_content.h"
 #include "content/city/city_scene.h"
+#include "platform/console/ad_commands.h"
 #include "platform/console/script_driver.h"
 #include "platform/core/engine.h"
 #include "platform/window/game_window.h"
@@ -82,6 +84,7 @@ void set_up_engine(const Options& o) {
     if (path == ":memory:") tell("Saved game: playing on an in-memory store; nothing is saved this run.");
     e.prefs.set_note_sink(tell);
     content::register_scenes(e.scenes);
+    content::set_up_ads(o.ads.value_or(o.headless ? engine::ads::FillMode::off : engine::ads::FillMode::fill));
 }
 
 // After the quit save: tells the player when the last progress is lost.
@@ -95,6 +98,7 @@ int after_quit(int status) {
 int run_headless(const Options& o) {
     engine::engine_context().debug_log.set_echo(o.echo_log);
     engine::ScriptDriver driver(content::shared_static_fields());
+    for (const engine::CommandSpec& c : engine::ads::ad_commands()) driver.add_command(c);
     driver.add_command({"screenshot", "screenshot PATH", [](engine::CommandContext&) -> std::string {
                             throw engine::CommandError("no window to take a screenshot of (headless)");
                         }});
@@ -135,6 +139,7 @@ int run_windowed(const Options& o) {
             return 2;
         }
         engine::ScriptDriver driver(content::shared_static_fields());
+        for (const engine::CommandSpec& c : engine::ads::ad_commands()) driver.add_command(c);
         driver.add_command({"screenshot", "screenshot PATH", [&window](engine::CommandContext& ctx) {
                                 if (!window.save_screenshot(ctx.arg(0, "file path")))
                                     throw engine::CommandError("screenshot could not be written");

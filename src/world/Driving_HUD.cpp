@@ -5,7 +5,6 @@
 #include <string>
 
 #include "common/garage_link.h"
-#include "common/language.h"
 #include "platform/core/scene.h"
 #include "platform/media/widgets.h"
 #include "platform/vehicle_kit/vehicle_car.h"
@@ -18,14 +17,14 @@ void Driving_HUD::start() {
     if (!garage_controller_obj) garage_controller_obj = scene().find(common::garage_controller_name);
 }
 
-std::string Driving_HUD::speed_label(float speed, bool russian) {
+namespace {
+const common::Words kilometres_an_hour{" km/h", " км/ч"};
+}  // namespace
+
+std::string Driving_HUD::speed_label(float speed, common::Language language) {
     // A car thrown into nonsense by the physics shows 0, never a wrapped number.
     const long shown = std::isfinite(speed) ? static_cast<long>(std::clamp(speed, -99999.0f, 99999.0f)) : 0;
-    return std::to_string(shown) + (russian ? " км/ч" : " km/h");
-}
-
-bool Driving_HUD::russian() const {
-    return common::language_on(garage_controller_obj) == common::Language::russian;
+    return std::to_string(shown) + common::pick(kilometres_an_hour, language);
 }
 
 void Driving_HUD::before_panel_switch() {
@@ -36,7 +35,7 @@ void Driving_HUD::before_panel_switch() {
     VehicleCar* car = followed_car();
     const float speed = car ? car->speed() : 0.0f;
     const float rpm = car ? car->engine_rpm() : 0.0f;
-    if (speed_text) speed_text->text = speed_label(speed, russian());
+    if (speed_text) speed_text->text = speed_label(speed, common::language_on(garage_controller_obj));
     if (button_outcar)
         button_outcar->set_active(speed < outcar_speed_below && Car_noexit_collider_controll::outcat_possible);
     thisAngle = rpm / 20.0f;

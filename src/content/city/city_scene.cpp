@@ -1,5 +1,6 @@
 #include "content/city/city_scene.h"
 
+#include "content/ads/ad_content.h"
 #include "content/city/builders.h"
 #include "platform/core/scene_manager.h"
 
@@ -10,6 +11,7 @@ void build_city(engine::Scene& scene) {
     content::city::build_vehicles(scene);
     content::city::build_garage(scene);
     content::city::build_economy(scene);
+    build_ads(scene);
 }
 
 void register_scenes(engine::SceneManager& scenes) {

@@ -45,7 +45,7 @@ const BoneTrack* AnimationClip::track(const std::string& bone) const {
     return nullptr;
 }
 
-AnimationClip& AnimationClip::rotate(const std::string& bone, std::initializer_list<EulerKey> keys) {
+AnimationClip& AnimationClip::rotate(const std::string& bone, const std::vector<EulerKey>& keys) {
     BoneTrack& t = track_for(bone);
     for (const EulerKey& k : keys) t.rotations.push_back({k.time, quat_from_euler(k.degrees)});
     std::stable_sort(t.rotations.begin(), t.rotations.end(),
@@ -53,7 +53,7 @@ AnimationClip& AnimationClip::rotate(const std::string& bone, std::initializer_l
     return *this;
 }
 
-AnimationClip& AnimationClip::move(const std::string& bone, std::initializer_list<OffsetKey> keys) {
+AnimationClip& AnimationClip::move(const std::string& bone, const std::vector<OffsetKey>& keys) {
     BoneTrack& t = track_for(bone);
     for (const OffsetKey& k : keys) t.positions.push_back({k.time, k.offset});
     std::stable_sort(t.positions.begin(), t.positions.end(),

@@ -68,8 +68,8 @@ public:
     std::vector<int> bone_tracks;
 
     // Content helpers; each returns the clip so calls chain.
-    AnimationClip& rotate(const std::string& bone, std::initializer_list<EulerKey> keys);
-    AnimationClip& move(const std::string& bone, std::initializer_list<OffsetKey> keys);
+    AnimationClip& rotate(const std::string& bone, const std::vector<EulerKey>& keys);
+    AnimationClip& move(const std::string& bone, const std::vector<OffsetKey>& keys);
     AnimationClip& event(float time, const std::string& function, int int_parameter = 0);
     AnimationClip& event(const AnimationEvent& e);
 
