@@ -28,6 +28,12 @@ Store_lock& Store_lock::operator=(Store_lock&& other) noexcept {
 
 Store_lock::Result Store_lock::acquire(const std::string& path, std::string& error) {
     release();
+    // Checked before opening too, so that no device is ever opened.
+    struct stat before {};
+    if (stat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) {
+        error = "it is not a regular file";
+        return Result::not_a_file;
+    }
     constexpr int flags = O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     int fd = ::open(path.c_str(), O_RDWR | flags, 0644);
     // A read-only store is still locked (and read): the lock needs no write access.
