@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -338,6 +340,44 @@ TEST_F(PrefsBadStoreTest, a_failed_commit_is_told_once_retried_and_reported_at_c
     Prefs after;
     ASSERT_EQ(after.open(path_), Lines{});
     EXPECT_EQ(after.get_int("moneys_save"), 14);
+}
+
+// A full disk, as a file size limit makes one: the child reports by exit code.
+TEST_F(PrefsBadStoreTest, a_full_disk_is_told_once_and_the_values_reach_the_file_once_there_is_room) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        Lines notes;
+        Prefs p;
+        p.set_note_sink([&](const std::string& line) { notes.push_back(line); });
+        if (!p.open(path_).empty()) _exit(10);
+        p.set_int("moneys_save", 1);
+        if (!p.end_frame()) _exit(11);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit full{static_cast<rlim_t>(fs::file_size(path_ + "-wal") + 1024), limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        for (int frame = 0; frame < 3; ++frame) {
+            p.set_string("big", std::string(200000, 'x'));
+            p.set_int("moneys_save", 2 + frame);
+            if (p.end_frame()) _exit(12);
+        }
+        if (notes.size() != 1 || !contains(notes[0], "cannot save")) _exit(13);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        if (!p.end_frame()) _exit(14);
+        if (notes.size() != 2 || !contains(notes[1], "works again")) _exit(15);
+        p.close();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    Prefs after;
+    ASSERT_EQ(after.open(path_), Lines{});
+    EXPECT_EQ(after.get_int("moneys_save"), 4);
+    EXPECT_EQ(after.get_string("big").size(), 200000u);
 }
 
 TEST(PrefsDefaultPath, says_nothing_is_there_when_there_is_no_home) {
