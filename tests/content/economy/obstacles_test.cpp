@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(ObstaclesTest, FindsEveryVolumeWhereverItReaches) {
-    const economy_content::Obstacles obstacles(scene());
+    const content::economy::Obstacles obstacles(scene());
     struct Case {
         std::string where;
         Vec3 point;
