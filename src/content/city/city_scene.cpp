@@ -10,6 +10,7 @@ void build_city(engine::Scene& scene) {
     city::build_vehicles(scene);
     city::build_garage(scene);
     city::build_economy(scene);
+    city::build_walkways(scene);
 }
 
 void register_scenes(engine::SceneManager& scenes) {
