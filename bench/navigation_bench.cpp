@@ -13,13 +13,13 @@
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/nav_mesh_cache.h"
 #include "platform/navigation/navigation_system.h"
-#include "world/shared_state.h"
+#include "content/shared_state.h"
 
 namespace {
 
 engine::Scene& city() {
     engine::reset_engine_for_tests();
-    reset_shared_state();
+    content::reset_shared_state();
     content::reset_materials();
     content::register_scenes(engine::scenes());
     engine::scenes().load_now(content::city_scene);

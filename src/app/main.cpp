@@ -9,7 +9,7 @@
 #include "platform/console/script_driver.h"
 #include "platform/core/engine.h"
 #include "platform/window/game_window.h"
-#include "world/shared_state.h"
+#include "content/shared_state.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void set_up_engine(const Options& o) {
 
 int run_headless(const Options& o) {
     engine::engine_context().debug_log.set_echo(o.echo_log);
-    engine::ScriptDriver driver(shared_static_fields());
+    engine::ScriptDriver driver(content::shared_static_fields());
     driver.add_command({"screenshot", "screenshot PATH", [](engine::CommandContext&) -> std::string {
                             throw engine::CommandError("no window to take a screenshot of (headless)");
                         }});
@@ -74,7 +74,7 @@ int run_windowed(const Options& o) {
             std::fprintf(stderr, "vorlanta: cannot read script %s\n", o.script_path.c_str());
             return 2;
         }
-        engine::ScriptDriver driver(shared_static_fields());
+        engine::ScriptDriver driver(content::shared_static_fields());
         driver.add_command({"screenshot", "screenshot PATH", [&window](engine::CommandContext& ctx) {
                                 if (!window.save_screenshot(ctx.arg(0, "file path")))
                                     throw engine::CommandError("screenshot could not be written");

@@ -4,12 +4,12 @@
 #include "economy/house_sale.h"
 #include "economy/house_table.h"
 #include "economy/house_texts.h"
-#include "economy/prompt_raise.h"
+#include "common/raises.h"
 #include "economy/trigger_tags.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
-#include "world/save_keys.h"
+#include "common/save_keys.h"
 
 namespace {
 void show(const engine::Ref<engine::SceneObject>& o, bool on) {
@@ -27,13 +27,13 @@ std::array<engine::Ref<engine::SceneObject>, 3> houses_sentence_buy::owned() con
 
 void houses_sentence_buy::awake() {
     garage_controller = scene().find(economy::garage_controller_name);
-    Garage_controller* gc = economy::garage_of(garage_controller);
+    common::Garage_link* gc = economy::garage_of(garage_controller);
     const auto seller_objects = sellers();
     const auto owned_objects = owned();
     for (std::size_t i = 0; i < economy::houses.size(); ++i) {
         const economy::House& house = economy::houses[i];
         const bool bought = save_keys::exists(engine::prefs(), *house.key);
-        if (gc) gc->*house.income_flag = bought;
+        if (gc) gc->set_house_income(house.number, bought);
         show(owned_objects[i], bought);
         if (bought && seller_objects[i]) {
             if (auto* seller = seller_objects[i]->get<house_sale>())
@@ -101,7 +101,7 @@ void houses_sentence_buy::ButtonUnderstand() {
     show_sellers(true);
     sentence_buy_house = 1;
     save_keys::write_marker(engine::prefs(), save_keys::sentence_buy_house_save);
-    economy::raise_prompt(prompt_houses_marked);
+    common::raise_prompt(prompt_houses_marked);
     start_routine(my_destroy());
     show(UI_game_buttonBuyHouse, false);
 }

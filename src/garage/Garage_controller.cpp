@@ -4,10 +4,9 @@
 
 #include "garage/Upgrade_tuning.h"
 #include "garage/view_helpers.h"
-#include "garage/wallet.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
-#include "world/save_keys.h"
+#include "common/save_keys.h"
 
 using garage_view::show;
 
@@ -70,8 +69,9 @@ void Garage_controller::load_saved_game() {
     }
     garage_view::set_text(text_player_name, prefs.get_string(playername_save.name));
 
-    moneys = std::max(0, read_int(prefs, moneys_save));
-    gold_parts = std::max(0, read_int(prefs, goldparts_save));
+    common::write_wallet(common::Coin::money, std::max(0, read_int(prefs, moneys_save)), common::Keep::in_memory);
+    common::write_wallet(common::Coin::gold_parts, std::max(0, read_int(prefs, goldparts_save)),
+                         common::Keep::in_memory);
     secretpack = std::clamp(read_int(prefs, secretpack_save), 0, secretpack_total);
     secretpack_maxcount = secretpack_total;
 
@@ -151,25 +151,30 @@ void Garage_controller::start_house_income() {
     }
 }
 
+void Garage_controller::set_house_income(int house, bool on) {
+    bool* flags[] = {&add_money_forPurchaseHouse1, &add_money_forPurchaseHouse2, &add_money_forPurchaseHouse3};
+    if (house >= 1 && house <= 3) *flags[house - 1] = on;
+}
+
 // House income is added in memory only; the periodic wallet save stores it.
 engine::Routine Garage_controller::add_moneyH_1() {
     while (true) {
         co_await engine::wait_seconds(1.8f);
-        wallet::add_money(moneys, 3);
+        common::add_to_wallet(common::Coin::money, 3, common::Keep::in_memory);
     }
 }
 
 engine::Routine Garage_controller::add_moneyH_2() {
     while (true) {
         co_await engine::wait_seconds(1.0f);
-        wallet::add_money(moneys, 1);
+        common::add_to_wallet(common::Coin::money, 1, common::Keep::in_memory);
     }
 }
 
 engine::Routine Garage_controller::add_moneyH_3() {
     while (true) {
         co_await engine::wait_seconds(1.5f);
-        wallet::add_money(moneys, 1);
+        common::add_to_wallet(common::Coin::money, 1, common::Keep::in_memory);
     }
 }
 

@@ -5,7 +5,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/media/widgets.h"
 #include "platform/vehicle_kit/vehicle_car.h"
-#include "world/save_keys.h"
+#include "common/save_keys.h"
 
 using garage_view::show;
 

@@ -3,6 +3,7 @@
 // triples the engine power and raises the forward speed limit by 30 % for a
 // while, then the button comes back after a reload. Sits on the player's car.
 
+#include "common/collection.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/media/audio.h"
@@ -13,7 +14,7 @@ class SceneObject;
 
 class Nitro : public engine::Component {
 public:
-    inline static bool nitro_unlocked = false;
+    inline static bool& nitro_unlocked = common::Collection::nitro_unlocked;
 
     static constexpr float power_factor = 3.0f;
     static constexpr float speed_factor = 1.3f;

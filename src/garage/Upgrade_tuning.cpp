@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "ads/rotator_reclam.h"
+#include "common/raises.h"
+#include "common/wallet.h"
 #include "garage/Garage_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/vehicle_kit/vehicle_car.h"
-#include "world/save_keys.h"
+#include "common/save_keys.h"
 
 namespace {
 
@@ -230,7 +231,7 @@ void Upgrade_tuning::open_menu(int menu) {
     }
     InsertAllParametrs();
     if (Garage_controller* g = controller()) g->InsertAllText();
-    rotator_reclam::reclam_on_easy = true;
+    common::raise_easy_ad();
 }
 
 void Upgrade_tuning::button_select_menu_changewheels() { open_menu(0); }
@@ -242,12 +243,11 @@ void Upgrade_tuning::button_select_menu_changespoiler() { open_menu(4); }
 // ---- Purchases and selections ---------------------------------------------------
 
 bool Upgrade_tuning::pay(int price) {
-    if (Garage_controller::moneys < price) {
+    if (common::balance(common::Coin::money) < price) {
         if (Garage_controller* g = controller()) g->button_shop_enter();
         return false;
     }
-    Garage_controller::moneys -= price;
-    engine::prefs().set_int(moneys_save.name, Garage_controller::moneys);
+    common::add_to_wallet(common::Coin::money, -price, common::Keep::stored);
     return true;
 }
 

@@ -13,7 +13,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/vehicle_kit/vehicle_car.h"
-#include "world/save_keys.h"
+#include "common/save_keys.h"
 
 using garage_view::set_color;
 using garage_view::set_text;

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "garage/Garage_controller.h"
+#include "common/garage_link.h"
+#include "common/language.h"
 #include "platform/core/scene.h"
 #include "platform/media/widgets.h"
 #include "platform/vehicle_kit/vehicle_car.h"
@@ -12,7 +13,7 @@ using namespace engine;
 
 void Driving_HUD::start() {
     DrivingInterface::start();
-    if (!garage_controller_obj) garage_controller_obj = scene().find("Garage_controller");
+    if (!garage_controller_obj) garage_controller_obj = scene().find(common::garage_controller_name);
 }
 
 std::string Driving_HUD::speed_label(float speed, bool russian) {
@@ -20,8 +21,7 @@ std::string Driving_HUD::speed_label(float speed, bool russian) {
 }
 
 bool Driving_HUD::russian() const {
-    const Garage_controller* g = garage_controller_obj ? garage_controller_obj->get<Garage_controller>() : nullptr;
-    return g && g->language_nomber == 1.0f;
+    return common::language_on(garage_controller_obj) == common::Language::russian;
 }
 
 void Driving_HUD::before_panel_switch() {

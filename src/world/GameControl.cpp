@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frontend/UIGame_promt.h"
-#include "garage/Garage_controller.h"
+#include "common/raises.h"
+#include "common/garage_link.h"
+#include "common/language.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/media/input.h"
@@ -70,13 +71,11 @@ bool GameControl::part_open(int k) const {
 }
 
 bool GameControl::russian() const {
-    const SceneObject* g = garage_controller.get();
-    const Garage_controller* gc = g ? g->get<Garage_controller>() : nullptr;
-    return gc && gc->language_nomber == 1.0f;
+    return common::language_on(garage_controller) == common::Language::russian;
 }
 
 void GameControl::start() {
-    if (!garage_controller) garage_controller = scene().find("Garage_controller");
+    if (!garage_controller) garage_controller = scene().find(common::garage_controller_name);
     if (main_game_camera) vehicleCamera = main_game_camera->get<VehicleCamera>();
     if (!vehicleCamera) vehicleCamera = scene().find_component<VehicleCamera>();
     opencar_trigger_control = 0;
@@ -91,7 +90,7 @@ void GameControl::GetInVehicle() {
     Car_noexit_collider_controll::outcat_possible = true;
     close_all_elements = true;
     close_all_elements_timer = 3.0f;
-    UIGame_promt::prompt_stopactive = true;
+    common::stop_prompt();
 }
 
 void GameControl::GetOutVehicle() {

@@ -1,12 +1,12 @@
 #include "world/Game_controller.h"
 
-#include "frontend/UIGame_promt.h"
-#include "garage/Garage_controller.h"
+#include "common/raises.h"
+#include "common/wallet.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/vehicle_kit/cameras.h"
 #include "world/GameControl.h"
-#include "world/save_keys.h"
+#include "common/save_keys.h"
 
 using namespace engine;
 namespace keys = save_keys;
@@ -138,8 +138,7 @@ void Game_controller::update() {
 }
 
 void Game_controller::save_wallet() {
-    prefs().set_int(keys::moneys_save.name, Garage_controller::moneys);
-    prefs().set_int(keys::goldparts_save.name, Garage_controller::gold_parts);
+    common::store_wallet();
 }
 
 void Game_controller::save_player_record() {
@@ -171,9 +170,7 @@ Routine Game_controller::Check_player_and_car_distance() {
         if (d > 80.0f && player_position.y > 15.0f) {
             if (!visible_button_teleport) set_shown(button_find_teleport_car, true);
             if (!prefs().has(keys::lostMyCarPrompt_save.name)) {
-                UIGame_promt::prompt_nomber = 6;
-                UIGame_promt::prompt_active = true;
-                UIGame_promt::prompt_stopactive = true;
+                common::raise_prompt(6);
                 prefs().set_int(keys::lostMyCarPrompt_save.name, 1);
             }
         } else {

@@ -7,7 +7,7 @@
 #include "city_fixture.h"
 #include "platform/console/script_driver.h"
 #include "platform/vehicle_kit/vehicle_car.h"
-#include "world/shared_state.h"
+#include "content/shared_state.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ struct Language {
 
 class GarageScenario : public CityTest, public ::testing::WithParamInterface<Language> {
 protected:
-    engine::ScriptDriver driver{shared_static_fields()};
+    engine::ScriptDriver driver{content::shared_static_fields()};
 
     std::string run(const std::string& line) {
         const std::string answer = driver.execute(line);

@@ -6,7 +6,7 @@ namespace engine {
 class Scene;
 }
 
-namespace city {
+namespace content::city {
 
 // Ground, streets, buildings, the player's characters, "Main Camera", the
 // mini-map, the find-car places and button, the horns, Game_controller.
@@ -23,4 +23,4 @@ void build_economy(engine::Scene& scene);
 // Where pedestrians walk: the blocks, the beach and the crossings.
 void build_walkways(engine::Scene& scene);
 
-}  // namespace city
+}  // namespace content::city

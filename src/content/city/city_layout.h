@@ -8,7 +8,7 @@
 
 #include "platform/core/math.h"
 
-namespace city {
+namespace content::city {
 
 inline constexpr float ground_height = 20.0f;
 inline constexpr float area_min_x = 580.0f, area_max_x = 1500.0f;
@@ -69,4 +69,4 @@ inline constexpr float overpass_half_width = 5.0f;
 inline constexpr float beach_max_z = 565.0f;
 }  // namespace places
 
-}  // namespace city
+}  // namespace content::city

@@ -6,11 +6,11 @@
 namespace content {
 
 void build_city(engine::Scene& scene) {
-    city::build_world(scene);
-    city::build_vehicles(scene);
-    city::build_garage(scene);
-    city::build_economy(scene);
-    city::build_walkways(scene);
+    content::city::build_world(scene);
+    content::city::build_vehicles(scene);
+    content::city::build_garage(scene);
+    content::city::build_economy(scene);
+    content::city::build_walkways(scene);
 }
 
 void register_scenes(engine::SceneManager& scenes) {

@@ -13,7 +13,7 @@
 
 using namespace engine;
 
-namespace city {
+namespace content::city {
 
 namespace {
 
@@ -79,4 +79,4 @@ void build_walkways(Scene& scene) {
     build_crossings(scene, root);
 }
 
-}  // namespace city
+}  // namespace content::city

@@ -19,7 +19,7 @@ using content::make_block;
 using content::make_shape;
 using content::material;
 
-namespace city {
+namespace content::city {
 
 namespace {
 
@@ -326,4 +326,4 @@ void build_world(Scene& scene) {
     build_find_car_button(scene, gc);
 }
 
-}  // namespace city
+}  // namespace content::city

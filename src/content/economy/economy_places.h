@@ -9,14 +9,14 @@
 #include "content/city/city_layout.h"
 #include "platform/core/scene.h"
 
-namespace economy_content {
+namespace content::economy {
 
 // Height of a pickup's centre above the surface it floats over.
 inline constexpr float float_height = 1.1f;
 
 // A low building with a ramp up to its roof from the courtyard side.
 struct Roof {
-    city::Building building;
+    content::city::Building building;
     float top;  // world height of the roof
     engine::Vec3 centre() const { return {building.x, top + float_height, building.z}; }
 };
@@ -43,4 +43,4 @@ std::vector<NamedSpot> pack_candidates(const std::vector<Roof>& roofs);
 // At ground level, pickup height.
 engine::Vec3 on_ground(float x, float z);
 
-}  // namespace economy_content
+}  // namespace content::economy

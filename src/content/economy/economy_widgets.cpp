@@ -1,6 +1,6 @@
 #include "content/economy/economy_widgets.h"
 
-namespace economy_content {
+namespace content::economy {
 
 namespace {
 template <typename W>
@@ -36,4 +36,4 @@ CaptionedButton captioned_button(engine::Scene& scene, const std::string& name, 
     return {b, t};
 }
 
-}  // namespace economy_content
+}  // namespace content::economy

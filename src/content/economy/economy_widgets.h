@@ -9,7 +9,7 @@
 #include "platform/core/scene.h"
 #include "platform/media/widgets.h"
 
-namespace economy_content {
+namespace content::economy {
 
 engine::Image& panel(engine::Scene& scene, const std::string& name, engine::SceneObject* parent,
                      const engine::UiRect& rect, engine::Color color, int order);
@@ -33,4 +33,4 @@ std::function<void()> calls(T& target, void (T::*method)()) {
     };
 }
 
-}  // namespace economy_content
+}  // namespace content::economy

@@ -1,6 +1,6 @@
 #include "content/garage/ui_kit.h"
 
-namespace garage_ui {
+namespace content::ui {
 
 namespace {
 template <typename W>
@@ -49,4 +49,4 @@ LabelledButton labelled_button(engine::Scene& scene, const std::string& name, co
     return {b, t};
 }
 
-}  // namespace garage_ui
+}  // namespace content::ui

@@ -9,7 +9,7 @@
 #include "platform/core/scene.h"
 #include "platform/media/widgets.h"
 
-namespace garage_ui {
+namespace content::ui {
 
 struct Place {
     engine::Vec2 anchor{0.5f, 0.5f};
@@ -43,4 +43,4 @@ std::function<void()> calls(T& target, void (T::*method)(Args...), Given... args
     };
 }
 
-}  // namespace garage_ui
+}  // namespace content::ui

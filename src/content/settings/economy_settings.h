@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace economy_settings {
+namespace content::settings::economy {
 
 // House 1 (country house), 2 (apartment), 3 (dorm room).
 inline constexpr std::array<int, 3> house_price{10000, 7000, 4000};
@@ -24,4 +24,4 @@ inline constexpr int secretpack_count = 24;
 // The owner plate shows while the camera is this near its house.
 inline constexpr float owner_plate_distance = 18.0f;
 
-}  // namespace economy_settings
+}  // namespace content::settings::economy

@@ -19,7 +19,7 @@
 
 using namespace engine;
 
-namespace vehicles_content {
+namespace content::vehicles {
 
 namespace {
 
@@ -171,4 +171,4 @@ void build_controls(Scene& scene, GameControl& control) {
     build_on_foot_panel(scene, on_foot, control);
 }
 
-}  // namespace vehicles_content
+}  // namespace content::vehicles

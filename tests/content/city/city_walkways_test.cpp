@@ -11,7 +11,7 @@ TEST_F(CityTest, PeopleMayWalkOnSidewalksSquaresTheBeachAndCrossingsButNotTheRoa
     NavigationSystem& nav = navigation(s);
     nav.build_now();
     ASSERT_TRUE(nav.ready());
-    const float y = city::ground_height + 0.2f;
+    const float y = content::city::ground_height + 0.2f;
     struct Case {
         const char* where;
         Vec3 point;

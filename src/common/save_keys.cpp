@@ -1,4 +1,4 @@
-#include "world/save_keys.h"
+#include "common/save_keys.h"
 
 namespace save_keys {
 

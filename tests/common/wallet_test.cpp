@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "garage/wallet.h"
+#include "common/wallet.h"
 
 namespace {
 
@@ -22,8 +22,7 @@ TEST(Wallet, AddsAndSaturatesAtTheEndsOfInt) {
         {500, -200, 300},
     };
     for (const AddCase& c : cases) {
-        int balance = c.balance;
-        wallet::add_money(balance, c.amount);
+        const int balance = common::saturating_add(c.balance, c.amount);
         EXPECT_EQ(balance, c.expected) << c.balance << " + " << c.amount;
     }
 }

@@ -1,0 +1,17 @@
+#include "common/garage_link.h"
+
+#include "common/language.h"
+#include "platform/core/scene_object.h"
+
+namespace common {
+
+Garage_link* garage_link(const engine::Ref<engine::SceneObject>& garage_object) {
+    return garage_object ? garage_object->get<Garage_link>() : nullptr;
+}
+
+Language language_on(const engine::Ref<engine::SceneObject>& garage_object) {
+    const Garage_link* garage = garage_link(garage_object);
+    return garage && garage->language_number() == 1.0f ? Language::russian : Language::english;
+}
+
+}  // namespace common
