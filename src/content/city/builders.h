@@ -22,5 +22,7 @@ void build_garage(engine::Scene& scene);
 void build_economy(engine::Scene& scene);
 // Where pedestrians walk: the blocks, the beach and the crossings.
 void build_walkways(engine::Scene& scene);
+// The "TrafficManager" and the pedestrians it keeps in the streets.
+void build_people(engine::Scene& scene);
 
 }  // namespace content::city

@@ -1,6 +1,7 @@
 #include "content/city/city_scene.h"
 
 #include "content/city/builders.h"
+#include "content/townsfolk/pedestrians.h"
 #include "platform/core/scene_manager.h"
 
 namespace content {
@@ -11,9 +12,11 @@ void build_city(engine::Scene& scene) {
     content::city::build_garage(scene);
     content::city::build_economy(scene);
     content::city::build_walkways(scene);
+    content::city::build_people(scene);
 }
 
 void register_scenes(engine::SceneManager& scenes) {
+    townsfolk::register_pedestrians();
     // Until the splash and the start menu exist, both lead to the city.
     scenes.register_scene(splash_scene, [](engine::Scene& s) { build_city(s); });
     scenes.register_scene(menu_scene, [](engine::Scene& s) { build_city(s); });

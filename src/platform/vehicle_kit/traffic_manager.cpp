@@ -56,7 +56,7 @@ SceneObject* TrafficManager::spawn_pedestrian() {
     if (d < spawn_min_distance || d > spawn_max_distance || std::abs(at->y - centre.y) > spawn_height_reach)
         return nullptr;
     if (seen_by_any_camera(scene(), *at + Vec3(0, 1, 0), unseen_margin)) return nullptr;
-    const int pick = random().range_int(0, static_cast<int>(pedestrian_templates.size()) - 1);
+    const int pick = engine::random().range_int(0, static_cast<int>(pedestrian_templates.size()) - 1);
     const PedestrianTemplate& t = pedestrian_templates[static_cast<std::size_t>(pick)];
     if (!t.build) return nullptr;
     const float yaw = random().range_float(0.0f, 360.0f);
@@ -64,6 +64,7 @@ SceneObject* TrafficManager::spawn_pedestrian() {
     spawned_.emplace_back(clone);
     ++live_pedestrians_;
     ++spawned_total_;
+    clone.name = clone_name_prefix + std::to_string(spawned_total_);
     return &clone;
 }
 

@@ -39,6 +39,8 @@ public:
     int spawn_tries_per_frame = 4;
     float spawn_height_reach = 6.0f;  // how far above or below the player a spawn may be
     std::vector<PedestrianTemplate> pedestrian_templates;
+    // Clones are named this and their number: "pedestrian_1", ...
+    std::string clone_name_prefix = "pedestrian_";
     // Clones are made children of this object when set.
     Ref<SceneObject> pedestrians_parent;
 
