@@ -9,9 +9,13 @@ Garage_link* garage_link(const engine::Ref<engine::SceneObject>& garage_object) 
     return garage_object ? garage_object->get<Garage_link>() : nullptr;
 }
 
+Language language_of(float language_nomber) {
+    return language_nomber == 1.0f ? Language::russian : Language::english;
+}
+
 Language language_on(const engine::Ref<engine::SceneObject>& garage_object) {
     const Garage_link* garage = garage_link(garage_object);
-    return garage && garage->language_number() == 1.0f ? Language::russian : Language::english;
+    return garage ? language_of(garage->language_number()) : Language::english;
 }
 
 }  // namespace common

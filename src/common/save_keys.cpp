@@ -3,24 +3,9 @@
 namespace save_keys {
 
 namespace {
-constexpr const Key* key_table[] = {
-    &sexual_character, &playername_save, &continue_save, &language,
-    &player_posX, &player_posY, &player_posZ, &player_rotY, &player_incar,
-    &maincar_posX, &maincar_posY, &maincar_posZ, &maincar_rotY,
-    &moneys_save, &goldparts_save, &secretpack_save, &nitro_unlocked,
-    &power_engine_lvl_save, &maxspeed_lvl_save, &GameQuality, &GameSoundVolume,
-    &my_wheels_save, &my_color_save, &random_color_r_save, &random_color_g_save,
-    &random_color_b_save, &my_tinted_save, &my_suspension_save, &my_spoiler_save,
-    &unlock_wheel3_save, &unlock_wheel4_save, &unlock_wheel5_save, &unlock_wheel6_save,
-    &unlock_spoiler2_save, &unlock_spoiler3_save,
-    &wheel2_purchased_save, &wheel3_purchased_save, &wheel4_purchased_save,
-    &wheel5_purchased_save, &wheel6_purchased_save,
-    &spoiler1_purchased_save, &spoiler2_purchased_save, &spoiler3_purchased_save,
-    &sentence_buy_house_save, &purchased_house1_save, &purchased_house2_save,
-    &purchased_house3_save,
-    &startPrompt_save, &nearcarPrompt_save, &lostMyCarPrompt_save, &datacheck_save,
-    &NoSpecialData, &PremiumAccount, &no_rating_save,
-};
+#define VORLANTA_LIST_KEY(name, type, missing) &name,
+constexpr const Key* key_table[] = {VORLANTA_SAVE_KEYS(VORLANTA_LIST_KEY)};
+#undef VORLANTA_LIST_KEY
 }  // namespace
 
 std::span<const Key* const> all_keys() { return key_table; }

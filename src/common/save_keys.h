@@ -17,74 +17,78 @@ struct Key {
     float missing;  // the default readers use (ints and floats alike)
 };
 
-// Player and game.
-inline constexpr Key sexual_character{"sexual_character", KeyType::int_value, 0};
-inline constexpr Key playername_save{"playername_save", KeyType::string_value, 0};
-inline constexpr Key continue_save{"continue_save", KeyType::marker, 0};
-inline constexpr Key language{"language", KeyType::float_value, 0};
+// The table of keys: name (also the C++ name), type, the default readers use
+// when the key is missing. Each row declares save_keys::NAME, and all_keys()
+// lists the rows, so the two cannot drift apart.
+#define VORLANTA_SAVE_KEYS(KEY) \
+    /* Player and game. */ \
+    KEY(sexual_character, int_value, 0) \
+    KEY(playername_save, string_value, 0) \
+    KEY(continue_save, marker, 0) \
+    KEY(language, float_value, 0) \
+    /* Positions. */ \
+    KEY(player_posX, float_value, 797.2f) \
+    KEY(player_posY, float_value, 20.2f) \
+    KEY(player_posZ, float_value, 1022.2f) \
+    KEY(player_rotY, float_value, -90.0f) \
+    KEY(player_incar, int_value, 0) \
+    KEY(maincar_posX, float_value, 767.4f) \
+    KEY(maincar_posY, float_value, 20.65f) \
+    KEY(maincar_posZ, float_value, 1031.9f) \
+    KEY(maincar_rotY, float_value, 180.0f) \
+    /* Wallet and collections. */ \
+    KEY(moneys_save, int_value, 0) \
+    KEY(goldparts_save, int_value, 0) \
+    KEY(secretpack_save, int_value, 0) \
+    KEY(nitro_unlocked, marker, 0) \
+    /* Engine upgrades and settings. */ \
+    KEY(power_engine_lvl_save, int_value, 0) \
+    KEY(maxspeed_lvl_save, int_value, 0) \
+    KEY(GameQuality, int_value, 1) \
+    KEY(GameSoundVolume, float_value, 0.7f) \
+    /* Car tuning. */ \
+    KEY(my_wheels_save, int_value, 1) \
+    KEY(my_color_save, int_value, 1) \
+    KEY(random_color_r_save, float_value, 0) \
+    KEY(random_color_g_save, float_value, 0) \
+    KEY(random_color_b_save, float_value, 0) \
+    KEY(my_tinted_save, int_value, 1) \
+    KEY(my_suspension_save, int_value, 1) \
+    KEY(my_spoiler_save, int_value, 1) \
+    KEY(unlock_wheel3_save, marker, 0) \
+    KEY(unlock_wheel4_save, marker, 0) \
+    KEY(unlock_wheel5_save, marker, 0) \
+    KEY(unlock_wheel6_save, marker, 0) \
+    KEY(unlock_spoiler2_save, marker, 0) \
+    KEY(unlock_spoiler3_save, marker, 0) \
+    KEY(wheel2_purchased_save, marker, 0) \
+    KEY(wheel3_purchased_save, marker, 0) \
+    KEY(wheel4_purchased_save, marker, 0) \
+    KEY(wheel5_purchased_save, marker, 0) \
+    KEY(wheel6_purchased_save, marker, 0) \
+    KEY(spoiler1_purchased_save, marker, 0) \
+    KEY(spoiler2_purchased_save, marker, 0) \
+    KEY(spoiler3_purchased_save, marker, 0) \
+    /* Houses. */ \
+    KEY(sentence_buy_house_save, marker, 0) \
+    KEY(purchased_house1_save, marker, 0) \
+    KEY(purchased_house2_save, marker, 0) \
+    KEY(purchased_house3_save, marker, 0) \
+    /* Guidance and advertising. */ \
+    KEY(startPrompt_save, marker, 0) \
+    KEY(nearcarPrompt_save, marker, 0) \
+    KEY(lostMyCarPrompt_save, marker, 0) \
+    KEY(datacheck_save, marker, 0) \
+    KEY(NoSpecialData, marker, 0) \
+    KEY(PremiumAccount, float_marker, 0) \
+    KEY(no_rating_save, marker, 0)
 
-// Positions.
-inline constexpr Key player_posX{"player_posX", KeyType::float_value, 797.2f};
-inline constexpr Key player_posY{"player_posY", KeyType::float_value, 20.2f};
-inline constexpr Key player_posZ{"player_posZ", KeyType::float_value, 1022.2f};
-inline constexpr Key player_rotY{"player_rotY", KeyType::float_value, -90.0f};
-inline constexpr Key player_incar{"player_incar", KeyType::int_value, 0};
-inline constexpr Key maincar_posX{"maincar_posX", KeyType::float_value, 767.4f};
-inline constexpr Key maincar_posY{"maincar_posY", KeyType::float_value, 20.65f};
-inline constexpr Key maincar_posZ{"maincar_posZ", KeyType::float_value, 1031.9f};
-inline constexpr Key maincar_rotY{"maincar_rotY", KeyType::float_value, 180.0f};
+#define VORLANTA_DECLARE_KEY(name, type, missing) inline constexpr Key name{#name, KeyType::type, missing};
+VORLANTA_SAVE_KEYS(VORLANTA_DECLARE_KEY)
+#undef VORLANTA_DECLARE_KEY
 
-// Wallet and collections.
-inline constexpr Key moneys_save{"moneys_save", KeyType::int_value, 0};
-inline constexpr Key goldparts_save{"goldparts_save", KeyType::int_value, 0};
-inline constexpr Key secretpack_save{"secretpack_save", KeyType::int_value, 0};
-inline constexpr Key nitro_unlocked{"nitro_unlocked", KeyType::marker, 0};
+// One key per secret pack: the prefix and the pack's number.
 inline constexpr const char* secretpack_prefix = "check_get_secretpack_";
-
-// Engine upgrades and settings.
-inline constexpr Key power_engine_lvl_save{"power_engine_lvl_save", KeyType::int_value, 0};
-inline constexpr Key maxspeed_lvl_save{"maxspeed_lvl_save", KeyType::int_value, 0};
-inline constexpr Key GameQuality{"GameQuality", KeyType::int_value, 1};
-inline constexpr Key GameSoundVolume{"GameSoundVolume", KeyType::float_value, 0.7f};
-
-// Car tuning.
-inline constexpr Key my_wheels_save{"my_wheels_save", KeyType::int_value, 1};
-inline constexpr Key my_color_save{"my_color_save", KeyType::int_value, 1};
-inline constexpr Key random_color_r_save{"random_color_r_save", KeyType::float_value, 0};
-inline constexpr Key random_color_g_save{"random_color_g_save", KeyType::float_value, 0};
-inline constexpr Key random_color_b_save{"random_color_b_save", KeyType::float_value, 0};
-inline constexpr Key my_tinted_save{"my_tinted_save", KeyType::int_value, 1};
-inline constexpr Key my_suspension_save{"my_suspension_save", KeyType::int_value, 1};
-inline constexpr Key my_spoiler_save{"my_spoiler_save", KeyType::int_value, 1};
-inline constexpr Key unlock_wheel3_save{"unlock_wheel3_save", KeyType::marker, 0};
-inline constexpr Key unlock_wheel4_save{"unlock_wheel4_save", KeyType::marker, 0};
-inline constexpr Key unlock_wheel5_save{"unlock_wheel5_save", KeyType::marker, 0};
-inline constexpr Key unlock_wheel6_save{"unlock_wheel6_save", KeyType::marker, 0};
-inline constexpr Key unlock_spoiler2_save{"unlock_spoiler2_save", KeyType::marker, 0};
-inline constexpr Key unlock_spoiler3_save{"unlock_spoiler3_save", KeyType::marker, 0};
-inline constexpr Key wheel2_purchased_save{"wheel2_purchased_save", KeyType::marker, 0};
-inline constexpr Key wheel3_purchased_save{"wheel3_purchased_save", KeyType::marker, 0};
-inline constexpr Key wheel4_purchased_save{"wheel4_purchased_save", KeyType::marker, 0};
-inline constexpr Key wheel5_purchased_save{"wheel5_purchased_save", KeyType::marker, 0};
-inline constexpr Key wheel6_purchased_save{"wheel6_purchased_save", KeyType::marker, 0};
-inline constexpr Key spoiler1_purchased_save{"spoiler1_purchased_save", KeyType::marker, 0};
-inline constexpr Key spoiler2_purchased_save{"spoiler2_purchased_save", KeyType::marker, 0};
-inline constexpr Key spoiler3_purchased_save{"spoiler3_purchased_save", KeyType::marker, 0};
-
-// Houses.
-inline constexpr Key sentence_buy_house_save{"sentence_buy_house_save", KeyType::marker, 0};
-inline constexpr Key purchased_house1_save{"purchased_house1_save", KeyType::marker, 0};
-inline constexpr Key purchased_house2_save{"purchased_house2_save", KeyType::marker, 0};
-inline constexpr Key purchased_house3_save{"purchased_house3_save", KeyType::marker, 0};
-
-// Guidance and advertising.
-inline constexpr Key startPrompt_save{"startPrompt_save", KeyType::marker, 0};
-inline constexpr Key nearcarPrompt_save{"nearcarPrompt_save", KeyType::marker, 0};
-inline constexpr Key lostMyCarPrompt_save{"lostMyCarPrompt_save", KeyType::marker, 0};
-inline constexpr Key datacheck_save{"datacheck_save", KeyType::marker, 0};
-inline constexpr Key NoSpecialData{"NoSpecialData", KeyType::marker, 0};
-inline constexpr Key PremiumAccount{"PremiumAccount", KeyType::float_marker, 0};
-inline constexpr Key no_rating_save{"no_rating_save", KeyType::marker, 0};
 
 // Every fixed key, for checks and tools.
 std::span<const Key* const> all_keys();

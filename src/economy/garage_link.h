@@ -15,8 +15,6 @@ inline constexpr const char* main_camera_name = "Main Camera";
 inline common::Garage_link* garage_of(const engine::Ref<engine::SceneObject>& garage_object) {
     return common::garage_link(garage_object);
 }
-// Language number 1; English whenever the controller is missing.
-bool speaks_russian(const engine::Ref<engine::SceneObject>& garage_object);
 // Straight-line distance between two objects; false when either is gone.
 bool distance_between(const engine::SceneObject& a, const engine::Ref<engine::SceneObject>& b, float& out);
 

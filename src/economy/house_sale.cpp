@@ -4,19 +4,17 @@
 #include "economy/house_table.h"
 #include "economy/house_texts.h"
 #include "common/garage_link.h"
+#include "common/language.h"
 #include "common/raises.h"
 #include "common/wallet.h"
 #include "economy/trigger_tags.h"
+#include "common/view.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
 #include "common/save_keys.h"
 
-namespace {
-void show(const engine::Ref<engine::SceneObject>& o, bool on) {
-    if (o) o->set_active(on);
-}
-}  // namespace
+using common::show;
 
 engine::Ref<engine::SceneObject> house_sale::owned_object() const {
     const std::array<engine::Ref<engine::SceneObject>, 3> owned{purchased_house1, purchased_house2,
@@ -44,15 +42,16 @@ void house_sale::start() {
 void house_sale::UpdateInformation() {
     if (text_dialog)
         text_dialog->text =
-            economy::house_texts::seller_speech(dialog_stage, economy::speaks_russian(garage_controller), player_name);
+            economy::house_texts::seller_speech(dialog_stage, common::language_on(garage_controller), player_name,
+                                                {price, income_per_minute});
 }
 
 void house_sale::on_trigger_stay(engine::Collider& other) {
     // Once sold the seller offers nothing more, even before the volume is off.
     if (dialog_stage == sold_stage || !economy::has_tag(other, economy::player_tag)) return;
-    if (UI_game_buttonBuyHouse_text)
+    if (UI_game_buttonBuyHouse_text && economy::house(count_this_house))
         UI_game_buttonBuyHouse_text->text = economy::house_texts::seller_button(
-            count_this_house, economy::speaks_russian(garage_controller), common::balance(common::Coin::money) >= price);
+            common::language_on(garage_controller), common::balance(common::Coin::money) >= price, price);
     show(UI_game_buttonBuyHouse, true);
 }
 
@@ -84,9 +83,6 @@ void house_sale::ButtonBuyHouse() {
 }
 
 void house_sale::play(const engine::ClipRef& clip) {
-    auto* source = object().get<engine::AudioSource>();
-    if (!source || !clip) return;
-    source->clip = clip;
-    source->play();
+    common::play_on_own_source(*this, clip);
 }
 

@@ -4,18 +4,16 @@
 #include "economy/house_sale.h"
 #include "economy/house_table.h"
 #include "economy/house_texts.h"
+#include "common/language.h"
 #include "common/raises.h"
 #include "economy/trigger_tags.h"
+#include "common/view.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
 #include "common/save_keys.h"
 
-namespace {
-void show(const engine::Ref<engine::SceneObject>& o, bool on) {
-    if (o) o->set_active(on);
-}
-}  // namespace
+using common::show;
 
 std::array<engine::Ref<engine::SceneObject>, 3> houses_sentence_buy::sellers() const {
     return {house_sale_01, house_sale_02, house_sale_03};
@@ -69,25 +67,25 @@ void houses_sentence_buy::start() {
 
 void houses_sentence_buy::UpdateInformation() {
     namespace texts = economy::house_texts;
-    const bool russian = economy::speaks_russian(garage_controller);
+    const common::Language language = common::language_on(garage_controller);
     if (text_dialog) {
         if (dialog_stage == 0) {
-            if (auto greeting = texts::dealer_greeting(russian, sex_charact, player_name))
+            if (auto greeting = texts::dealer_greeting(language, sex_charact, player_name))
                 text_dialog->text = *greeting;
         } else {
-            text_dialog->text = texts::dealer_marked(russian, player_name);
+            text_dialog->text = texts::dealer_marked(language, player_name);
         }
     }
     const std::array<engine::Ref<engine::Text>, 3> plates{table_purchased_house_1, table_purchased_house_2,
                                                           table_purchased_house_3};
     for (std::size_t i = 0; i < plates.size(); ++i)
-        if (plates[i]) plates[i]->text = texts::owner_plate(static_cast<int>(i) + 1, russian, player_name);
+        if (plates[i]) plates[i]->text = texts::owner_plate(static_cast<int>(i) + 1, language, player_name);
 }
 
 void houses_sentence_buy::on_trigger_stay(engine::Collider& other) {
     if (sentence_buy_house != 0 || !economy::has_tag(other, economy::player_tag)) return;
     show(UI_game_buttonBuyHouse, true);
-    const auto label = economy::house_texts::dealer_button(economy::speaks_russian(garage_controller), sex_charact);
+    const auto label = economy::house_texts::dealer_button(common::language_on(garage_controller), sex_charact);
     if (label && UI_game_buttonBuyHouse_text) UI_game_buttonBuyHouse_text->text = *label;
 }
 

@@ -4,16 +4,13 @@
 
 #include "economy/trigger_tags.h"
 #include "common/wallet.h"
+#include "common/view.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/collider.h"
 #include "common/save_keys.h"
 
-namespace {
-void show(const engine::Ref<engine::SceneObject>& o, bool on) {
-    if (o) o->set_active(on);
-}
-}  // namespace
+using common::show;
 
 void moneta::awake() {
     show(goldpartmodel, false);

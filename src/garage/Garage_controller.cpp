@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "garage/Upgrade_tuning.h"
-#include "garage/view_helpers.h"
+#include "common/view.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "common/save_keys.h"
 
-using garage_view::show;
+using common::show;
 
 namespace {
 
@@ -67,7 +67,7 @@ void Garage_controller::load_saved_game() {
         language_nomber = russian_system_language() ? 1.0f : 0.0f;
         prefs.set_float(language.name, language_nomber);
     }
-    garage_view::set_text(text_player_name, prefs.get_string(playername_save.name));
+    common::set_text(text_player_name, prefs.get_string(playername_save.name));
 
     common::write_wallet(common::Coin::money, std::max(0, read_int(prefs, moneys_save)), common::Keep::in_memory);
     common::write_wallet(common::Coin::gold_parts, std::max(0, read_int(prefs, goldparts_save)),
@@ -95,8 +95,8 @@ void Garage_controller::start() {
 
 void Garage_controller::update() {
     const float dt = engine::time().delta();
-    garage_view::set_text(text_money_ingame, std::to_string(moneys));
-    garage_view::set_text(text_gold_parts_ingame, std::to_string(gold_parts));
+    common::set_text(text_money_ingame, std::to_string(moneys));
+    common::set_text(text_gold_parts_ingame, std::to_string(gold_parts));
     step_blackout(dt);
     step_drop_panel(dt);
 
@@ -137,17 +137,12 @@ void Garage_controller::step_drop_panel(float dt) {
 }
 
 void Garage_controller::start_house_income() {
-    if (add_money_forPurchaseHouse1) {
-        start_routine(add_moneyH_1());
-        add_money_forPurchaseHouse1 = false;
-    }
-    if (add_money_forPurchaseHouse2) {
-        start_routine(add_moneyH_2());
-        add_money_forPurchaseHouse2 = false;
-    }
-    if (add_money_forPurchaseHouse3) {
-        start_routine(add_moneyH_3());
-        add_money_forPurchaseHouse3 = false;
+    bool* requests[] = {&add_money_forPurchaseHouse1, &add_money_forPurchaseHouse2, &add_money_forPurchaseHouse3};
+    for (std::size_t i = 0; i < house_income.size(); ++i) {
+        if (!*requests[i]) continue;
+        *requests[i] = false;
+        // An income the scene left unset pays nothing.
+        if (house_income[i].every_seconds > 0.0f) start_routine(add_moneyH(house_income[i]));
     }
 }
 
@@ -157,24 +152,10 @@ void Garage_controller::set_house_income(int house, bool on) {
 }
 
 // House income is added in memory only; the periodic wallet save stores it.
-engine::Routine Garage_controller::add_moneyH_1() {
+engine::Routine Garage_controller::add_moneyH(House_income income) {
     while (true) {
-        co_await engine::wait_seconds(1.8f);
-        common::add_to_wallet(common::Coin::money, 3, common::Keep::in_memory);
-    }
-}
-
-engine::Routine Garage_controller::add_moneyH_2() {
-    while (true) {
-        co_await engine::wait_seconds(1.0f);
-        common::add_to_wallet(common::Coin::money, 1, common::Keep::in_memory);
-    }
-}
-
-engine::Routine Garage_controller::add_moneyH_3() {
-    while (true) {
-        co_await engine::wait_seconds(1.5f);
-        common::add_to_wallet(common::Coin::money, 1, common::Keep::in_memory);
+        co_await engine::wait_seconds(income.every_seconds);
+        common::add_to_wallet(common::Coin::money, income.amount, common::Keep::in_memory);
     }
 }
 
@@ -205,8 +186,5 @@ void Garage_controller::GiveDropToMe(int identifier) {
 Upgrade_tuning* Garage_controller::tuning() const { return object().get<Upgrade_tuning>(); }
 
 void Garage_controller::play_sound(const engine::ClipRef& clip) {
-    auto* source = object().get<engine::AudioSource>();
-    if (!source || !clip) return;
-    source->clip = clip;
-    source->play();
+    common::play_on_own_source(*this, clip);
 }

@@ -106,6 +106,12 @@ public:
         text_changesuspension, text_changespoiler, text_nitro_complete, text_nitro_unlocked,
         text_garage_button;
 
+    // Set in the scene: what bought house 1..3 pays, `amount` every `every_seconds`.
+    struct House_income {
+        int amount = 0;
+        float every_seconds = 0.0f;
+    };
+    std::array<House_income, 3> house_income{};
     // House income requests, set by the house sellers.
     bool add_money_forPurchaseHouse1 = false;
     bool add_money_forPurchaseHouse2 = false;
@@ -161,7 +167,5 @@ private:
     void start_house_income();
     Upgrade_tuning* tuning() const;
 
-    engine::Routine add_moneyH_1();
-    engine::Routine add_moneyH_2();
-    engine::Routine add_moneyH_3();
+    engine::Routine add_moneyH(House_income income);
 };

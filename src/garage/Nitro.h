@@ -21,9 +21,9 @@ public:
 
     bool nitro = false;  // a boost or its reload is under way
     float nitro_timer = 0.0f;
-    float nitro_maxtimer = 6.0f;
+    float nitro_maxtimer = 0.0f;  // set in the scene, as is the reload time
     float nitro_reload_curtimer = 0.0f;
-    float nitro_reload_maxtimer = 20.0f;
+    float nitro_reload_maxtimer = 0.0f;
     float carPowerSaveFloat = 0.0f;
     float carSpeedSaveFloat = 0.0f;
 

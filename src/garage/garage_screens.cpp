@@ -5,11 +5,11 @@
 #include "common/raises.h"
 #include "garage/Garage_controller.h"
 #include "garage/Upgrade_tuning.h"
-#include "garage/view_helpers.h"
+#include "common/view.h"
 #include "platform/core/engine.h"
 #include "common/save_keys.h"
 
-using garage_view::show;
+using common::show;
 
 namespace {
 

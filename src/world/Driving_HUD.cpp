@@ -3,7 +3,6 @@
 #include <string>
 
 #include "common/garage_link.h"
-#include "common/language.h"
 #include "platform/core/scene.h"
 #include "platform/media/widgets.h"
 #include "platform/vehicle_kit/vehicle_car.h"
@@ -16,12 +15,12 @@ void Driving_HUD::start() {
     if (!garage_controller_obj) garage_controller_obj = scene().find(common::garage_controller_name);
 }
 
-std::string Driving_HUD::speed_label(float speed, bool russian) {
-    return std::to_string(static_cast<long>(speed)) + (russian ? " км/ч" : " km/h");
-}
+namespace {
+const common::Words kilometres_an_hour{" km/h", " км/ч"};
+}  // namespace
 
-bool Driving_HUD::russian() const {
-    return common::language_on(garage_controller_obj) == common::Language::russian;
+std::string Driving_HUD::speed_label(float speed, common::Language language) {
+    return std::to_string(static_cast<long>(speed)) + common::pick(kilometres_an_hour, language);
 }
 
 void Driving_HUD::before_panel_switch() {
@@ -32,7 +31,7 @@ void Driving_HUD::before_panel_switch() {
     VehicleCar* car = followed_car();
     const float speed = car ? car->speed() : 0.0f;
     const float rpm = car ? car->engine_rpm() : 0.0f;
-    if (speed_text) speed_text->text = speed_label(speed, russian());
+    if (speed_text) speed_text->text = speed_label(speed, common::language_on(garage_controller_obj));
     if (button_outcar)
         button_outcar->set_active(speed < outcar_speed_below && Car_noexit_collider_controll::outcat_possible);
     thisAngle = rpm / 20.0f;

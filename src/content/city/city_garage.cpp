@@ -20,7 +20,7 @@ void build_garage(engine::Scene& scene) {
 
     // The scene's own wording is English.
     for (const GarageText& row : garage_texts(0, 0))
-        if (auto& widget = controller.*(row.field)) widget->text = row.english;
+        if (auto& widget = controller.*(row.field)) widget->text = row.words.english;
 }
 
 }  // namespace content::city

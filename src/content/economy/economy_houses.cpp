@@ -6,7 +6,7 @@
 #include "content/economy/Shown_near_camera.h"
 #include "content/economy/economy_content.h"
 #include "content/economy/economy_models.h"
-#include "content/economy/economy_widgets.h"
+#include "content/ui/widget_kit.h"
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
 #include "content/settings/economy_settings.h"
@@ -119,8 +119,8 @@ struct Owned {
 engine::Text& owner_plate(Scene& scene, SceneObject& root, int n, const Vec3& at, float yaw) {
     SceneObject& board = part(scene, "owner_plate_board_" + std::to_string(n), root, at, yaw);
     add_shape(board, Shape::box, {0, 0, 0}, {0.9f, 0.5f, 0.05f}, material("owner_plate", {0.85f, 0.68f, 0.3f}, true));
-    engine::Text& text = label(scene, "table_purchased_house_" + std::to_string(n), &root,
-                               {{0.5f, 0.0f}, {0, 150}, {640, 46}}, 26.0f, 4);
+    engine::Text& text = content::ui::text(scene, "table_purchased_house_" + std::to_string(n), &root,
+                                  {{0.5f, 0.0f}, {0, 150}, {640, 46}}, "", 26.0f, 4);
     text.color = {1.0f, 0.86f, 0.4f, 1};
     auto& near = root.add<content::Shown_near_camera>();
     near.target = text.object();
@@ -173,10 +173,10 @@ struct Dialogue {
 };
 
 Dialogue dialogue(Scene& scene, SceneObject& ui, const std::string& owner) {
-    engine::Image& window = panel(scene, "UI_dealer_dialog_" + owner, &ui, {{0.5f, 1.0f}, {0, -105}, {880, 140}},
-                                  {0.05f, 0.07f, 0.12f, 0.85f}, 5);
-    engine::Text& text = label(scene, "text_dialog_" + owner, &window.object(), {{0.5f, 1.0f}, {0, -105}, {840, 124}},
-                               21.0f, 6);
+    engine::Image& window = content::ui::image(scene, "UI_dealer_dialog_" + owner, &ui, {{0.5f, 1.0f}, {0, -105}, {880, 140}},
+                                      {0.05f, 0.07f, 0.12f, 0.85f}, "", 5);
+    engine::Text& text = content::ui::text(scene, "text_dialog_" + owner, &window.object(),
+                                  {{0.5f, 1.0f}, {0, -105}, {840, 124}}, "", 21.0f, 6);
     window.object().set_active(false);
     return {&window.object(), &text};
 }
@@ -188,13 +188,13 @@ struct ActionButton {
 
 ActionButton action_button(Scene& scene, SceneObject& ui, const std::string& owner, std::function<void()> on_click,
                            const std::string& caption) {
-    const CaptionedButton b = captioned_button(scene, "UI_game_buttonBuyHouse_" + owner,
-                                               "UI_game_buttonBuyHouse_text_" + owner, &ui,
-                                               {{0.5f, 1.0f}, {0, -215}, {320, 60}}, std::move(on_click), 7);
+    const content::ui::LabelledButton b = content::ui::labelled_button(scene, "UI_game_buttonBuyHouse_" + owner,
+                                                     "UI_game_buttonBuyHouse_text_" + owner, &ui,
+                                                     {{0.5f, 1.0f}, {0, -215}, {320, 60}}, std::move(on_click),
+                                                     caption, 7, 24.0f);
     b.button.color = {0.16f, 0.55f, 0.3f, 0.95f};
-    b.caption.text = caption;
     b.button.object().set_active(false);
-    return {&b.button.object(), &b.caption};
+    return {&b.button.object(), &b.text};
 }
 
 SceneObject& interface_root(Scene& scene) {
@@ -255,6 +255,8 @@ void build_houses(Scene& scene) {
         auto& sale = seller.add<house_sale>();
         sale.count_this_house = static_cast<int>(i) + 1;
         sale.price = content::settings::economy::house_price[i];
+        sale.income_per_minute =
+            content::settings::economy::income_per_minute(content::settings::economy::house_income[i]);
         sale.purchased_house1 = owned[0].root;
         sale.purchased_house2 = owned[1].root;
         sale.purchased_house3 = owned[2].root;
@@ -264,7 +266,7 @@ void build_houses(Scene& scene) {
         const Dialogue d = dialogue(scene, ui, owner);
         sale.UI_dealer_dialog = d.window;
         sale.text_dialog = d.text;
-        const ActionButton b = action_button(scene, ui, owner, calls(sale, &house_sale::ButtonBuyHouse), "");
+        const ActionButton b = action_button(scene, ui, owner, content::ui::calls(sale, &house_sale::ButtonBuyHouse), "");
         sale.UI_game_buttonBuyHouse = b.button;
         sale.UI_game_buttonBuyHouse_text = b.label;
         sellers[i] = &seller;
@@ -281,7 +283,7 @@ void build_houses(Scene& scene) {
     dealer.UI_dealer_dialog = d.window;
     dealer.text_dialog = d.text;
     const ActionButton b = action_button(scene, ui, "house_dealer",
-                                         calls(dealer, &houses_sentence_buy::ButtonUnderstand), "understand");
+                                         content::ui::calls(dealer, &houses_sentence_buy::ButtonUnderstand), "understand");
     dealer.UI_game_buttonBuyHouse = b.button;
     dealer.UI_game_buttonBuyHouse_text = b.label;
     dealer.house_sale_01 = sellers[0];

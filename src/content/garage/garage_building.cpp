@@ -9,7 +9,7 @@
 #include "content/city/city_layout.h"
 #include "content/garage/garage_content.h"
 #include "content/garage/garage_look.h"
-#include "content/garage/ui_kit.h"
+#include "content/ui/widget_kit.h"
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
 #include "content/settings/garage_settings.h"

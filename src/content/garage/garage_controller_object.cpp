@@ -1,6 +1,7 @@
 #include "content/audio/sounds.h"
 #include "content/garage/garage_content.h"
 #include "content/look/materials.h"
+#include "content/settings/economy_settings.h"
 #include "content/settings/garage_settings.h"
 #include "garage/Garage_controller.h"
 #include "garage/Upgrade_tuning.h"
@@ -43,6 +44,9 @@ Garage_controller& build_controller(engine::Scene& scene) {
     g.privacy_policy_url = content::settings::garage::privacy_policy_url;
     g.main_car = scene.find("Police_car");
     g.main_camera = scene.find("Main Camera");
+    for (std::size_t i = 0; i < g.house_income.size(); ++i)
+        g.house_income[i] = {content::settings::economy::house_income[i].amount,
+                             content::settings::economy::house_income[i].every_seconds};
 
     set_tuning_settings(t);
     t.main_game_car = scene.find("Police_car");

@@ -5,7 +5,7 @@
 
 #include "content/garage/garage_content.h"
 #include "content/garage/garage_look.h"
-#include "content/garage/ui_kit.h"
+#include "content/ui/widget_kit.h"
 #include "garage/Garage_controller.h"
 #include "platform/core/scene.h"
 
@@ -14,13 +14,13 @@ namespace content::garage {
 using engine::SceneObject;
 using engine::Vec2;
 using content::ui::calls;
-using content::ui::Place;
+using engine::UiRect;
 using G = Garage_controller;
 
 namespace {
 
 // A place on the screen measured from its centre.
-Place at(float x, float y, float w, float h) { return {{0.5f, 0.5f}, {x, y}, {w, h}}; }
+UiRect at(float x, float y, float w, float h) { return {{0.5f, 0.5f}, {x, y}, {w, h}}; }
 
 void build_wallet_bar(engine::Scene& scene, G& g, SceneObject& root) {
     content::ui::image(scene, "garage_wallet_backdrop", &root, {{1, 0}, {-150, 34}, {280, 56}}, content::garage::look::panel);

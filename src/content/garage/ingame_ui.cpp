@@ -1,5 +1,5 @@
 #include "content/garage/garage_content.h"
-#include "content/garage/ui_kit.h"
+#include "content/ui/widget_kit.h"
 #include "content/garage/garage_look.h"
 #include "garage/Garage_controller.h"
 #include "garage/Nitro.h"
@@ -7,7 +7,7 @@
 
 namespace content::garage {
 
-using content::ui::Place;
+using engine::UiRect;
 
 void build_ingame_ui(engine::Scene& scene, Garage_controller& g) {
     // The driving and walking interface, begun by the world builder.

@@ -7,7 +7,7 @@
 #include "content/garage/car_part_models.h"
 #include "content/garage/garage_content.h"
 #include "content/garage/garage_look.h"
-#include "content/garage/ui_kit.h"
+#include "content/ui/widget_kit.h"
 #include "content/settings/garage_settings.h"
 #include "garage/Garage_controller.h"
 #include "garage/Upgrade_tuning.h"
@@ -17,7 +17,7 @@ namespace content::garage {
 
 using engine::SceneObject;
 using content::ui::calls;
-using content::ui::Place;
+using engine::UiRect;
 using T = Upgrade_tuning;
 using G = Garage_controller;
 
@@ -27,7 +27,7 @@ constexpr float card_width = 150, card_height = 170, card_y = -120;
 constexpr float card_spacing = 160;
 
 // Cards sit in a row along the bottom of the screen.
-Place on_card(float x, float dy, float w, float h) { return {{0.5f, 1.0f}, {x, card_y + dy}, {w, h}}; }
+UiRect on_card(float x, float dy, float w, float h) { return {{0.5f, 1.0f}, {x, card_y + dy}, {w, h}}; }
 
 enum class Price { free, once, every_change };
 

@@ -1,6 +1,7 @@
 #include "platform/window/game_window.h"
 
 #include <chrono>
+#include <cstdint>
 
 #include <epoxy/gl.h>
 #include <imgui.h>
@@ -47,7 +48,8 @@ struct GameWindow::Impl {
     SceneSnapshot snapshot;
     std::vector<Widget*> ordered_widgets;
     FrameTimes times;
-    Scene* last_scene = nullptr;
+    // The scene drawn last frame, by serial: a new scene may reuse an address.
+    std::uint64_t last_scene = 0;
     bool imgui_ready = false;
     bool closed = false;
     bool help = false;
@@ -191,10 +193,11 @@ bool GameWindow::frame(float dt) {
 
     // Input against the widgets as they are shown now.
     Scene* scene = scenes().current();
-    if (scene != w.last_scene) {
+    const std::uint64_t serial = scene ? scene->serial() : 0;
+    if (serial != w.last_scene) {
         w.player_input.release_all(w.router);
         w.mixer.stop_all();
-        w.last_scene = scene;
+        w.last_scene = serial;
     }
     w.snapshot_scene();
     w.router.set_frame(w.ordered_widgets, static_cast<float>(w.width), static_cast<float>(w.height));

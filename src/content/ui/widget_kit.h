@@ -1,6 +1,6 @@
 #pragma once
-// Small builders for interface objects: a named scene object carrying one
-// widget, placed on the 1280x720 design screen.
+// The builders of interface objects for every scene: a named scene object
+// carrying one widget, placed on the 1280x720 design screen.
 
 #include <functional>
 #include <string>
@@ -11,28 +11,24 @@
 
 namespace content::ui {
 
-struct Place {
-    engine::Vec2 anchor{0.5f, 0.5f};
-    engine::Vec2 offset{0, 0};
-    engine::Vec2 size{100, 40};
-};
+using engine::UiRect;
 
 // An empty grouping object (a panel's root), optionally with a backdrop image.
 engine::SceneObject& group(engine::Scene& scene, const std::string& name, engine::SceneObject* parent);
 engine::Image& image(engine::Scene& scene, const std::string& name, engine::SceneObject* parent,
-                     const Place& place, engine::Color color, const std::string& sprite = "", int order = 0);
+                     const UiRect& place, engine::Color color, const std::string& sprite = "", int order = 0);
 engine::Text& text(engine::Scene& scene, const std::string& name, engine::SceneObject* parent,
-                   const Place& place, const std::string& caption, float font_size = 24.0f, int order = 2);
+                   const UiRect& place, const std::string& caption, float font_size = 24.0f, int order = 2);
 engine::Button& button(engine::Scene& scene, const std::string& name, engine::SceneObject* parent,
-                       const Place& place, std::function<void()> on_click, int order = 1);
+                       const UiRect& place, std::function<void()> on_click, int order = 1);
 // A button with its caption as a child text object drawn just above it.
 struct LabelledButton {
     engine::Button& button;
     engine::Text& text;
 };
 LabelledButton labelled_button(engine::Scene& scene, const std::string& name, const std::string& text_name,
-                               engine::SceneObject* parent, const Place& place, std::function<void()> on_click,
-                               const std::string& caption = "", int order = 1);
+                               engine::SceneObject* parent, const UiRect& place, std::function<void()> on_click,
+                               const std::string& caption = "", int order = 1, float font_size = 22.0f);
 
 // A button action that calls target.method(args...) while the target lives.
 template <typename T, typename... Args, typename... Given>

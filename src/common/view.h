@@ -1,14 +1,16 @@
 #pragma once
-// Small null-safe helpers for the garage's views: a reference the scene did not
-// set is skipped, so a missing object ends only what needed it.
+// Null-safe helpers for what the components show and play: a reference the
+// scene did not set is skipped, so a missing object ends only what needed it.
 
 #include <string>
 
+#include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene_object.h"
+#include "platform/media/audio.h"
 #include "platform/media/widgets.h"
 
-namespace garage_view {
+namespace common {
 
 inline void show(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->set_active(shown);
@@ -26,4 +28,13 @@ inline void set_color(const engine::Ref<engine::Image>& widget, const engine::Co
     if (widget) widget->color = color;
 }
 
-}  // namespace garage_view
+// Plays the clip on the audio source of the component's own object; nothing
+// when the object has no source or the clip is empty.
+inline void play_on_own_source(engine::Component& owner, const engine::ClipRef& clip) {
+    auto* source = owner.object().get<engine::AudioSource>();
+    if (!source || !clip) return;
+    source->clip = clip;
+    source->play();
+}
+
+}  // namespace common

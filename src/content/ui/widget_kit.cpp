@@ -1,14 +1,14 @@
-#include "content/garage/ui_kit.h"
+#include "content/ui/widget_kit.h"
 
 namespace content::ui {
 
 namespace {
 template <typename W>
-W& widget(engine::Scene& scene, const std::string& name, engine::SceneObject* parent, const Place& place,
+W& widget(engine::Scene& scene, const std::string& name, engine::SceneObject* parent, const UiRect& place,
           int order) {
     engine::SceneObject& o = scene.create(name, parent);
     W& w = o.add<W>();
-    w.rect = {place.anchor, place.offset, place.size};
+    w.rect = place;
     w.order = order;
     return w;
 }
@@ -19,7 +19,7 @@ engine::SceneObject& group(engine::Scene& scene, const std::string& name, engine
 }
 
 engine::Image& image(engine::Scene& scene, const std::string& name, engine::SceneObject* parent,
-                     const Place& place, engine::Color color, const std::string& sprite, int order) {
+                     const UiRect& place, engine::Color color, const std::string& sprite, int order) {
     engine::Image& i = widget<engine::Image>(scene, name, parent, place, order);
     i.color = color;
     i.sprite = sprite;
@@ -27,7 +27,7 @@ engine::Image& image(engine::Scene& scene, const std::string& name, engine::Scen
 }
 
 engine::Text& text(engine::Scene& scene, const std::string& name, engine::SceneObject* parent,
-                   const Place& place, const std::string& caption, float font_size, int order) {
+                   const UiRect& place, const std::string& caption, float font_size, int order) {
     engine::Text& t = widget<engine::Text>(scene, name, parent, place, order);
     t.text = caption;
     t.font_size = font_size;
@@ -35,17 +35,17 @@ engine::Text& text(engine::Scene& scene, const std::string& name, engine::SceneO
 }
 
 engine::Button& button(engine::Scene& scene, const std::string& name, engine::SceneObject* parent,
-                       const Place& place, std::function<void()> on_click, int order) {
+                       const UiRect& place, std::function<void()> on_click, int order) {
     engine::Button& b = widget<engine::Button>(scene, name, parent, place, order);
     b.on_click = std::move(on_click);
     return b;
 }
 
 LabelledButton labelled_button(engine::Scene& scene, const std::string& name, const std::string& text_name,
-                               engine::SceneObject* parent, const Place& place, std::function<void()> on_click,
-                               const std::string& caption, int order) {
+                               engine::SceneObject* parent, const UiRect& place, std::function<void()> on_click,
+                               const std::string& caption, int order, float font_size) {
     engine::Button& b = button(scene, name, parent, place, std::move(on_click), order);
-    engine::Text& t = text(scene, text_name, &b.object(), place, caption, 22.0f, order + 1);
+    engine::Text& t = text(scene, text_name, &b.object(), place, caption, font_size, order + 1);
     return {b, t};
 }
 
