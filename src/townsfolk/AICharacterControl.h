@@ -16,7 +16,7 @@
 #include "platform/core/routine.h"
 #include "platform/core/scene.h"
 #include "platform/media/audio.h"
-#include "townsfolk/pedestrian_animator.h"
+#include "platform/animation/animation_controller.h"
 
 namespace engine {
 class NavMeshAgent;
@@ -25,7 +25,7 @@ class OnFootCharacter;
 
 class AICharacterControl : public engine::Component {
 public:
-    using Animator = Pedestrian_animator;
+    using Animator = engine::AnimationController;
 
     // Found at start.
     engine::Ref<engine::NavMeshAgent> agent;

@@ -33,11 +33,11 @@ TEST_F(PedestrianTest, CarSpeedDecidesNothingAFallOrDeath) {
             EXPECT_TRUE(body.get<CapsuleCollider>()->is_trigger);
             EXPECT_FALSE(body.get<NavMeshAgent>());
             EXPECT_FALSE(body.get<OnFootCharacter>()->enabled);
-            EXPECT_FALSE(body.get<Pedestrian_animator>()->enabled);
-            SceneObject& hips = *body.find_child("pedestrian_hips");
+            EXPECT_FALSE(body.get<AnimationController>()->enabled);
+            SceneObject& hips = *body.find_child("hips");
             EXPECT_FALSE(hips.get<Rigidbody>()->is_kinematic);
-            EXPECT_TRUE(hips.get<BoxCollider>()->enabled);
-            EXPECT_EQ(body.get<AudioSource>()->last_played()->name, "death_test");
+            EXPECT_TRUE(hips.get<Collider>()->enabled);
+            EXPECT_EQ(body.get<AudioSource>()->last_played()->name.rfind("death_cry_", 0), 0u);
             seconds(9.8f);
             EXPECT_TRUE(scene().find("pedestrian"));
             seconds(0.4f);
@@ -248,5 +248,5 @@ TEST_F(PedestrianTest, ACarDrivenIntoAPedestrianFastKillsItThroughThePhysics) {
     SceneObject& body = p.object();
     seconds(1);
     EXPECT_FALSE(body.get<AICharacterControl>());
-    EXPECT_EQ(body.get<AudioSource>()->last_played()->name, "death_test");
+    EXPECT_EQ(body.get<AudioSource>()->last_played()->name.rfind("death_cry_", 0), 0u);
 }

@@ -1,26 +1,17 @@
 #pragma once
-// The pedestrian templates: six figures (men and women of different heights
-// and clothes) that walk, act and die as AICharacterControl says, and the
-// bottle and phone they hold.
+// The pedestrian templates: one for each of the city's figure looks (men and
+// women of several heights and clothes), walking, acting and dying as
+// AICharacterControl says; and the bottle and phone they hold.
 
-#include <string>
 #include <vector>
 
+#include "content/figures/figure_look.h"
 #include "platform/core/scene.h"
-#include "platform/media/rendering.h"
 #include "platform/vehicle_kit/traffic_manager.h"
 
 namespace content::townsfolk {
 
-struct Figure {
-    const char* name;
-    bool woman;
-    float height;
-    engine::Color shirt, legs, hair, skin;
-};
-
-const std::vector<Figure>& figures();
-engine::SceneObject& build_pedestrian(engine::Scene& scene, const Figure& figure);
+engine::SceneObject& build_pedestrian(engine::Scene& scene, const figures::FigureLook& look);
 std::vector<engine::PedestrianTemplate> pedestrian_templates();
 engine::SceneObject& build_bootle(engine::Scene& scene);
 engine::SceneObject& build_phone(engine::Scene& scene);
