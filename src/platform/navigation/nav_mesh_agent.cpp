@@ -5,6 +5,7 @@
 
 #include "platform/core/scene.h"
 #include "platform/navigation/navigation_system.h"
+#include "platform/physics/rigidbody.h"
 
 namespace engine {
 
@@ -35,6 +36,14 @@ bool NavMeshAgent::set_destination(const Vec3& target) {
     destination_dirty_ = true;
     requested_ = true;
     return true;
+}
+
+bool NavMeshAgent::moved_by_body() {
+    if (!body_looked_up_) {
+        body_ = object().get<Rigidbody>();
+        body_looked_up_ = true;
+    }
+    return body_ && !body_->is_kinematic;
 }
 
 void NavMeshAgent::stop() {

@@ -13,6 +13,7 @@
 namespace engine {
 
 class NavigationSystem;
+class Rigidbody;
 
 class NavMeshAgent : public Component {
 public:
@@ -52,6 +53,10 @@ public:
 
 private:
     friend class NavigationSystem;
+    // A dynamic body that physics or a mover moves: the agent follows it.
+    bool moved_by_body();
+    Ref<Rigidbody> body_;
+    bool body_looked_up_ = false;
     Vec3 destination_{0, 0, 0};
     bool has_destination_ = false;
     bool destination_dirty_ = false;

@@ -42,11 +42,6 @@ bool path_state_pending(unsigned char s) {
 
 Vec3 vec(const float* f) { return {f[0], f[1], f[2]}; }
 
-// A body that physics or a mover moves: the agent follows it.
-bool moved_by_body(const SceneObject& o) {
-    const Rigidbody* rb = o.get<Rigidbody>();
-    return rb && !rb->is_kinematic;
-}
 
 }  // namespace
 
@@ -281,7 +276,7 @@ void NavigationSystem::steer(float dt) {
 
         // The agent follows the body.
         const SceneObject& o = a.object();
-        if (a.update_position && moved_by_body(o)) {
+        if (a.update_position && a.moved_by_body()) {
             const Vec3 body = o.transform.position();
             const Vec3 was = vec(ag->npos);
             const Vec3 flat{body.x - was.x, 0, body.z - was.z};
@@ -359,7 +354,8 @@ void NavigationSystem::read_back(Entry& e, float dt) {
     if (a.stopped_) a.desired_velocity_ = Vec3(0);
 
     SceneObject& o = a.object();
-    if (a.update_position && !moved_by_body(o)) o.transform.set_position(a.next_position_);
+    const bool body_moves = a.moved_by_body();
+    if (a.update_position && !body_moves) o.transform.set_position(a.next_position_);
     const Vec3 v{a.velocity_.x, 0, a.velocity_.z};
     if (a.update_rotation && glm::length(v) > 0.1f) {
         const float target = glm::degrees(std::atan2(v.x, v.z));
@@ -367,8 +363,8 @@ void NavigationSystem::read_back(Entry& e, float dt) {
         const float step = a.angular_speed * dt;
         const float turn = std::clamp(wrap_degrees(target - current), -step, step);
         const Quat q = quat_from_euler({0, current + turn, 0});
-        if (Rigidbody* rb = o.get<Rigidbody>(); rb && !rb->is_kinematic)
-            rb->move_rotation(q);
+        if (body_moves)
+            a.body_->move_rotation(q);
         else
             o.transform.set_rotation(q);
     }
