@@ -5,7 +5,9 @@
 #include <iostream>
 
 #include "app/options.h"
+#include "content/ads/ad_content.h"
 #include "content/city/city_scene.h"
+#include "platform/console/ad_commands.h"
 #include "platform/console/script_driver.h"
 #include "platform/core/engine.h"
 #include "platform/navigation/navigation_system.h"
@@ -34,11 +36,13 @@ void set_up_engine(const Options& o) {
         std::fprintf(stderr, "vorlanta: %s\n", line.c_str());
     }
     content::register_scenes(e.scenes);
+    content::set_up_ads(o.ads.value_or(o.headless ? engine::ads::FillMode::off : engine::ads::FillMode::fill));
 }
 
 int run_headless(const Options& o) {
     engine::engine_context().debug_log.set_echo(o.echo_log);
     engine::ScriptDriver driver(content::shared_static_fields());
+    for (const engine::CommandSpec& c : engine::ads::ad_commands()) driver.add_command(c);
     driver.add_command({"screenshot", "screenshot PATH", [](engine::CommandContext&) -> std::string {
                             throw engine::CommandError("no window to take a screenshot of (headless)");
                         }});
@@ -78,6 +82,7 @@ int run_windowed(const Options& o) {
             return 2;
         }
         engine::ScriptDriver driver(content::shared_static_fields());
+        for (const engine::CommandSpec& c : engine::ads::ad_commands()) driver.add_command(c);
         driver.add_command({"screenshot", "screenshot PATH", [&window](engine::CommandContext& ctx) {
                                 if (!window.save_screenshot(ctx.arg(0, "file path")))
                                     throw engine::CommandError("screenshot could not be written");

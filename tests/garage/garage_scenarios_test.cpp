@@ -93,12 +93,14 @@ TEST_P(GarageScenario, GarageOpensAndClosesBehindTheFade) {
     EXPECT_EQ(run("shown blackout_garage"), "false");
 
     run("click garage_button_to_game");
+    EXPECT_EQ(run("static rotator_reclam.reclam_on_hard"), "true");
     EXPECT_EQ(run("shown ui_garage"), "false");
     EXPECT_EQ(run("shown \"Main Camera\""), "true");
     EXPECT_EQ(run("shown garage_camera"), "false");
     run("frames 1");
     EXPECT_EQ(run("shown blackout_game"), "true");
-    EXPECT_EQ(run("static rotator_reclam.reclam_on_hard"), "true");
+    // The rotator took the occasion on that frame.
+    EXPECT_EQ(run("static rotator_reclam.reclam_on_hard"), "false");
     EXPECT_EQ(run("static UIGame_promt.close_window_promt"), "true");
     run("step 1");
     EXPECT_EQ(run("shown blackout_game"), "false");

@@ -1,5 +1,6 @@
 #include "content/city/city_scene.h"
 
+#include "content/ads/ad_content.h"
 #include "content/city/builders.h"
 #include "content/townsfolk/pedestrians.h"
 #include "platform/core/scene_manager.h"
@@ -11,6 +12,7 @@ void build_city(engine::Scene& scene) {
     content::city::build_vehicles(scene);
     content::city::build_garage(scene);
     content::city::build_economy(scene);
+    build_ads(scene);
     content::city::build_walkways(scene);
     content::city::build_people(scene);
 }

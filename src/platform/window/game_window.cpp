@@ -50,6 +50,7 @@ struct GameWindow::Impl {
     FrameTimes times;
     // The scene drawn last frame, by serial: a new scene may reuse an address.
     std::uint64_t last_scene = 0;
+    bool was_paused = false;
     bool imgui_ready = false;
     bool closed = false;
     bool help = false;
@@ -199,11 +200,15 @@ bool GameWindow::frame(float dt) {
         w.mixer.stop_all();
         w.last_scene = serial;
     }
+    // An ad came up: what the player held is let go, as a phone would.
+    if (scenes().paused() && !w.was_paused) w.player_input.release_all(w.router);
+    w.was_paused = scenes().paused();
     w.snapshot_scene();
     w.router.set_frame(w.ordered_widgets, static_cast<float>(w.width), static_cast<float>(w.height));
     w.player_input.begin_frame();
     w.handle_events(scene);
-    w.player_input.end_frame(step, w.router.editing().active());
+    // While the game is paused (an ad on screen) the keys drive nothing.
+    w.player_input.end_frame(step, w.router.editing().active() || scenes().paused());
     w.follow_text_input();
 
     auto t0 = Clock::now();
@@ -218,7 +223,8 @@ bool GameWindow::frame(float dt) {
     const gfx::RenderStats stats = w.renderer.render(w.snapshot, system().ambient_light, w.target);
     w.draw_interface();
     Camera* listener = active_camera(w.snapshot.cameras);
-    w.mixer.update(w.snapshot.audio_sources, listener ? &listener->transform() : nullptr, system().listener_volume);
+    const float volume = scenes().paused() ? 0.0f : system().listener_volume;
+    w.mixer.update(w.snapshot.audio_sources, listener ? &listener->transform() : nullptr, volume);
     w.times.drawing_ms = ms_since(t0);
     w.times.instances = stats.instances;
     w.times.draw_calls = stats.draw_calls;
