@@ -64,7 +64,11 @@ void BM_NavCityFromCacheFile(benchmark::State& state) {
         engine::Scene fresh;
         fresh.build([](engine::Scene& s) { content::build_city(s); });
         engine::navigation(fresh).build_now();
-        if (!engine::navigation(fresh).report().from_cache) state.SkipWithError("not read from the cache");
+        const engine::NavBuildReport& r = engine::navigation(fresh).report();
+        if (!r.from_cache) state.SkipWithError("not read from the cache");
+        state.counters["collect_ms"] = r.collect_ms;
+        state.counters["read_ms"] = r.build_ms;
+        state.counters["install_ms"] = r.install_ms;
     }
     engine::scenes().unload();
     engine::set_nav_mesh_cache_folder(engine::NavMeshCache::default_folder());

@@ -34,9 +34,7 @@ std::size_t heap_in_use() { return mallinfo2().uordblks; }
 
 // Fills the streets with n pedestrians and lets them walk off.
 void populate(engine::Scene& scene, int n) {
-    engine::navigation(scene).build_now();
     engine::TrafficManager* m = engine::traffic_manager(scene);
-    m->max_pedestrians = n;
     m->spawn_tries_per_frame = 50;
     m->spawn_max_distance = std::max(90.0f, 12.0f * static_cast<float>(n) / 40.0f);
     for (int i = 0; i < 600 && m->live_pedestrians() < n; ++i) engine::scenes().tick(1.0f / 60.0f);
@@ -48,6 +46,9 @@ void populate(engine::Scene& scene, int n) {
 void BM_CityFrameWithPedestrians(benchmark::State& state) {
     engine::Scene& scene = city();
     const int n = static_cast<int>(state.range(0));
+    engine::traffic_manager(scene)->max_pedestrians = n;
+    engine::navigation(scene).build_now();
+    engine::scenes().tick(1.0f / 60.0f);
     const std::size_t before = heap_in_use();
     populate(scene, n);
     const int live = engine::traffic_manager(scene)->live_pedestrians();

@@ -137,6 +137,7 @@ void NavigationSystem::build_now() {
 }
 
 void NavigationSystem::install(std::shared_ptr<const NavTileSet> tiles) {
+    const auto t0 = std::chrono::steady_clock::now();
     for (Entry& e : agents_) leave_crowd(e);
     dtFreeCrowd(crowd_);
     crowd_ = nullptr;
@@ -147,6 +148,7 @@ void NavigationSystem::install(std::shared_ptr<const NavTileSet> tiles) {
     }
     report_.tiles = mesh_->tile_count();
     make_crowd(std::max(first_crowd_capacity, static_cast<int>(agents_.size()) * 2));
+    report_.install_ms = ms_since(t0);
 }
 
 void NavigationSystem::make_crowd(int capacity) {

@@ -31,6 +31,7 @@ enum class NavBuildMode { background, blocking };
 struct NavBuildReport {
     double collect_ms = 0;  // main thread
     double build_ms = 0;    // worker (or the cache read)
+    double install_ms = 0;  // main thread: the tiles made a mesh, the crowd made
     bool from_cache = false;
     int triangles = 0;
     int tiles = 0;
