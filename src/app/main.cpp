@@ -15,6 +15,7 @@
 #include "platform/console/ad_commands.h"
 #include "platform/console/script_driver.h"
 #include "platform/core/engine.h"
+#include "platform/navigation/navigation_system.h"
 #include "platform/window/game_window.h"
 #include "content/shared_state.h"
 
@@ -125,6 +126,8 @@ int run_windowed(const Options& o) {
     engine::Engine& e = engine::engine_context();
     e.launch_browser = true;
     e.debug_log.set_echo(o.echo_log);
+    // In the window the navigation mesh is built beside the game, never in a frame.
+    engine::NavigationSystem::set_default_build_mode(engine::NavBuildMode::background);
     engine::GameWindow window;
     if (!window.open(o.window)) {
         std::fprintf(stderr, "vorlanta: no window could be opened (is there a display?); try --headless\n");

@@ -84,7 +84,7 @@ std::vector<std::string> ScriptDriver::split(const std::string& line, std::vecto
 
 ScriptDriver::ScriptDriver(std::vector<StaticField> statics) : statics_(std::move(statics)) {
     run_frame_ = [](float dt) { scenes().tick(dt); };
-    for (const auto* table : {&core_commands(), &physics_commands(), &animation_commands()})
+    for (const auto* table : {&core_commands(), &physics_commands(), &animation_commands(), &scene_commands()})
         commands_.insert(commands_.end(), table->begin(), table->end());
 }
 
