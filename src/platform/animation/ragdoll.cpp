@@ -68,7 +68,8 @@ void Ragdoll::bring_in() {
         joint.swing_z = j.swing_z;
     }
     const bool recent = time().now() - hit_time_ <= hit_memory;
-    const Vec3 start = recent ? hit_velocity_ * hit_share : Vec3(0);
+    const Vec3 start =
+        recent ? hit_velocity_ * hit_share + Vec3(0, glm::length(hit_velocity_) * hit_lift, 0) : Vec3(0);
     for (const Ref<Rigidbody>& b : bodies_) {
         if (!b) continue;
         b->enabled = true;
