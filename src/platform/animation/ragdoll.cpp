@@ -38,6 +38,9 @@ void Ragdoll::fixed_update() {
 }
 
 void Ragdoll::on_collision_enter(const Collision& collision) {
+    // The hardest recent hit counts, not the ground touched after it.
+    const bool stale = time().now() - hit_time_ > hit_memory;
+    if (!stale && glm::length(collision.velocity) <= glm::length(hit_velocity_)) return;
     hit_velocity_ = collision.velocity;
     hit_time_ = time().now();
 }

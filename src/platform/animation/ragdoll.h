@@ -41,7 +41,8 @@ public:
     // speed they are thrown upwards with.
     float hit_share = 1.0f;
     float hit_lift = 0.2f;
-    // A hit older than this (seconds) is forgotten.
+    // A hit older than this (seconds) is forgotten; of the recent ones the
+    // fastest counts.
     float hit_memory = 0.5f;
     std::vector<RagdollJoint> joints;
 
