@@ -26,7 +26,7 @@ const std::vector<KeyBinding>& key_bindings() {
         // Innermost screen first: each screen's back button.
         {SDL_SCANCODE_ESCAPE, SDL_CONTROLLER_BUTTON_B, KeyAction::click,
          {"button_shop_exit", "garage_button_back_2", "button_setting_exit", "garage_button_back_1",
-          "garage_button_to_game"},
+          "garage_button_to_game", "ButtonBack02", "ButtonBack01", "button_skip_logo"},
          "back", "Esc"},
         // The on-screen pedals, for when the car listens to them rather than
         // to the keyboard's axes (listed in the help as driving keys).
@@ -41,7 +41,10 @@ const std::vector<KeyBinding>& key_bindings() {
         {SDL_SCANCODE_LSHIFT, no_pad, KeyAction::hold, {"button_VehicleShift"}, nullptr, "Shift"},
         // Space: the handbrake in the car, else a jump on foot.
         {SDL_SCANCODE_SPACE, SDL_CONTROLLER_BUTTON_A, KeyAction::hold, {"button_VehicleHandBrake"}, nullptr, "Space"},
-        {SDL_SCANCODE_SPACE, SDL_CONTROLLER_BUTTON_A, KeyAction::click, {"button_Jumping"}, nullptr, "Space"},
+        {SDL_SCANCODE_SPACE, SDL_CONTROLLER_BUTTON_A, KeyAction::click, {"button_Jumping", "button_skip_logo"},
+         nullptr, "Space"},
+        // The splash: any of these skips the logo.
+        {SDL_SCANCODE_RETURN, no_pad, KeyAction::click, {"button_skip_logo"}, nullptr, "Enter"},
     };
     return bindings;
 }
