@@ -14,37 +14,38 @@ constexpr SDL_GameControllerButton no_pad = SDL_CONTROLLER_BUTTON_INVALID;
 const std::vector<KeyBinding>& key_bindings() {
     static const std::vector<KeyBinding> bindings = {
         {SDL_SCANCODE_E, SDL_CONTROLLER_BUTTON_Y, KeyAction::click, {"getInVehicle", "button_outcar"},
-         "get in / get out", "E"},
-        {SDL_SCANCODE_C, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, KeyAction::click, {"button_CameraSwitch"}, "camera view",
+         {"get in / get out", "сесть / выйти"}, "E"},
+        {SDL_SCANCODE_C, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, KeyAction::click, {"button_CameraSwitch"}, {"camera view", "вид камеры"},
          "C"},
-        {SDL_SCANCODE_H, SDL_CONTROLLER_BUTTON_X, KeyAction::hold, {"button_HornOn"}, "horn (hold)", "H"},
-        {SDL_SCANCODE_F, SDL_CONTROLLER_BUTTON_BACK, KeyAction::click, {"button_find_teleport_car"}, "find the car", "F"},
-        {SDL_SCANCODE_N, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, KeyAction::click, {"nitro_button"}, "nitro", "N"},
+        {SDL_SCANCODE_H, SDL_CONTROLLER_BUTTON_X, KeyAction::hold, {"button_HornOn"}, {"horn (hold)", "гудок (удерживать)"}, "H"},
+        {SDL_SCANCODE_F, SDL_CONTROLLER_BUTTON_BACK, KeyAction::click, {"button_find_teleport_car"}, {"find the car", "найти машину"}, "F"},
+        {SDL_SCANCODE_N, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, KeyAction::click, {"nitro_button"}, {"nitro", "нитро"}, "N"},
         {SDL_SCANCODE_R, SDL_CONTROLLER_BUTTON_DPAD_UP, KeyAction::click, {"button_open_carElements"},
-         "open / close a car part", "R"},
-        {SDL_SCANCODE_G, SDL_CONTROLLER_BUTTON_START, KeyAction::click, {"button_garage_enter"}, "enter the garage", "G"},
+         {"open / close a car part", "открыть / закрыть часть машины"}, "R"},
+        {SDL_SCANCODE_G, SDL_CONTROLLER_BUTTON_START, KeyAction::click, {"button_garage_enter"},
+         {"enter the garage", "в гараж"}, "G"},
         // Innermost screen first: each screen's back button.
         {SDL_SCANCODE_ESCAPE, SDL_CONTROLLER_BUTTON_B, KeyAction::click,
          {"button_shop_exit", "garage_button_back_2", "button_setting_exit", "garage_button_back_1",
           "garage_button_to_game", "ButtonBack02", "ButtonBack01", "button_skip_logo"},
-         "back", "Esc"},
+         {"back", "назад"}, "Esc"},
         // The on-screen pedals, for when the car listens to them rather than
         // to the keyboard's axes (listed in the help as driving keys).
-        {SDL_SCANCODE_W, no_pad, KeyAction::hold, {"button_VehicleAccelForward"}, nullptr, "W"},
-        {SDL_SCANCODE_UP, no_pad, KeyAction::hold, {"button_VehicleAccelForward"}, nullptr, "Up"},
-        {SDL_SCANCODE_S, no_pad, KeyAction::hold, {"button_VehicleAccelBack"}, nullptr, "S"},
-        {SDL_SCANCODE_DOWN, no_pad, KeyAction::hold, {"button_VehicleAccelBack"}, nullptr, "Down"},
-        {SDL_SCANCODE_A, no_pad, KeyAction::hold, {"button_VehicleSteer_-1"}, nullptr, "A"},
-        {SDL_SCANCODE_LEFT, no_pad, KeyAction::hold, {"button_VehicleSteer_-1"}, nullptr, "Left"},
-        {SDL_SCANCODE_D, no_pad, KeyAction::hold, {"button_VehicleSteer_1"}, nullptr, "D"},
-        {SDL_SCANCODE_RIGHT, no_pad, KeyAction::hold, {"button_VehicleSteer_1"}, nullptr, "Right"},
-        {SDL_SCANCODE_LSHIFT, no_pad, KeyAction::hold, {"button_VehicleShift"}, nullptr, "Shift"},
+        {SDL_SCANCODE_W, no_pad, KeyAction::hold, {"button_VehicleAccelForward"}, {}, "W"},
+        {SDL_SCANCODE_UP, no_pad, KeyAction::hold, {"button_VehicleAccelForward"}, {}, "Up"},
+        {SDL_SCANCODE_S, no_pad, KeyAction::hold, {"button_VehicleAccelBack"}, {}, "S"},
+        {SDL_SCANCODE_DOWN, no_pad, KeyAction::hold, {"button_VehicleAccelBack"}, {}, "Down"},
+        {SDL_SCANCODE_A, no_pad, KeyAction::hold, {"button_VehicleSteer_-1"}, {}, "A"},
+        {SDL_SCANCODE_LEFT, no_pad, KeyAction::hold, {"button_VehicleSteer_-1"}, {}, "Left"},
+        {SDL_SCANCODE_D, no_pad, KeyAction::hold, {"button_VehicleSteer_1"}, {}, "D"},
+        {SDL_SCANCODE_RIGHT, no_pad, KeyAction::hold, {"button_VehicleSteer_1"}, {}, "Right"},
+        {SDL_SCANCODE_LSHIFT, no_pad, KeyAction::hold, {"button_VehicleShift"}, {}, "Shift"},
         // Space: the handbrake in the car, else a jump on foot.
-        {SDL_SCANCODE_SPACE, SDL_CONTROLLER_BUTTON_A, KeyAction::hold, {"button_VehicleHandBrake"}, nullptr, "Space"},
+        {SDL_SCANCODE_SPACE, SDL_CONTROLLER_BUTTON_A, KeyAction::hold, {"button_VehicleHandBrake"}, {}, "Space"},
         {SDL_SCANCODE_SPACE, SDL_CONTROLLER_BUTTON_A, KeyAction::click, {"button_Jumping", "button_skip_logo"},
-         nullptr, "Space"},
+         {}, "Space"},
         // The splash: any of these skips the logo.
-        {SDL_SCANCODE_RETURN, no_pad, KeyAction::click, {"button_skip_logo"}, nullptr, "Enter"},
+        {SDL_SCANCODE_RETURN, no_pad, KeyAction::click, {"button_skip_logo"}, {}, "Enter"},
     };
     return bindings;
 }
