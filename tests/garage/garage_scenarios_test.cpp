@@ -16,6 +16,7 @@ struct Language {
     const char* stored;  // the "language" key
     bool russian;
 };
+void PrintTo(const Language& language, std::ostream* out) { *out << language.name; }
 
 class GarageScenario : public CityTest, public ::testing::WithParamInterface<Language> {
 protected:
@@ -40,16 +41,9 @@ protected:
         run("frames 1");
         run("log");  // the screen shape, logged on the first frame
     }
-    // Quits, then starts a new run on the same saved game and runs its first frame.
-    void restart() {
-        const auto store = prefs().all();
-        run("quit");
-        SetUp();
-        for (const auto& [key, value] : store) {
-            if (auto* i = std::get_if<int>(&value)) prefs().set_int(key, *i);
-            if (auto* f = std::get_if<float>(&value)) prefs().set_float(key, *f);
-            if (auto* s = std::get_if<std::string>(&value)) prefs().set_string(key, *s);
-        }
+    // A new run on the same saved game, in the city after its first frame.
+    void restart_in_city() {
+        restart();
         run("load 2");
         run("frames 1");
     }
@@ -168,7 +162,7 @@ TEST_P(GarageScenario, FeatureNumbersFollowTheLevels) {
     EXPECT_EQ(run("text text_feature_control"), in("Control", "Управление"));
     run("quit");
 
-    SetUp();
+    start_fresh();
     start("power_engine_lvl_save int 3;maxspeed_lvl_save int 2");
     run("click button_garage_enter");
     EXPECT_EQ(run("text text_feature_power_float"), "5.7");
@@ -217,7 +211,7 @@ TEST_P(GarageScenario, TheRandomColourSurvivesARestart) {
     const engine::Color painted = content::material("car_body")->color;
     EXPECT_EQ(painted.a, 1.0f);
 
-    restart();
+    restart_in_city();
     EXPECT_EQ(run("pref random_color_r_save"), r);
     EXPECT_EQ(run("pref random_color_g_save"), g);
     EXPECT_EQ(run("pref random_color_b_save"), b);

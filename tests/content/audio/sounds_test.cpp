@@ -5,7 +5,7 @@
 #include <set>
 
 #include "content/audio/sounds.h"
-#include "engine_fixture.h"
+#include "game_fixture.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ TEST(Sounds, LoopsJoinSmoothly) {
     }
 }
 
-class UnknownSoundTest : public EngineTest {};
+class UnknownSoundTest : public GameTest {};
 
 TEST_F(UnknownSoundTest, AnUnknownNameBeepsAndSaysSo) {
     const engine::ClipRef clip = content::sound("no_such_sound");
