@@ -53,7 +53,7 @@ protected:
         common::Prompt_requests::prompt_active = true;
     }
 
-    std::shared_ptr<engine::AudioClip> chime = std::make_shared<engine::AudioClip>(engine::AudioClip{"chime", 22050, {0.1f}});
+    std::shared_ptr<engine::AudioClip> chime = std::make_shared<engine::AudioClip>(engine::AudioClip{"chime", 22050, std::vector<float>{0.1f}});
     Fake_garage* garage = nullptr;
     engine::SceneObject* window = nullptr;
     engine::AudioSource* source = nullptr;

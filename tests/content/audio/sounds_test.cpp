@@ -65,3 +65,13 @@ TEST_F(UnknownSoundTest, AnUnknownNameBeepsAndSaysSo) {
 }
 
 }  // namespace
+
+// A clip's length is known before its samples are made: each recipe makes
+// exactly as many as it declares.
+TEST(Sounds, EveryRecipeMakesTheLengthItDeclares) {
+    for (const std::string& name : content::sound_names()) {
+        const std::size_t declared = content::sound(name)->samples.size();
+        EXPECT_EQ(content::synthesize_now(name).size(), declared) << name;
+        EXPECT_EQ(content::sound(name)->samples.values().size(), declared) << name;
+    }
+}
