@@ -1,5 +1,6 @@
-// Every screen of the city in each language: the player reads no text of the
-// other language anywhere (on foot, at the car, driving, every garage screen).
+// Every screen in each language: the player reads no text of the
+// other language anywhere (the start menu, on foot, at the car, driving,
+// every garage screen).
 
 #include <gtest/gtest.h>
 
@@ -35,13 +36,16 @@ void PrintTo(const Language& l, std::ostream* out) { *out << l.name; }
 
 class BothLanguages : public CityTest, public ::testing::WithParamInterface<Language> {
 protected:
-    // The player's own name is theirs, in any script.
+    // Names stand as they are in either language: the player's own and the game's.
     static constexpr const char* player_name = "Anton";
+    static constexpr const char* names[] = {player_name, "Vorlanta"};
 
     void SetUp() override {
         CityTest::SetUp();
         prefs().set_float("language", GetParam().number);
         prefs().set_string("playername_save", player_name);
+    }
+    void enter_city() {
         load_city();
         object("Player_man").transform.set_position({770.5f, 20.1f, 1028.0f});
         frames(2);
@@ -59,8 +63,8 @@ protected:
             auto* t = dynamic_cast<engine::Text*>(&c);
             if (!t || !t->object().active_in_hierarchy()) return;
             std::string text = t->text;
-            const auto name_at = text.find(player_name);
-            if (name_at != std::string::npos) text.erase(name_at, std::string(player_name).size());
+            for (const std::string name : names)
+                for (auto at = text.find(name); at != std::string::npos; at = text.find(name)) text.erase(at, name.size());
             if (GetParam().foreign(text)) foreign.push_back(t->object().name + ": " + t->text);
         });
         for (const std::string& f : foreign) ADD_FAILURE() << screen << ": " << f;
@@ -71,7 +75,14 @@ INSTANTIATE_TEST_SUITE_P(Languages, BothLanguages,
                          ::testing::Values(Language{"English", 0.0f, has_cyrillic}, Language{"Russian", 1.0f, has_latin}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_P(BothLanguages, TheStartMenu) {
+    engine::scenes().load_now(content::menu_scene);
+    frames(2);
+    expect_no_foreign_text("start menu");
+}
+
 TEST_P(BothLanguages, OnFootAtTheCarAndDriving) {
+    enter_city();
     expect_no_foreign_text("on foot");
     // The window's own texts (the F1 help) follow the game's language.
     const auto* interface = scene().find_component<engine::InterfaceLanguage>();
@@ -87,6 +98,7 @@ TEST_P(BothLanguages, OnFootAtTheCarAndDriving) {
 }
 
 TEST_P(BothLanguages, EveryGarageScreen) {
+    enter_city();
     click("button_garage_enter");
     expect_no_foreign_text("garage");
     click("garage_button_upgrade");

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include <vector>
+
 #include "engine_fixture.h"
 #include "platform/media/audio.h"
 #include "platform/window/audio/audio_mixer.h"
@@ -17,9 +19,9 @@ namespace {
 engine::ClipRef tone(const std::string& name, float seconds) {
     auto clip = std::make_shared<engine::AudioClip>();
     clip->name = name;
-    clip->samples.resize(static_cast<std::size_t>(seconds * static_cast<float>(clip->sample_rate)));
-    for (std::size_t i = 0; i < clip->samples.size(); ++i)
-        clip->samples[i] = 0.3f * std::sin(static_cast<float>(i) * 0.1f);
+    std::vector<float> samples(static_cast<std::size_t>(seconds * static_cast<float>(clip->sample_rate)));
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = 0.3f * std::sin(static_cast<float>(i) * 0.1f);
+    clip->samples = std::move(samples);
     return clip;
 }
 
