@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/console/component_fields.h"
 #include "platform/core/engine.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/navigation/navigation_system.h"
@@ -304,21 +303,4 @@ Ref<SceneObject> AICharacterControl::hold(const Template& thing, const Vec3& loc
     held.transform.set_local_position(local_position);
     held.transform.set_local_euler_angles(local_euler);
     return held;
-}
-
-void expose_pedestrian_fields() {
-    ComponentFields& f = component_fields();
-    const std::string c = "AICharacterControl";
-    f.expose(c, "near_car", &AICharacterControl::near_car);
-    f.expose(c, "near_auto", &AICharacterControl::near_auto);
-    f.expose(c, "action_timer", &AICharacterControl::action_timer);
-    f.expose(c, "reaction_pause_timer", &AICharacterControl::reaction_pause_timer);
-    f.expose(c, "fear", &AICharacterControl::fear);
-    f.expose(c, "weakness", &AICharacterControl::weakness);
-    f.expose(c, "human_action", &AICharacterControl::human_action);
-    f.expose(c, "talk_mode", &AICharacterControl::talk_mode);
-    f.expose(c, "talk_timer", &AICharacterControl::talk_timer);
-    f.expose(c, "boundsSize", &AICharacterControl::boundsSize);
-    f.expose(c, "this_my_bootle", &AICharacterControl::this_my_bootle);
-    f.expose(c, "this_my_phone", &AICharacterControl::this_my_phone);
 }

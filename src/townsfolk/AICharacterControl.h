@@ -95,6 +95,3 @@ private:
 
     bool dead_ = false;
 };
-
-// The pedestrian's fields for the script driver's field / setfield.
-void expose_pedestrian_fields();

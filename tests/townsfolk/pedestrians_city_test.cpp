@@ -52,8 +52,10 @@ TEST_F(CityTest, PedestriansFillTheStreetsAndStayOffTheRoadwayBetweenCrossings) 
         for (SceneObject* p : s.find_all_with_tag("Human")) {
             const Vec3 at = p->transform.position();
             ++samples;
-            if (on_roadway_off_crossings(at.x, at.z))
+            if (on_roadway_off_crossings(at.x, at.z)) {
                 ++on_road;
+                ADD_FAILURE() << p->name << " on the roadway at " << at.x << " " << at.y << " " << at.z;
+            }
             else if (city::on_street(at.x, at.z))
                 ++crossing;
         }

@@ -6,6 +6,7 @@
 #include "content/look/shapes.h"
 #include "content/settings/pedestrian_settings.h"
 #include "content/townsfolk/pedestrian_sounds.h"
+#include "platform/console/component_fields.h"
 #include "platform/console/named_templates.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "townsfolk/AICharacterControl.h"
@@ -52,6 +53,24 @@ SceneObject& build_phone(Scene& scene) {
     add_shape(p, Shape::box, {0, 0, -0.007f}, {0.06f, 0.12f, 0.002f},
               material("phone_screen", {0.5f, 0.75f, 1.0f}, true));
     return p;
+}
+
+// The pedestrian's fields for the script driver's field / setfield.
+void expose_pedestrian_fields() {
+    ComponentFields& f = component_fields();
+    const std::string c = "AICharacterControl";
+    f.expose(c, "near_car", &AICharacterControl::near_car);
+    f.expose(c, "near_auto", &AICharacterControl::near_auto);
+    f.expose(c, "action_timer", &AICharacterControl::action_timer);
+    f.expose(c, "reaction_pause_timer", &AICharacterControl::reaction_pause_timer);
+    f.expose(c, "fear", &AICharacterControl::fear);
+    f.expose(c, "weakness", &AICharacterControl::weakness);
+    f.expose(c, "human_action", &AICharacterControl::human_action);
+    f.expose(c, "talk_mode", &AICharacterControl::talk_mode);
+    f.expose(c, "talk_timer", &AICharacterControl::talk_timer);
+    f.expose(c, "boundsSize", &AICharacterControl::boundsSize);
+    f.expose(c, "this_my_bootle", &AICharacterControl::this_my_bootle);
+    f.expose(c, "this_my_phone", &AICharacterControl::this_my_phone);
 }
 
 void register_pedestrians() {

@@ -34,6 +34,8 @@ constexpr int first_crowd_capacity = 64;
 // else: the agent starts again from there.
 constexpr float teleport_distance = 3.0f;
 const float find_extents[3] = {2.0f, 4.0f, 2.0f};
+// Per second: how hard a body that strayed off the mesh is steered back.
+constexpr float return_gain = 4.0f;
 
 bool path_state_pending(unsigned char s) {
     return s == DT_CROWDAGENT_TARGET_REQUESTING || s == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
@@ -353,10 +355,22 @@ void NavigationSystem::read_back(Entry& e, float dt) {
     } else if (ag->targetState == DT_CROWDAGENT_TARGET_NONE) {
         a.desired_velocity_ = Vec3(0);
     }
-    if (a.stopped_) a.desired_velocity_ = Vec3(0);
-
     SceneObject& o = a.object();
     const bool body_moves = a.moved_by_body();
+    // A body pushed off the mesh (by a bump, a kerb, another body) is steered
+    // back onto it: the agent stands where the mesh lets it, the body follows.
+    if (body_moves && a.update_position && glm::length(a.desired_velocity_) > 0.01f) {
+        const Vec3 body = o.transform.position();
+        const Vec3 back{a.next_position_.x - body.x, 0, a.next_position_.z - body.z};
+        if (glm::length(back) > 0.05f) {
+            Vec3 v = a.desired_velocity_ + back * return_gain;
+            const float len = glm::length(v), most = std::max(a.speed, 0.1f);
+            if (len > most) v *= most / len;
+            a.desired_velocity_ = v;
+        }
+    }
+    if (a.stopped_) a.desired_velocity_ = Vec3(0);
+
     if (a.update_position && !body_moves) o.transform.set_position(a.next_position_);
     const Vec3 v{a.velocity_.x, 0, a.velocity_.z};
     if (a.update_rotation && glm::length(v) > 0.1f) {
