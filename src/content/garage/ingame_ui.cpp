@@ -47,18 +47,24 @@ void build_ingame_ui(engine::Scene& scene, Garage_controller& g) {
 }
 
 void build_nitro_ui(engine::Scene& scene, Nitro& nitro) {
-    engine::SceneObject* ui_game = scene.find("UI_game");
-    auto button = garage_ui::labelled_button(scene, "nitro_button", "nitro_button_text", ui_game,
-                                             {{1, 1}, {-330, -120}, {120, 120}},
-                                             garage_ui::calls(nitro, &Nitro::Nitro_begin), "NITRO");
+    // Part of the driving controls: hidden on foot with them, above the gas
+    // pedal, clear of the other pedals and of the get-out button.
+    engine::SceneObject* panel_root = scene.find("driving_controls");
+    if (!panel_root) panel_root = scene.find("UI_game");
+    const Place nitro_place{{1, 1}, {-90, -245}, {100, 80}};
+    auto button = garage_ui::labelled_button(scene, "nitro_button", "nitro_button_text", panel_root, nitro_place,
+                                             garage_ui::calls(nitro, &Nitro::Nitro_begin), "NITRO", 5);
     button.button.color = {0.15f, 0.45f, 0.95f, 0.9f};
     nitro.nitro_button = button.button.object();
 
-    engine::SceneObject& panel = garage_ui::image(scene, "nitro_panel", ui_game, {{1, 1}, {-330, -45}, {160, 18}},
-                                                  garage_look::bar_back).object();
+    // The bar stands where the button was while the boost and its reload run.
+    const Place bar_place{{1, 1}, {-90, -245}, {100, 18}};
+    engine::SceneObject& panel =
+        garage_ui::image(scene, "nitro_panel", panel_root, bar_place, garage_look::bar_back, "", 5).object();
     nitro.nitro_panel = panel;
-    nitro.nitro_panel_line = garage_ui::image(scene, "nitro_panel_line", &panel, {{1, 1}, {-330, -45}, {156, 14}},
-                                              garage_look::bar_speed, "", 1).object();
+    nitro.nitro_panel_line =
+        garage_ui::image(scene, "nitro_panel_line", &panel, {bar_place.anchor, bar_place.offset, {96, 14}},
+                         garage_look::bar_speed, "", 6).object();
     button.button.object().set_active(false);
     panel.set_active(false);
 }
