@@ -213,6 +213,19 @@ Samples sea() {
     return s;
 }
 
+// A lamp post knocked over: a hollow metal clang with a scrape of grit.
+Samples lamp_clang() {
+    const float length = 0.9f;
+    Samples s = tone(length, at(420.0f), [](float t) { return attack_decay(t, 0.001f, 0.25f); },
+                     {1.0f, 0.0f, 0.55f, 0.0f, 0.35f, 0.2f});
+    Samples grit = noise(0.35f, 111);
+    band_pass(grit, at(900.0f), at(4000.0f));
+    shape(grit, [](float t) { return attack_decay(t, 0.002f, 0.1f); });
+    mix(s, grit, 0.0f, 0.5f);
+    normalize(s, 0.7f);
+    return s;
+}
+
 Samples beep() { return tone(0.15f, at(880.0f), [](float t) { return fade_in_out(t, 0.15f, 0.005f, 0.05f) * 0.4f; }); }
 
 const std::map<std::string, Samples (*)()>& recipes() {
@@ -220,7 +233,7 @@ const std::map<std::string, Samples (*)()>& recipes() {
         {"horn", horn},         {"coin", coin},         {"door_open", door_open}, {"door_close", door_close},
         {"motor", motor},       {"click", click},       {"error", error},         {"purchase", purchase},
         {"paint", paint},       {"install", install},   {"nitro", nitro},         {"engine", engine_hum},
-        {"sea", sea},
+        {"sea", sea},           {"lamp_clang", lamp_clang},
     };
     return table;
 }

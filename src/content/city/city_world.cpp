@@ -12,6 +12,7 @@
 #include "platform/media/rendering.h"
 #include "platform/media/widgets.h"
 #include "platform/vehicle_kit/cameras.h"
+#include "townsfolk/Physics_forObjects_and_destroy.h"
 #include "world/Game_controller.h"
 
 using namespace engine;
@@ -125,7 +126,8 @@ void build_trees(Scene& scene, SceneObject& root) {
     }
 }
 
-// Lamp posts along the sidewalks, a step in from the kerb.
+// Lamp posts along the sidewalks, a step in from the kerb. A car knocks one
+// over; people walk round them.
 void build_street_lamps(Scene& scene, SceneObject& root) {
     const auto pole = material("lamp_pole", {0.25f, 0.27f, 0.30f});
     const auto lamp = material("lamp_light", {1.0f, 0.93f, 0.70f}, true);
@@ -135,6 +137,11 @@ void build_street_lamps(Scene& scene, SceneObject& root) {
         SceneObject& post = make_block(scene, "street_lamp_" + std::to_string(++n), x, z, ground_height + 0.15f,
                                        {0.22f, 5.5f, 0.22f}, pole, true, &root);
         content::add_shape(post, Shape::box, {0, 2.85f, 0}, {0.7f, 0.25f, 0.7f}, lamp).cast_shadows = false;
+        auto& breakable = post.add<Physics_forObjects_and_destroy>();
+        breakable.vehicle_s = true;
+        breakable.mass_object = 60.0f;
+        breakable.destroytime = 12.0f;
+        breakable.DestroySound = content::sound("lamp_clang");
     };
     for (const Block& b : blocks()) {
         const float x0 = b.min_x - sidewalk_width + in_from_kerb, x1 = b.max_x + sidewalk_width - in_from_kerb;
