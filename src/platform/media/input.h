@@ -31,6 +31,9 @@ struct InputState {
     KeyboardAxes keys;
     // Camera turn from the mouse or a stick, degrees this frame.
     Vec2 look{0, 0};
+    // The player uses a keyboard (set by the window until a touch screen is
+    // touched); hints name keys only then.
+    bool keyboard = false;
 };
 
 InputState& input();
