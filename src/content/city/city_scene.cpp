@@ -1,6 +1,7 @@
 #include "content/city/city_scene.h"
 
 #include "content/city/builders.h"
+#include "content/vehicles/vehicles_content.h"
 #include "platform/core/scene_manager.h"
 
 namespace content {
@@ -10,6 +11,7 @@ void build_city(engine::Scene& scene) {
     city::build_vehicles(scene);
     city::build_garage(scene);
     city::build_economy(scene);
+    vehicles_content::build_full_map(scene);
 }
 
 void register_scenes(engine::SceneManager& scenes) {
