@@ -7,13 +7,13 @@
 #include "garage/Garage_controller.h"
 #include "garage/Upgrade_tuning.h"
 #include "platform/core/engine.h"
-#include "world/shared_state.h"
+#include "content/shared_state.h"
 
 namespace {
 
 Garage_controller& city_controller() {
     engine::reset_engine_for_tests();
-    reset_shared_state();
+    content::reset_shared_state();
     content::register_scenes(engine::scenes());
     engine::scenes().load_now(content::city_scene);
     engine::scenes().tick(1.0f / 60.0f);

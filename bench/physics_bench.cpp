@@ -15,7 +15,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/vehicle_kit/vehicle_car.h"
-#include "world/shared_state.h"
+#include "content/shared_state.h"
 
 using namespace engine;
 
@@ -51,20 +51,20 @@ struct BusyCity {
     std::vector<VehicleCar*> cars;
     BusyCity() {
         reset_engine_for_tests();
-        reset_shared_state();
+        content::reset_shared_state();
         content::reset_materials();
         content::register_scenes(scenes());
         scenes().load_now(content::city_scene);
         scene = scenes().current();
         scene->build([&](Scene& s) {
             int n = 0;
-            for (float x : city::streets_x)
+            for (float x : content::city::streets_x)
                 for (int k = 0; k < 5 && n < 30; ++k, ++n)
                     traffic_car(s, "traffic_car_" + std::to_string(n),
-                                {x + 3.5f, city::ground_height + 0.7f, 600.0f + 110.0f * static_cast<float>(k)}, 0);
+                                {x + 3.5f, content::city::ground_height + 0.7f, 600.0f + 110.0f * static_cast<float>(k)}, 0);
             for (int i = standing_colliders(s); i < 200; ++i) {
                 SceneObject& box = s.create("bench_box_" + std::to_string(i));
-                box.transform.set_position({600.0f + static_cast<float>(i % 20) * 40.0f, city::ground_height + 1.0f,
+                box.transform.set_position({600.0f + static_cast<float>(i % 20) * 40.0f, content::city::ground_height + 1.0f,
                                             1200.0f + static_cast<float>(i / 20)});
                 box.add<BoxCollider>().size = {2, 2, 2};
             }

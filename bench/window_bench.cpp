@@ -16,13 +16,13 @@
 #include "platform/window/view/camera_view.h"
 #include "platform/window/view/draw_list.h"
 #include "platform/window/view/scene_snapshot.h"
-#include "world/shared_state.h"
+#include "content/shared_state.h"
 
 namespace {
 
 void load(int scene) {
     engine::reset_engine_for_tests(7);
-    reset_shared_state();
+    content::reset_shared_state();
     content::register_scenes(engine::scenes());
     engine::scenes().register_scene(99, demo_city::build);
     engine::scenes().load_now(scene);

@@ -8,13 +8,13 @@
 
 #include "content/city/city_scene.h"
 #include "platform/core/engine.h"
-#include "world/shared_state.h"
+#include "content/shared_state.h"
 
 namespace {
 
 void fresh_engine(const std::string& prefs_path) {
     engine::reset_engine_for_tests();
-    reset_shared_state();
+    content::reset_shared_state();
     std::remove(prefs_path.c_str());
     engine::prefs().open(prefs_path);
     content::register_scenes(engine::scenes());

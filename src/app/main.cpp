@@ -5,11 +5,13 @@
 #include <iostream>
 
 #include "app/options.h"
+#include "content/ads/ad_content.h"
 #include "content/city/city_scene.h"
+#include "platform/console/ad_commands.h"
 #include "platform/console/script_driver.h"
 #include "platform/core/engine.h"
 #include "platform/window/game_window.h"
-#include "world/shared_state.h"
+#include "content/shared_state.h"
 
 namespace {
 
@@ -33,11 +35,13 @@ void set_up_engine(const Options& o) {
         std::fprintf(stderr, "vorlanta: %s\n", line.c_str());
     }
     content::register_scenes(e.scenes);
+    content::set_up_ads(o.ads.value_or(o.headless ? engine::ads::FillMode::off : engine::ads::FillMode::fill));
 }
 
 int run_headless(const Options& o) {
     engine::engine_context().debug_log.set_echo(o.echo_log);
-    engine::ScriptDriver driver(shared_static_fields());
+    engine::ScriptDriver driver(content::shared_static_fields());
+    for (const engine::CommandSpec& c : engine::ads::ad_commands()) driver.add_command(c);
     driver.add_command({"screenshot", "screenshot PATH", [](engine::CommandContext&) -> std::string {
                             throw engine::CommandError("no window to take a screenshot of (headless)");
                         }});
@@ -77,7 +81,8 @@ int run_windowed(const Options& o) {
             std::fprintf(stderr, "vorlanta: cannot read script %s\n", o.script_path.c_str());
             return 2;
         }
-        engine::ScriptDriver driver(shared_static_fields());
+        engine::ScriptDriver driver(content::shared_static_fields());
+        for (const engine::CommandSpec& c : engine::ads::ad_commands()) driver.add_command(c);
         driver.add_command({"screenshot", "screenshot PATH", [&window](engine::CommandContext& ctx) {
                                 if (!window.save_screenshot(ctx.arg(0, "file path")))
                                     throw engine::CommandError("screenshot could not be written");

@@ -49,7 +49,9 @@ const char* usage_text() {
            "  --date/--time  the local date and time the game sees\n"
            "  --screen     the screen size the game sees (headless)\n"
            "  --window     window size (default 1280x720); --fullscreen starts full screen\n"
-           "  --log        write the debug log to standard error as it happens\n";
+           "  --log        write the debug log to standard error as it happens\n"
+           "  --ads fill|nofill|instant|off  stand-in ads: loads fill, fail, fill on the next frame, or\n"
+           "               no ads (default: fill in a window, off headless)\n";
 }
 
 std::optional<Options> parse_options(int argc, char** argv, std::string& error) {
@@ -65,6 +67,7 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
         {"--time", [&](const std::string& v) { o.has_time = true; return parse_time(v, dt); }},
         {"--screen", [&](const std::string& v) { return parse_size(v, o.screen_width, o.screen_height); }},
         {"--window", [&](const std::string& v) { return parse_size(v, o.window.width, o.window.height); }},
+        {"--ads", [&](const std::string& v) { engine::ads::FillMode m; if (!engine::ads::parse_fill_mode(v, m)) return false; o.ads = m; return true; }},
     };
     const std::map<std::string, std::function<void()>> flags = {
         {"--headless", [&] { o.headless = true; }},

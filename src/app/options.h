@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/ad_services/stand_in_settings.h"
 #include "platform/core/system_info.h"
 #include "platform/window/game_window.h"
 
@@ -19,6 +20,8 @@ struct Options {
     engine::WindowOptions window;
     bool help = false;
     bool echo_log = false;  // --log: debug log lines to standard error
+    // --ads; without it, fill in a window and off headless.
+    std::optional<engine::ads::FillMode> ads;
 };
 
 // Parses argv; on a bad argument returns nullopt and sets error.

@@ -2,7 +2,6 @@
 
 #include "economy/garage_link.h"
 #include "economy/trigger_tags.h"
-#include "garage/Garage_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/collider.h"
@@ -11,7 +10,7 @@ void Drop_object::start() { GarageControllerScene = scene().find(economy::garage
 
 void Drop_object::on_trigger_enter(engine::Collider& other) {
     if (taken_ || !economy::is_player_or_vehicle(other)) return;
-    Garage_controller* gc = economy::garage_of(GarageControllerScene);
+    common::Garage_link* gc = economy::garage_of(GarageControllerScene);
     if (!gc) {
         // Nothing could record the unlock: leave the drop where it is.
         engine::log("Drop_object: no Garage_controller, " + object().name + " stays");

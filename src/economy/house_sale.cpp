@@ -1,21 +1,20 @@
 #include "economy/house_sale.h"
 
-#include "ads/rotator_reclam.h"
 #include "economy/garage_link.h"
 #include "economy/house_table.h"
 #include "economy/house_texts.h"
-#include "economy/prompt_raise.h"
+#include "common/garage_link.h"
+#include "common/language.h"
+#include "common/raises.h"
+#include "common/wallet.h"
 #include "economy/trigger_tags.h"
+#include "common/view.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
-#include "world/save_keys.h"
+#include "common/save_keys.h"
 
-namespace {
-void show(const engine::Ref<engine::SceneObject>& o, bool on) {
-    if (o) o->set_active(on);
-}
-}  // namespace
+using common::show;
 
 engine::Ref<engine::SceneObject> house_sale::owned_object() const {
     const std::array<engine::Ref<engine::SceneObject>, 3> owned{purchased_house1, purchased_house2,
@@ -43,15 +42,16 @@ void house_sale::start() {
 void house_sale::UpdateInformation() {
     if (text_dialog)
         text_dialog->text =
-            economy::house_texts::seller_speech(dialog_stage, economy::speaks_russian(garage_controller), player_name);
+            economy::house_texts::seller_speech(dialog_stage, common::language_on(garage_controller), player_name,
+                                                {price, income_per_minute});
 }
 
 void house_sale::on_trigger_stay(engine::Collider& other) {
     // Once sold the seller offers nothing more, even before the volume is off.
     if (dialog_stage == sold_stage || !economy::has_tag(other, economy::player_tag)) return;
-    if (UI_game_buttonBuyHouse_text)
+    if (UI_game_buttonBuyHouse_text && economy::house(count_this_house))
         UI_game_buttonBuyHouse_text->text = economy::house_texts::seller_button(
-            count_this_house, economy::speaks_russian(garage_controller), Garage_controller::moneys >= price);
+            common::language_on(garage_controller), common::balance(common::Coin::money) >= price, price);
     show(UI_game_buttonBuyHouse, true);
 }
 
@@ -62,16 +62,15 @@ void house_sale::on_trigger_exit(engine::Collider& other) {
 void house_sale::ButtonBuyHouse() {
     const economy::House* house = economy::house(count_this_house);
     if (!house || dialog_stage == sold_stage) return;
-    if (Garage_controller::moneys < price) {
+    if (common::balance(common::Coin::money) < price) {
         play(click);
-        rotator_reclam::reclam_on_easy = true;
+        common::raise_easy_ad();
         return;
     }
-    Garage_controller::moneys -= price;
+    common::add_to_wallet(common::Coin::money, -price, common::Keep::stored);
     engine::Prefs& prefs = engine::prefs();
-    prefs.set_int(save_keys::moneys_save.name, Garage_controller::moneys);
     save_keys::write_marker(prefs, *house->key);
-    if (Garage_controller* gc = economy::garage_of(garage_controller)) gc->*house->income_flag = true;
+    if (common::Garage_link* gc = common::garage_link(garage_controller)) gc->set_house_income(house->number, true);
     show(owned_object(), true);
     dialog_stage = sold_stage;
     UpdateInformation();
@@ -80,13 +79,10 @@ void house_sale::ButtonBuyHouse() {
     show(mission_round, false);
     show(UI_game_buttonBuyHouse, false);
     start_routine(my_destroy());
-    economy::raise_prompt(house->prompt);
+    common::raise_prompt(house->prompt);
 }
 
 void house_sale::play(const engine::ClipRef& clip) {
-    auto* source = object().get<engine::AudioSource>();
-    if (!source || !clip) return;
-    source->clip = clip;
-    source->play();
+    common::play_on_own_source(*this, clip);
 }
 

@@ -17,6 +17,8 @@ public:
     engine::Ref<engine::SceneObject> mission_round;
     int count_this_house = 0;
     int price = 0;
+    // What the bought house pays each minute, as the seller says it.
+    int income_per_minute = 0;
     engine::Ref<engine::SceneObject> purchased_house1;
     engine::Ref<engine::SceneObject> purchased_house2;
     engine::Ref<engine::SceneObject> purchased_house3;

@@ -1,25 +1,24 @@
 #pragma once
-// The three houses for sale: the key that marks each bought, the income
-// request on the garage controller and the prompt raised at the purchase.
+// The three houses for sale: the key that marks each bought and the prompt
+// raised at the purchase. The number names the income on the garage controller.
 
 #include <array>
+#include <cstddef>
 
-#include "garage/Garage_controller.h"
-#include "world/save_keys.h"
+#include "common/save_keys.h"
 
 namespace economy {
 
 struct House {
     int number;
     const save_keys::Key* key;
-    bool Garage_controller::*income_flag;
     int prompt;
 };
 
 inline const std::array<House, 3> houses{{
-    {1, &save_keys::purchased_house1_save, &Garage_controller::add_money_forPurchaseHouse1, 3},
-    {2, &save_keys::purchased_house2_save, &Garage_controller::add_money_forPurchaseHouse2, 4},
-    {3, &save_keys::purchased_house3_save, &Garage_controller::add_money_forPurchaseHouse3, 5},
+    {1, &save_keys::purchased_house1_save, 3},
+    {2, &save_keys::purchased_house2_save, 4},
+    {3, &save_keys::purchased_house3_save, 5},
 }};
 
 // House 1..3, or null.

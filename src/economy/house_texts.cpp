@@ -1,26 +1,24 @@
 #include "economy/house_texts.h"
 
 #include <array>
+#include <string>
 
 namespace economy::house_texts {
 
 namespace {
 
-struct Pair {
-    const char* english;
-    const char* russian;
-};
-
-const char* pick(const Pair& p, bool russian) { return russian ? p.russian : p.english; }
+using common::Language;
+using common::pick;
+using common::Words;
 
 // A text around the name: before + name + after.
 struct Framed {
-    Pair before;
-    Pair after;
+    Words before;
+    Words after;
 };
 
-std::string frame(const Framed& f, bool russian, const std::string& name) {
-    return std::string(pick(f.before, russian)) + name + pick(f.after, russian);
+std::string frame(const Framed& f, Language language, const std::string& name) {
+    return pick(f.before, language) + name + pick(f.after, language);
 }
 
 const Framed greeting_man{
@@ -46,64 +44,83 @@ const std::array<Framed, 3> plates{{
     {{"Room No.4 Owner ", "Комната №4 Проживает: "}, {"", ""}},
 }};
 
-const std::array<Framed, 4> seller{{
-    {{"I'm glad to see you ", "Рад тебя видеть "},
-     {"! Do you prefer country life? This excellent two-floor house sells for only 10,000. Every minute you are "
-      "in the game, it will bring you 100 money.",
-      "! Предпочитаешь загородную жизнь? Этот отличиный двухэтажный дом продается всего лишь за 10,000. Каждую "
-      "минуту пока ты в игре он будет приносить тебе 100 денег."}},
-    {{"I'm glad to see you ", "Рад тебя видеть "},
-     {"! City center and excellent transport accessibility. This apartment is being sold for 7000. Every minute "
-      "you are in the game, it will bring you 60 money.",
-      "! Центр города и отличная транспортная доступность. Эта квартира продается за 7,000. Каждую минуту пока "
-      "ты в игре она будет приносить тебе 60 денег."}},
-    {{"I'm glad to see you ", "Рад тебя видеть "},
-     {"! Hmm, this is for not rich people, a dorm room for 4000. Every minute you are in the game, it will bring "
-      "you 40 money.",
-      "! Хм, вариант для не слишком богатых людей мягко говоря, комната в общежитии за 4,000. Каждую минуту "
-      "пока ты в игре она будет приносить тебе 40 денег."}},
-    {{"Great deal, here are your keys. Good by ", "Отличная сделка, вот ваши ключи. До встречи "}, {"!", "!"}},
+// The offer of house 1..3: its pitch before the price, between the price and
+// the income, and after the income.
+struct Pitch {
+    Words before_price;
+    Words before_income;
+    Words after_income;
+};
+
+const Words glad_to_see{"I'm glad to see you ", "Рад тебя видеть "};
+
+const std::array<Pitch, 3> pitches{{
+    {{"! Do you prefer country life? This excellent two-floor house sells for only ",
+      "! Предпочитаешь загородную жизнь? Этот отличиный двухэтажный дом продается всего лишь за "},
+     {". Every minute you are in the game, it will bring you ", ". Каждую минуту пока ты в игре он будет приносить тебе "},
+     {" money.", " денег."}},
+    {{"! City center and excellent transport accessibility. This apartment is being sold for ",
+      "! Центр города и отличная транспортная доступность. Эта квартира продается за "},
+     {". Every minute you are in the game, it will bring you ",
+      ". Каждую минуту пока ты в игре она будет приносить тебе "},
+     {" money.", " денег."}},
+    {{"! Hmm, this is for not rich people, a dorm room for ",
+      "! Хм, вариант для не слишком богатых людей мягко говоря, комната в общежитии за "},
+     {". Every minute you are in the game, it will bring you ",
+      ". Каждую минуту пока ты в игре она будет приносить тебе "},
+     {" money.", " денег."}},
 }};
 
-const std::array<Pair, 3> buy_labels{{
-    {"Buy for 10,000", "Купить за 10,000"},
-    {"Buy for 7,000", "Купить за 7,000"},
-    {"Buy for 4,000", "Купить за 4,000"},
-}};
-const Pair not_enough{"Not enough money", "Не хватает денег"};
+const Framed sold{{"Great deal, here are your keys. Good by ", "Отличная сделка, вот ваши ключи. До встречи "},
+                  {"!", "!"}};
+
+const Words buy_for{"Buy for ", "Купить за "};
+const Words not_enough{"Not enough money", "Не хватает денег"};
 
 bool valid_house(int house) { return house >= 1 && house <= 3; }
 
 }  // namespace
 
-std::optional<std::string> dealer_greeting(bool russian, int sex, const std::string& name) {
-    if (sex == 1) return frame(greeting_man, russian, name);
-    if (sex == 2) return frame(greeting_woman, russian, name);
+std::string amount(int value) {
+    std::string digits = std::to_string(value);
+    const std::size_t first_digit = value < 0 ? 1 : 0;
+    for (std::size_t i = digits.size(); i > first_digit + 3; i -= 3) digits.insert(i - 3, ",");
+    return digits;
+}
+
+std::optional<std::string> dealer_greeting(Language language, int sex, const std::string& name) {
+    if (sex == 1) return frame(greeting_man, language, name);
+    if (sex == 2) return frame(greeting_woman, language, name);
     return std::nullopt;
 }
 
-std::string dealer_marked(bool russian, const std::string& name) { return frame(marked, russian, name); }
+std::string dealer_marked(Language language, const std::string& name) { return frame(marked, language, name); }
 
-std::optional<std::string> dealer_button(bool russian, int sex) {
-    if (!russian) return std::string("understand");
+std::optional<std::string> dealer_button(Language language, int sex) {
+    if (language == Language::english) return std::string("understand");
     if (sex == 1) return std::string("понял");
     if (sex == 2) return std::string("поняла");
     return std::nullopt;
 }
 
-std::string owner_plate(int house, bool russian, const std::string& name) {
+std::string owner_plate(int house, Language language, const std::string& name) {
     if (!valid_house(house)) return {};
-    return frame(plates[static_cast<std::size_t>(house - 1)], russian, name);
+    return frame(plates[static_cast<std::size_t>(house - 1)], language, name);
 }
 
-std::string seller_speech(int stage, bool russian, const std::string& name) {
-    if (stage < 1 || stage > 4) return {};
-    return frame(seller[static_cast<std::size_t>(stage - 1)], russian, name);
+std::string seller_speech(int stage, Language language, const std::string& name, const Offer& offer) {
+    if (stage == 4) return frame(sold, language, name);
+    if (!valid_house(stage)) return {};
+    const Pitch& p = pitches[static_cast<std::size_t>(stage - 1)];
+    // The English speeches write four-digit prices without a separator.
+    const std::string price = language == Language::english && offer.price < 10000 ? std::to_string(offer.price)
+                                                                                   : amount(offer.price);
+    return pick(glad_to_see, language) + name + pick(p.before_price, language) + price +
+           pick(p.before_income, language) + std::to_string(offer.income_per_minute) + pick(p.after_income, language);
 }
 
-std::string seller_button(int house, bool russian, bool can_afford) {
-    if (!valid_house(house)) return {};
-    return pick(can_afford ? buy_labels[static_cast<std::size_t>(house - 1)] : not_enough, russian);
+std::string seller_button(Language language, bool can_afford, int price) {
+    return can_afford ? pick(buy_for, language) + amount(price) : pick(not_enough, language);
 }
 
 }  // namespace economy::house_texts

@@ -4,18 +4,16 @@
 #include "economy/house_sale.h"
 #include "economy/house_table.h"
 #include "economy/house_texts.h"
-#include "economy/prompt_raise.h"
+#include "common/language.h"
+#include "common/raises.h"
 #include "economy/trigger_tags.h"
+#include "common/view.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
-#include "world/save_keys.h"
+#include "common/save_keys.h"
 
-namespace {
-void show(const engine::Ref<engine::SceneObject>& o, bool on) {
-    if (o) o->set_active(on);
-}
-}  // namespace
+using common::show;
 
 std::array<engine::Ref<engine::SceneObject>, 3> houses_sentence_buy::sellers() const {
     return {house_sale_01, house_sale_02, house_sale_03};
@@ -27,13 +25,13 @@ std::array<engine::Ref<engine::SceneObject>, 3> houses_sentence_buy::owned() con
 
 void houses_sentence_buy::awake() {
     garage_controller = scene().find(economy::garage_controller_name);
-    Garage_controller* gc = economy::garage_of(garage_controller);
+    common::Garage_link* gc = economy::garage_of(garage_controller);
     const auto seller_objects = sellers();
     const auto owned_objects = owned();
     for (std::size_t i = 0; i < economy::houses.size(); ++i) {
         const economy::House& house = economy::houses[i];
         const bool bought = save_keys::exists(engine::prefs(), *house.key);
-        if (gc) gc->*house.income_flag = bought;
+        if (gc) gc->set_house_income(house.number, bought);
         show(owned_objects[i], bought);
         if (bought && seller_objects[i]) {
             if (auto* seller = seller_objects[i]->get<house_sale>())
@@ -69,25 +67,25 @@ void houses_sentence_buy::start() {
 
 void houses_sentence_buy::UpdateInformation() {
     namespace texts = economy::house_texts;
-    const bool russian = economy::speaks_russian(garage_controller);
+    const common::Language language = common::language_on(garage_controller);
     if (text_dialog) {
         if (dialog_stage == 0) {
-            if (auto greeting = texts::dealer_greeting(russian, sex_charact, player_name))
+            if (auto greeting = texts::dealer_greeting(language, sex_charact, player_name))
                 text_dialog->text = *greeting;
         } else {
-            text_dialog->text = texts::dealer_marked(russian, player_name);
+            text_dialog->text = texts::dealer_marked(language, player_name);
         }
     }
     const std::array<engine::Ref<engine::Text>, 3> plates{table_purchased_house_1, table_purchased_house_2,
                                                           table_purchased_house_3};
     for (std::size_t i = 0; i < plates.size(); ++i)
-        if (plates[i]) plates[i]->text = texts::owner_plate(static_cast<int>(i) + 1, russian, player_name);
+        if (plates[i]) plates[i]->text = texts::owner_plate(static_cast<int>(i) + 1, language, player_name);
 }
 
 void houses_sentence_buy::on_trigger_stay(engine::Collider& other) {
     if (sentence_buy_house != 0 || !economy::has_tag(other, economy::player_tag)) return;
     show(UI_game_buttonBuyHouse, true);
-    const auto label = economy::house_texts::dealer_button(economy::speaks_russian(garage_controller), sex_charact);
+    const auto label = economy::house_texts::dealer_button(common::language_on(garage_controller), sex_charact);
     if (label && UI_game_buttonBuyHouse_text) UI_game_buttonBuyHouse_text->text = *label;
 }
 
@@ -101,7 +99,7 @@ void houses_sentence_buy::ButtonUnderstand() {
     show_sellers(true);
     sentence_buy_house = 1;
     save_keys::write_marker(engine::prefs(), save_keys::sentence_buy_house_save);
-    economy::raise_prompt(prompt_houses_marked);
+    common::raise_prompt(prompt_houses_marked);
     start_routine(my_destroy());
     show(UI_game_buttonBuyHouse, false);
 }

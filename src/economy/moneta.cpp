@@ -3,18 +3,14 @@
 #include <cmath>
 
 #include "economy/trigger_tags.h"
-#include "garage/wallet.h"
-#include "garage/Garage_controller.h"
+#include "common/wallet.h"
+#include "common/view.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/collider.h"
-#include "world/save_keys.h"
+#include "common/save_keys.h"
 
-namespace {
-void show(const engine::Ref<engine::SceneObject>& o, bool on) {
-    if (o) o->set_active(on);
-}
-}  // namespace
+using common::show;
 
 void moneta::awake() {
     show(goldpartmodel, false);
@@ -47,14 +43,12 @@ void moneta::on_trigger_enter(engine::Collider& other) {
     if (taken_ || !economy::is_player_or_vehicle(other)) return;
     taken_ = true;
 
-    engine::Prefs& prefs = engine::prefs();
     if (money_change) {
-        wallet::add_money(Garage_controller::moneys, engine::random().range_int(money_min, money_max));
-        prefs.set_int(save_keys::moneys_save.name, Garage_controller::moneys);
+        common::add_to_wallet(common::Coin::money, engine::random().range_int(money_min, money_max),
+                              common::Keep::stored);
     }
     if (crystal_change) {
-        wallet::add_money(Garage_controller::gold_parts, 1);
-        prefs.set_int(save_keys::goldparts_save.name, Garage_controller::gold_parts);
+        common::add_to_wallet(common::Coin::gold_parts, 1, common::Keep::stored);
     }
     if (ring_sound_destroy) scene().clone(ring_sound_destroy, transform().position(), transform().rotation());
     scene().destroy(object());

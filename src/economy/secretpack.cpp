@@ -2,14 +2,13 @@
 
 #include <cmath>
 
-#include "economy/prompt_raise.h"
-#include "garage/wallet.h"
-#include "garage/Garage_controller.h"
-#include "garage/Nitro.h"
+#include "common/raises.h"
+#include "common/collection.h"
+#include "common/wallet.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/collider.h"
-#include "world/save_keys.h"
+#include "common/save_keys.h"
 
 void secretpack::start() {
     if (engine::prefs().has(save_keys::secretpack_key(pack_nomber))) scene().destroy(object());
@@ -28,7 +27,7 @@ void secretpack::on_trigger_enter(engine::Collider& other) {
 
     engine::Prefs& prefs = engine::prefs();
     count_find();
-    prefs.set_int(save_keys::secretpack_save.name, Garage_controller::secretpack);
+    prefs.set_int(save_keys::secretpack_save.name, common::Collection::secretpack);
     prefs.set_int(save_keys::secretpack_key(pack_nomber), 1);
 
     if (ring_sound_destroy) scene().clone(ring_sound_destroy, transform().position(), transform().rotation());
@@ -38,20 +37,20 @@ void secretpack::on_trigger_enter(engine::Collider& other) {
 // The city holds more packs than the target: the count stops at the target,
 // and the milestones happen once, on the find that reaches them.
 void secretpack::count_find() {
-    const int target = Garage_controller::secretpack_maxcount;
-    int& count = Garage_controller::secretpack;
+    const int target = common::Collection::secretpack_maxcount;
+    int& count = common::Collection::secretpack;
     if (target > 0 && count >= target) return;
     ++count;
 
-    if (count == 1) economy::raise_prompt(prompt_first);
+    if (count == 1) common::raise_prompt(prompt_first);
     if (count == target / 2) {
-        economy::raise_prompt(prompt_half);
-        wallet::add_money(Garage_controller::moneys, bonus_money);
+        common::raise_prompt(prompt_half);
+        common::add_to_wallet(common::Coin::money, bonus_money, common::Keep::in_memory);
     }
     if (count == target) {
-        economy::raise_prompt(prompt_all);
+        common::raise_prompt(prompt_all);
         save_keys::write_marker(engine::prefs(), save_keys::nitro_unlocked);
-        Nitro::nitro_unlocked = true;
-        wallet::add_money(Garage_controller::moneys, bonus_money);
+        common::Collection::nitro_unlocked = true;
+        common::add_to_wallet(common::Coin::money, bonus_money, common::Keep::in_memory);
     }
 }

@@ -1,12 +1,12 @@
 #include "garage/GarageDoors.h"
 
-#include "garage/Garage_controller.h"
-#include "garage/view_helpers.h"
+#include "common/language.h"
+#include "common/view.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
 
-using garage_view::show;
+using common::show;
 
 namespace {
 bool tagged(const engine::Collider& c, const char* tag) { return c.object().tag == tag; }
@@ -31,10 +31,10 @@ void GarageDoors::start() {
 
 engine::AudioSource* GarageDoors::motor() const { return object().get<engine::AudioSource>(); }
 
-bool GarageDoors::russian() const {
-    const Garage_controller* g = garage_controller ? garage_controller->get<Garage_controller>() : nullptr;
-    return g && g->language_nomber == 1.0f;
-}
+namespace {
+const common::Words open_garage{"Open garage", "Открыть гараж"};
+const common::Words close_garage{"Close garage", "Закрыть гараж"};
+}  // namespace
 
 void GarageDoors::on_trigger_stay(engine::Collider& other) {
     if (!tagged(other, "Player")) return;
@@ -42,9 +42,8 @@ void GarageDoors::on_trigger_stay(engine::Collider& other) {
         show(button_door, false);
         return;
     }
-    const char* label = door_opened ? (russian() ? "Закрыть гараж" : "Close garage")
-                                    : (russian() ? "Открыть гараж" : "Open garage");
-    garage_view::set_text(button_door_text, label);
+    common::set_text(button_door_text,
+                     common::pick(door_opened ? close_garage : open_garage, common::language_on(garage_controller)));
     show(button_door, true);
 }
 

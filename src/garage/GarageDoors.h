@@ -31,7 +31,7 @@ public:
     static constexpr float arrive_distance = 0.1f;
 
     engine::Ref<engine::SceneObject> garage_door;
-    float garage_up_offset = 3.4f;
+    float garage_up_offset = 0.0f;  // set in the scene
     engine::Ref<engine::SceneObject> button_door;
     engine::Ref<engine::Text> button_door_text;
     engine::ClipRef garageautomoving_sound;
@@ -53,6 +53,5 @@ public:
 private:
     // Moves the door towards target; true once it has arrived.
     bool move_door_towards(const engine::Vec3& target);
-    bool russian() const;
     engine::AudioSource* motor() const;
 };

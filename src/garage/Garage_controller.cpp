@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "garage/Upgrade_tuning.h"
-#include "garage/view_helpers.h"
-#include "garage/wallet.h"
+#include "common/view.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
-#include "world/save_keys.h"
+#include "common/save_keys.h"
 
-using garage_view::show;
+using common::show;
 
 namespace {
 
@@ -68,10 +67,11 @@ void Garage_controller::load_saved_game() {
         language_nomber = russian_system_language() ? 1.0f : 0.0f;
         prefs.set_float(language.name, language_nomber);
     }
-    garage_view::set_text(text_player_name, prefs.get_string(playername_save.name));
+    common::set_text(text_player_name, prefs.get_string(playername_save.name));
 
-    moneys = std::max(0, read_int(prefs, moneys_save));
-    gold_parts = std::max(0, read_int(prefs, goldparts_save));
+    common::write_wallet(common::Coin::money, std::max(0, read_int(prefs, moneys_save)), common::Keep::in_memory);
+    common::write_wallet(common::Coin::gold_parts, std::max(0, read_int(prefs, goldparts_save)),
+                         common::Keep::in_memory);
     secretpack = std::clamp(read_int(prefs, secretpack_save), 0, secretpack_total);
     secretpack_maxcount = secretpack_total;
 
@@ -95,8 +95,8 @@ void Garage_controller::start() {
 
 void Garage_controller::update() {
     const float dt = engine::time().delta();
-    garage_view::set_text(text_money_ingame, std::to_string(moneys));
-    garage_view::set_text(text_gold_parts_ingame, std::to_string(gold_parts));
+    common::set_text(text_money_ingame, std::to_string(moneys));
+    common::set_text(text_gold_parts_ingame, std::to_string(gold_parts));
     step_blackout(dt);
     step_drop_panel(dt);
 
@@ -137,39 +137,25 @@ void Garage_controller::step_drop_panel(float dt) {
 }
 
 void Garage_controller::start_house_income() {
-    if (add_money_forPurchaseHouse1) {
-        start_routine(add_moneyH_1());
-        add_money_forPurchaseHouse1 = false;
+    bool* requests[] = {&add_money_forPurchaseHouse1, &add_money_forPurchaseHouse2, &add_money_forPurchaseHouse3};
+    for (std::size_t i = 0; i < house_income.size(); ++i) {
+        if (!*requests[i]) continue;
+        *requests[i] = false;
+        // An income the scene left unset pays nothing.
+        if (house_income[i].every_seconds > 0.0f) start_routine(add_moneyH(house_income[i]));
     }
-    if (add_money_forPurchaseHouse2) {
-        start_routine(add_moneyH_2());
-        add_money_forPurchaseHouse2 = false;
-    }
-    if (add_money_forPurchaseHouse3) {
-        start_routine(add_moneyH_3());
-        add_money_forPurchaseHouse3 = false;
-    }
+}
+
+void Garage_controller::set_house_income(int house, bool on) {
+    bool* flags[] = {&add_money_forPurchaseHouse1, &add_money_forPurchaseHouse2, &add_money_forPurchaseHouse3};
+    if (house >= 1 && house <= 3) *flags[house - 1] = on;
 }
 
 // House income is added in memory only; the periodic wallet save stores it.
-engine::Routine Garage_controller::add_moneyH_1() {
+engine::Routine Garage_controller::add_moneyH(House_income income) {
     while (true) {
-        co_await engine::wait_seconds(1.8f);
-        wallet::add_money(moneys, 3);
-    }
-}
-
-engine::Routine Garage_controller::add_moneyH_2() {
-    while (true) {
-        co_await engine::wait_seconds(1.0f);
-        wallet::add_money(moneys, 1);
-    }
-}
-
-engine::Routine Garage_controller::add_moneyH_3() {
-    while (true) {
-        co_await engine::wait_seconds(1.5f);
-        wallet::add_money(moneys, 1);
+        co_await engine::wait_seconds(income.every_seconds);
+        common::add_to_wallet(common::Coin::money, income.amount, common::Keep::in_memory);
     }
 }
 
@@ -200,8 +186,5 @@ void Garage_controller::GiveDropToMe(int identifier) {
 Upgrade_tuning* Garage_controller::tuning() const { return object().get<Upgrade_tuning>(); }
 
 void Garage_controller::play_sound(const engine::ClipRef& clip) {
-    auto* source = object().get<engine::AudioSource>();
-    if (!source || !clip) return;
-    source->clip = clip;
-    source->play();
+    common::play_on_own_source(*this, clip);
 }

@@ -7,6 +7,9 @@
 #include <array>
 #include <string>
 
+#include "common/collection.h"
+#include "common/garage_link.h"
+#include "common/wallet.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/media/audio.h"
@@ -17,16 +20,17 @@ class SceneObject;
 }
 class Upgrade_tuning;
 
-class Garage_controller : public engine::Component {
+class Garage_controller : public engine::Component, public common::Garage_link {
 public:
     using ObjectRef = engine::Ref<engine::SceneObject>;
     using TextRef = engine::Ref<engine::Text>;
 
-    // The wallet and shared settings, filled from the store at every city load.
-    inline static int moneys = 0;
-    inline static int gold_parts = 0;
-    inline static int secretpack = 0;
-    inline static int secretpack_maxcount = 0;
+    // The wallet and the pack count (kept in common/) and the quality setting,
+    // filled from the store at every city load.
+    inline static int& moneys = common::Wallet::moneys;
+    inline static int& gold_parts = common::Wallet::gold_parts;
+    inline static int& secretpack = common::Collection::secretpack;
+    inline static int& secretpack_maxcount = common::Collection::secretpack_maxcount;
     inline static int game_quality = 0;
 
     static constexpr int secretpack_total = 20;
@@ -102,6 +106,12 @@ public:
         text_changesuspension, text_changespoiler, text_nitro_complete, text_nitro_unlocked,
         text_garage_button;
 
+    // Set in the scene: what bought house 1..3 pays, `amount` every `every_seconds`.
+    struct House_income {
+        int amount = 0;
+        float every_seconds = 0.0f;
+    };
+    std::array<House_income, 3> house_income{};
     // House income requests, set by the house sellers.
     bool add_money_forPurchaseHouse1 = false;
     bool add_money_forPurchaseHouse2 = false;
@@ -115,7 +125,9 @@ public:
 
     void BlackOutDisplay();
     // Announces and records a found part drop (1..6); other identifiers do nothing.
-    void GiveDropToMe(int identifier);
+    void GiveDropToMe(int identifier) override;
+    float language_number() const override { return language_nomber; }
+    void set_house_income(int house, bool on) override;
     // Refreshes every garage text and applies the upgrade tables and the quality.
     void InsertAllText();
 
@@ -155,7 +167,5 @@ private:
     void start_house_income();
     Upgrade_tuning* tuning() const;
 
-    engine::Routine add_moneyH_1();
-    engine::Routine add_moneyH_2();
-    engine::Routine add_moneyH_3();
+    engine::Routine add_moneyH(House_income income);
 };

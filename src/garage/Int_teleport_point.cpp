@@ -1,11 +1,11 @@
 #include "garage/Int_teleport_point.h"
 
 #include "garage/Garage_controller.h"
+#include "platform/core/scene.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/collider.h"
-#include "world/GameControl.h"
-#include "world/Game_controller.h"
+#include "platform/vehicle_kit/get_in_sensor.h"
 
 namespace {
 const engine::Color interior_ambient{0.2f, 0.2f, 0.2f, 1};
@@ -13,15 +13,18 @@ const engine::Color city_ambient{0.65f, 0.65f, 0.65f, 1};
 }  // namespace
 
 void Int_teleport_point::start() {
-    if (game_controller_object)
-        if (auto* world = game_controller_object->get<Game_controller>()) main_player = world->main_game_player;
+    // The character the game kept is the one that carries the get-in sensor.
+    if (!main_player)
+        if (auto* sensor = scene().find_component<engine::GetInSensor>()) main_player = sensor->object();
     if (int_lights && main_player)
         int_lights->set_active(engine::distance(main_player->transform.position(), int_lights->transform.position()) <
                                lit_distance);
 }
 
 void Int_teleport_point::on_trigger_enter(engine::Collider& other) {
-    if (other.object().tag == "Player" && !GameControl::driving) Teleport();
+    if (other.object().tag != "Player") return;
+    const auto* sensor = other.object().get<engine::GetInSensor>();
+    if (!(sensor && sensor->seated())) Teleport();
 }
 
 void Int_teleport_point::Teleport() {

@@ -18,8 +18,8 @@ public:
     bool teleport_to_city = false;
     engine::Ref<engine::SceneObject> teleport_point;
     engine::Ref<engine::SceneObject> int_lights;
-    engine::Ref<engine::SceneObject> game_controller_object;
     engine::Ref<engine::SceneObject> garage_controller_object;
+    // Set by the scene; when empty, the character with the get-in sensor.
     engine::Ref<engine::SceneObject> main_player;
 
     void start() override;

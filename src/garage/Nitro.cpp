@@ -1,13 +1,13 @@
 #include "garage/Nitro.h"
 
-#include "garage/view_helpers.h"
+#include "common/view.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/media/widgets.h"
 #include "platform/vehicle_kit/vehicle_car.h"
-#include "world/save_keys.h"
+#include "common/save_keys.h"
 
-using garage_view::show;
+using common::show;
 
 namespace {
 // The boost ends, and the button returns, this long before their timers run out.

@@ -3,6 +3,7 @@
 // triples the engine power and raises the forward speed limit by 30 % for a
 // while, then the button comes back after a reload. Sits on the player's car.
 
+#include "common/collection.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/media/audio.h"
@@ -13,16 +14,16 @@ class SceneObject;
 
 class Nitro : public engine::Component {
 public:
-    inline static bool nitro_unlocked = false;
+    inline static bool& nitro_unlocked = common::Collection::nitro_unlocked;
 
     static constexpr float power_factor = 3.0f;
     static constexpr float speed_factor = 1.3f;
 
     bool nitro = false;  // a boost or its reload is under way
     float nitro_timer = 0.0f;
-    float nitro_maxtimer = 6.0f;
+    float nitro_maxtimer = 0.0f;  // set in the scene, as is the reload time
     float nitro_reload_curtimer = 0.0f;
-    float nitro_reload_maxtimer = 20.0f;
+    float nitro_reload_maxtimer = 0.0f;
     float carPowerSaveFloat = 0.0f;
     float carSpeedSaveFloat = 0.0f;
 

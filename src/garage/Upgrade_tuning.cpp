@@ -2,14 +2,22 @@
 
 #include <algorithm>
 
-#include "ads/rotator_reclam.h"
+#include "common/language.h"
+#include "common/raises.h"
+#include "common/wallet.h"
 #include "garage/Garage_controller.h"
+#include "common/view.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/vehicle_kit/vehicle_car.h"
-#include "world/save_keys.h"
+#include "common/save_keys.h"
+
+using common::show;
+using common::set_text;
 
 namespace {
+
+const common::Words demount_text{"demount", "убрать"};
 
 using namespace save_keys;
 
@@ -39,13 +47,7 @@ constexpr float dap_height = 0.2f;
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
-void show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) object->set_active(shown);
-}
 
-void set_text(const engine::Ref<engine::Text>& widget, const std::string& text) {
-    if (widget) widget->text = text;
-}
 
 // The current option's button hidden and its tick shown; the others the
 // reverse. A choice outside 1..N changes nothing.
@@ -99,10 +101,7 @@ void Upgrade_tuning::start() {
 Garage_controller* Upgrade_tuning::controller() const { return object().get<Garage_controller>(); }
 
 void Upgrade_tuning::play_sound(const engine::ClipRef& clip) {
-    auto* source = object().get<engine::AudioSource>();
-    if (!source || !clip) return;
-    source->clip = clip;
-    source->play();
+    common::play_on_own_source(*this, clip);
 }
 
 // ---- Applying the choices -------------------------------------------------
@@ -159,9 +158,9 @@ void Upgrade_tuning::DapCar() {
 
 void Upgrade_tuning::InsertAllParametrs() {
     const Garage_controller* g = controller();
-    const bool russian = g && g->language_nomber == 1.0f;
-    select_text_multilang = russian ? select_text_rus : select_text_eng;
-    set_text(text_spoiler_select[0], russian ? "убрать" : "demount");
+    const common::Language language = common::language_of(g ? g->language_nomber : 0.0f);
+    select_text_multilang = common::pick({select_text_eng, select_text_rus}, language);
+    set_text(text_spoiler_select[0], common::pick(demount_text, language));
 
     // Wheels.
     if (my_wheels >= 1 && my_wheels <= wheel_sets) {
@@ -230,7 +229,7 @@ void Upgrade_tuning::open_menu(int menu) {
     }
     InsertAllParametrs();
     if (Garage_controller* g = controller()) g->InsertAllText();
-    rotator_reclam::reclam_on_easy = true;
+    common::raise_easy_ad();
 }
 
 void Upgrade_tuning::button_select_menu_changewheels() { open_menu(0); }
@@ -242,12 +241,11 @@ void Upgrade_tuning::button_select_menu_changespoiler() { open_menu(4); }
 // ---- Purchases and selections ---------------------------------------------------
 
 bool Upgrade_tuning::pay(int price) {
-    if (Garage_controller::moneys < price) {
+    if (common::balance(common::Coin::money) < price) {
         if (Garage_controller* g = controller()) g->button_shop_enter();
         return false;
     }
-    Garage_controller::moneys -= price;
-    engine::prefs().set_int(moneys_save.name, Garage_controller::moneys);
+    common::add_to_wallet(common::Coin::money, -price, common::Keep::stored);
     return true;
 }
 

@@ -69,7 +69,7 @@ public:
     std::array<ObjectRef, 5> menu_panels;
     std::array<engine::Ref<engine::Image>, 5> menu_icons;
     std::array<TextRef, 5> menu_captions;
-    engine::Color gray_color_buttonspanels{0.55f, 0.55f, 0.55f, 1};
+    engine::Color gray_color_buttonspanels{};  // the menus not chosen; set in the scene
 
     // Items of the menus.
     std::array<ObjectRef, wheel_sets> Button_select_wheel, Image_ok_corner_wheel,
@@ -87,7 +87,7 @@ public:
         Image_block_corner_spoiler, panel_cost_in_spoiler;
     std::array<TextRef, spoiler_options> text_cost_moneys_spoiler, text_spoiler_select;
 
-    std::string select_text_eng = "Select", select_text_rus = "Выбрать";
+    std::string select_text_eng, select_text_rus;  // set in the scene
     std::string select_text_multilang;
 
     engine::ClipRef click_sound, install_sound, purchased_sound, painting_sound;

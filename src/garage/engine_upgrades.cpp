@@ -1,10 +1,11 @@
 // Garage_controller: buying the next engine-power or top-speed level.
 
-#include "ads/rotator_reclam.h"
+#include "common/raises.h"
+#include "common/wallet.h"
 #include "garage/Garage_controller.h"
 #include "garage/Upgrade_tuning.h"
 #include "platform/core/engine.h"
-#include "world/save_keys.h"
+#include "common/save_keys.h"
 
 namespace {
 
@@ -31,21 +32,21 @@ void buy_level(Garage_controller& g, const Upgrade& u) {
     const int money = g.*u.cost_money;
     const int goldparts = g.*u.cost_goldparts;
     const bool can_buy = g.*u.level < Garage_controller::max_engine_lvl &&
-                         Garage_controller::moneys >= money && Garage_controller::gold_parts >= goldparts;
+                         common::balance(common::Coin::money) >= money &&
+                         common::balance(common::Coin::gold_parts) >= goldparts;
     if (!can_buy) {
         g.button_shop_enter();
         return;
     }
-    Garage_controller::moneys -= money;
-    Garage_controller::gold_parts -= goldparts;
+    common::add_to_wallet(common::Coin::money, -money, common::Keep::in_memory);
+    common::add_to_wallet(common::Coin::gold_parts, -goldparts, common::Keep::in_memory);
     g.*u.level += 1;
     engine::Prefs& prefs = engine::prefs();
     prefs.set_int(u.key.name, g.*u.level);
-    prefs.set_int(save_keys::moneys_save.name, Garage_controller::moneys);
-    prefs.set_int(save_keys::goldparts_save.name, Garage_controller::gold_parts);
+    common::store_wallet();
     g.refresh_all();
     if (Upgrade_tuning* t = g.object().get<Upgrade_tuning>()) t->DapCar();
-    rotator_reclam::reclam_on_easy = true;
+    common::raise_easy_ad();
 }
 
 }  // namespace

@@ -9,15 +9,15 @@
 #include "garage/Nitro.h"
 #include "garage/garage_texts.h"
 #include "garage/upgrade_tables.h"
-#include "garage/view_helpers.h"
+#include "common/view.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/vehicle_kit/vehicle_car.h"
-#include "world/save_keys.h"
+#include "common/save_keys.h"
 
-using garage_view::set_color;
-using garage_view::set_text;
-using garage_view::show;
+using common::set_color;
+using common::set_text;
+using common::show;
 
 namespace {
 
@@ -120,9 +120,9 @@ void Garage_controller::InsertAllText() {
     if (game_quality == 2) engine::system().quality_level = quality_level_low;
 
     if (language_nomber == 0.0f || language_nomber == 1.0f) {
-        const bool russian = language_nomber == 1.0f;
+        const common::Language language = common::language_of(language_nomber);
         for (const GarageText& row : garage_texts(power_engine_lvl, maxspeed_lvl))
-            set_text(this->*(row.field), russian ? row.russian : row.english);
+            set_text(this->*(row.field), common::pick(row.words, language));
     }
 
     const bool power_affordable = moneys >= current_cost_money_upgrade_powerengine &&

@@ -2,15 +2,14 @@
 
 #include <vector>
 
-#include "ads/rotator_reclam.h"
-#include "frontend/UIGame_promt.h"
+#include "common/raises.h"
 #include "garage/Garage_controller.h"
 #include "garage/Upgrade_tuning.h"
-#include "garage/view_helpers.h"
+#include "common/view.h"
 #include "platform/core/engine.h"
-#include "world/save_keys.h"
+#include "common/save_keys.h"
 
-using garage_view::show;
+using common::show;
 
 namespace {
 
@@ -80,8 +79,8 @@ void Garage_controller::button_garage_enter() {
 void Garage_controller::button_garage_exit() {
     play_sound(click_sound);
     change_screen(*this, garage_exit);
-    rotator_reclam::reclam_on_hard = true;
-    UIGame_promt::close_window_promt = true;
+    common::raise_hard_ad();
+    common::close_prompt_window();
 }
 
 void Garage_controller::button_upgrade_enter() {
@@ -92,7 +91,7 @@ void Garage_controller::button_upgrade_enter() {
 void Garage_controller::button_upgrade_exit_to_maingarage() {
     play_sound(click_sound);
     change_screen(*this, upgrade_exit);
-    rotator_reclam::reclam_on_easy = true;
+    common::raise_easy_ad();
 }
 
 void Garage_controller::button_tuning_enter() {
@@ -104,7 +103,7 @@ void Garage_controller::button_tuning_enter() {
 void Garage_controller::button_tuning_exit_to_upgrademenu() {
     play_sound(click_sound);
     change_screen(*this, tuning_exit);
-    rotator_reclam::reclam_on_easy = true;
+    common::raise_easy_ad();
 }
 
 void Garage_controller::button_setting_enter() {
@@ -136,7 +135,7 @@ void Garage_controller::button_quality(int qual_int) {
     game_quality = qual_int;
     engine::prefs().set_int(save_keys::GameQuality.name, game_quality);
     refresh_all();
-    rotator_reclam::reclam_on_easy = true;
+    common::raise_easy_ad();
 }
 
 void Garage_controller::button_language(int lang_int) {
@@ -145,7 +144,7 @@ void Garage_controller::button_language(int lang_int) {
     language_nomber = static_cast<float>(lang_int);
     engine::prefs().set_float(save_keys::language.name, language_nomber);
     refresh_all();
-    rotator_reclam::reclam_on_easy = true;
+    common::raise_easy_ad();
 }
 
 void Garage_controller::button_privacy_policy() {

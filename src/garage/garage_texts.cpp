@@ -1,6 +1,6 @@
 #include "garage/garage_texts.h"
 
-#define GARAGE_TEXT(field, en, ru) GarageText{#field, &Garage_controller::field, en, ru}
+#define GARAGE_TEXT(field, en, ru) GarageText{#field, &Garage_controller::field, {en, ru}}
 
 std::vector<GarageText> garage_texts(int power_engine_lvl, int maxspeed_lvl) {
     const std::string power = std::to_string(power_engine_lvl);

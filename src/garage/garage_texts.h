@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "common/language.h"
 #include "garage/Garage_controller.h"
 
 struct GarageText {
     const char* widget;  // the field's name, which is also the widget's object name
     Garage_controller::TextRef Garage_controller::*field;
-    std::string english;
-    std::string russian;
+    common::Words words;
 };
 
 // The two upgrade names carry the levels they are shown with.

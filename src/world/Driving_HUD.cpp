@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "garage/Garage_controller.h"
+#include "common/garage_link.h"
 #include "platform/core/scene.h"
 #include "platform/media/widgets.h"
 #include "platform/vehicle_kit/vehicle_car.h"
@@ -12,16 +12,15 @@ using namespace engine;
 
 void Driving_HUD::start() {
     DrivingInterface::start();
-    if (!garage_controller_obj) garage_controller_obj = scene().find("Garage_controller");
+    if (!garage_controller_obj) garage_controller_obj = scene().find(common::garage_controller_name);
 }
 
-std::string Driving_HUD::speed_label(float speed, bool russian) {
-    return std::to_string(static_cast<long>(speed)) + (russian ? " км/ч" : " km/h");
-}
+namespace {
+const common::Words kilometres_an_hour{" km/h", " км/ч"};
+}  // namespace
 
-bool Driving_HUD::russian() const {
-    const Garage_controller* g = garage_controller_obj ? garage_controller_obj->get<Garage_controller>() : nullptr;
-    return g && g->language_nomber == 1.0f;
+std::string Driving_HUD::speed_label(float speed, common::Language language) {
+    return std::to_string(static_cast<long>(speed)) + common::pick(kilometres_an_hour, language);
 }
 
 void Driving_HUD::before_panel_switch() {
@@ -32,7 +31,7 @@ void Driving_HUD::before_panel_switch() {
     VehicleCar* car = followed_car();
     const float speed = car ? car->speed() : 0.0f;
     const float rpm = car ? car->engine_rpm() : 0.0f;
-    if (speed_text) speed_text->text = speed_label(speed, russian());
+    if (speed_text) speed_text->text = speed_label(speed, common::language_on(garage_controller_obj));
     if (button_outcar)
         button_outcar->set_active(speed < outcar_speed_below && Car_noexit_collider_controll::outcat_possible);
     thisAngle = rpm / 20.0f;

@@ -5,6 +5,7 @@
 // no-exit volumes, and an object shown only while driving. They run every
 // frame before the kit switches its panels.
 
+#include "common/language.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene_object.h"
 #include "platform/vehicle_kit/driving_interface.h"
@@ -23,11 +24,8 @@ public:
     void start() override;
 
     // "57 km/h" / "57 км/ч": the speed truncated towards zero.
-    static std::string speed_label(float speed, bool russian);
+    static std::string speed_label(float speed, common::Language language);
 
 protected:
     void before_panel_switch() override;
-
-private:
-    bool russian() const;
 };

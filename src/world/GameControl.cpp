@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frontend/UIGame_promt.h"
-#include "garage/Garage_controller.h"
+#include "common/raises.h"
+#include "common/garage_link.h"
+#include "common/language.h"
+#include "common/view.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/media/input.h"
@@ -12,6 +14,9 @@
 #include "platform/vehicle_kit/on_foot_control.h"
 #include "platform/vehicle_kit/vehicle_car.h"
 #include "world/Car_noexit_collider_controll.h"
+
+using common::show;
+using common::set_text;
 
 using namespace engine;
 
@@ -22,29 +27,23 @@ const Vec3 closed_rotation{-90, 0, 0};
 // open rotation and labels.
 struct CarPart {
     Vec3 open_rotation;
-    const char* russian_open;
-    const char* russian_close;
-    const char* english_open;
-    const char* english_close;
+    common::Words open;
+    common::Words close;
 };
+
+const common::Words drive_label{"Drive", "За руль"};
 
 const CarPart& part(int k) {
     static const CarPart table[5]{
-        {{-160, 0, 0}, "Открыть багажник", "Закрыть багажник", "Open boot", "Close boot"},
-        {{-25, 0, 0}, "Открыть капот", "Закрыть капот", "Open bonnet", "Close bonnet"},
-        {{-90, -65, 0}, "Открыть дверь", "Закрыть дверь", "Open door", "Close door"},
-        {{-90, -65, 0}, "Открыть дверь", "Закрыть дверь", "Open door", "Close door"},
-        {{-90, 65, 0}, "Открыть дверь", "Закрыть дверь", "Open door", "Close door"},
+        {{-160, 0, 0}, {"Open boot", "Открыть багажник"}, {"Close boot", "Закрыть багажник"}},
+        {{-25, 0, 0}, {"Open bonnet", "Открыть капот"}, {"Close bonnet", "Закрыть капот"}},
+        {{-90, -65, 0}, {"Open door", "Открыть дверь"}, {"Close door", "Закрыть дверь"}},
+        {{-90, -65, 0}, {"Open door", "Открыть дверь"}, {"Close door", "Закрыть дверь"}},
+        {{-90, 65, 0}, {"Open door", "Открыть дверь"}, {"Close door", "Закрыть дверь"}},
     };
     return table[k - 1];
 }
 
-void set_shown(const Ref<SceneObject>& o, bool shown) {
-    if (o) o->set_active(shown);
-}
-void set_text(const Ref<Text>& t, const std::string& s) {
-    if (t) t->text = s;
-}
 }  // namespace
 
 Ref<SceneObject>& GameControl::zone_of(int k) {
@@ -69,14 +68,10 @@ bool GameControl::part_open(int k) const {
     return flags[k - 1];
 }
 
-bool GameControl::russian() const {
-    const SceneObject* g = garage_controller.get();
-    const Garage_controller* gc = g ? g->get<Garage_controller>() : nullptr;
-    return gc && gc->language_nomber == 1.0f;
-}
+common::Language GameControl::language() const { return common::language_on(garage_controller); }
 
 void GameControl::start() {
-    if (!garage_controller) garage_controller = scene().find("Garage_controller");
+    if (!garage_controller) garage_controller = scene().find(common::garage_controller_name);
     if (main_game_camera) vehicleCamera = main_game_camera->get<VehicleCamera>();
     if (!vehicleCamera) vehicleCamera = scene().find_component<VehicleCamera>();
     opencar_trigger_control = 0;
@@ -91,7 +86,7 @@ void GameControl::GetInVehicle() {
     Car_noexit_collider_controll::outcat_possible = true;
     close_all_elements = true;
     close_all_elements_timer = 3.0f;
-    UIGame_promt::prompt_stopactive = true;
+    common::stop_prompt();
 }
 
 void GameControl::GetOutVehicle() {
@@ -125,39 +120,38 @@ void GameControl::update() {
 
 void GameControl::button_block() {
     if (!(active_open_elements && !driving)) {
-        set_shown(button_open_carElements, false);
+        show(button_open_carElements, false);
         return;
     }
-    const bool ru = russian();
-    set_text(button_incar_text, ru ? "За руль" : "Drive");
+    const common::Language language = this->language();
+    set_text(button_incar_text, common::pick(drive_label, language));
     if (opencar_trigger_control == 6) {
-        set_shown(button_open_carElements, false);
-        for (int k = 1; k <= 5; ++k) set_shown(zone_of(k), false);
+        show(button_open_carElements, false);
+        for (int k = 1; k <= 5; ++k) show(zone_of(k), false);
     }
     if (opencar_trigger_control == 0) {
-        set_shown(button_open_carElements, false);
-        for (int k = 1; k <= 5; ++k) set_shown(zone_of(k), true);
+        show(button_open_carElements, false);
+        for (int k = 1; k <= 5; ++k) show(zone_of(k), true);
         set_text(openbut_text, "");
     }
     const int k = opencar_trigger_control;
     if (k >= 1 && k <= 5 && !open_element) {
-        set_shown(button_open_carElements, true);
-        for (int z = 1; z <= 5; ++z) set_shown(zone_of(z), z == k);
+        show(button_open_carElements, true);
+        for (int z = 1; z <= 5; ++z) show(zone_of(z), z == k);
         const CarPart& p = part(k);
         openclose = !open_flag(k);
-        set_text(openbut_text, openclose ? (ru ? p.russian_open : p.english_open)
-                                         : (ru ? p.russian_close : p.english_close));
+        set_text(openbut_text, common::pick(openclose ? p.open : p.close, language));
     }
 }
 
 void GameControl::close_all_block() {
     if (!close_all_elements) return;
-    set_shown(button_open_carElements, false);
+    show(button_open_carElements, false);
     close_all_elements_timer -= time().delta();
     for (int k = 1; k <= 5; ++k)
         if (open_flag(k)) turn_towards(object_of(k), closed_rotation, close_all_speed);
     if (close_all_elements_timer <= 0.0f) {
-        set_shown(button_open_carElements, true);
+        show(button_open_carElements, true);
         close_all_elements = false;
         for (int k = 1; k <= 5; ++k) open_flag(k) = false;
     }
@@ -165,7 +159,7 @@ void GameControl::close_all_block() {
 
 void GameControl::single_part_block() {
     if (!open_element) return;
-    set_shown(button_open_carElements, false);
+    show(button_open_carElements, false);
     open_element_timer -= time().delta();
     const int k = opencar_trigger_control;
     if (k >= 1 && k <= 5) {
@@ -174,7 +168,7 @@ void GameControl::single_part_block() {
         else turn_towards(object_of(k), part(k).open_rotation, open_one_speed);
     }
     if (open_element_timer <= 0.0f) {
-        set_shown(button_open_carElements, true);
+        show(button_open_carElements, true);
         if (current_trigger >= 1 && current_trigger <= 5) open_flag(current_trigger) = !open_flag(current_trigger);
         open_element = false;
     }

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "common/language.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
@@ -84,7 +85,7 @@ private:
     engine::Ref<engine::SceneObject>& zone_of(int k);
     engine::Ref<engine::SceneObject>& object_of(int k);
     bool& open_flag(int k);
-    bool russian() const;
+    common::Language language() const;
     void button_block();
     void close_all_block();
     void single_part_block();

@@ -1,15 +1,18 @@
 #include "world/Game_controller.h"
 
-#include "frontend/UIGame_promt.h"
-#include "garage/Garage_controller.h"
+#include "common/raises.h"
+#include "common/wallet.h"
+#include "common/view.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/vehicle_kit/cameras.h"
 #include "world/GameControl.h"
-#include "world/save_keys.h"
+#include "common/save_keys.h"
 #include "world/scenery_overlap.h"
+
+using common::show;
 
 using namespace engine;
 namespace keys = save_keys;
@@ -34,16 +37,13 @@ float stored_or_default(const keys::Key& key, float lift) {
     return prefs().has(key.name) ? prefs().get_float(key.name) + lift : key.missing;
 }
 
-void set_shown(const Ref<SceneObject>& o, bool shown) {
-    if (o) o->set_active(shown);
-}
 
 }  // namespace
 
 void Game_controller::awake() {
     choose_character();
     place_car_and_player();
-    set_shown(button_find_teleport_car, false);
+    show(button_find_teleport_car, false);
     if (horn_2) horn_2->stop();
     remove_collected_drops();
     start_routine(Save_money_diamond());
@@ -166,7 +166,7 @@ void Game_controller::update() {
         minimap_car_icon->transform.set_local_position({car.x, -62.3f, car.z});
         minimap_car_icon->transform.set_local_euler_angles({0.0f, main_camera_rotation.y, 0.0f});
     }
-    set_shown(minimap_car_icon, !vehicle_camera_enabled());
+    show(minimap_car_icon, !vehicle_camera_enabled());
 
     const float dt = time().delta();
     if (visible_button_teleport) {
@@ -178,19 +178,18 @@ void Game_controller::update() {
     }
     if (visible_animation_backflash_car) {
         visible_animation_backflash_car_timer += dt;
-        set_shown(minimap_car_backflash, true);
+        show(minimap_car_backflash, true);
         if (visible_animation_backflash_car_timer >= 5.0f) {
             visible_animation_backflash_car = false;
             visible_animation_backflash_car_timer = 0.0f;
         }
     } else {
-        set_shown(minimap_car_backflash, false);
+        show(minimap_car_backflash, false);
     }
 }
 
 void Game_controller::save_wallet() {
-    prefs().set_int(keys::moneys_save.name, Garage_controller::moneys);
-    prefs().set_int(keys::goldparts_save.name, Garage_controller::gold_parts);
+    common::store_wallet();
 }
 
 void Game_controller::save_player_record() {
@@ -220,15 +219,13 @@ Routine Game_controller::Check_player_and_car_distance() {
         if (!main_game_player || !main_game_car) continue;
         const float d = distance(main_game_player->transform.position(), main_game_car->transform.position());
         if (d > 80.0f && player_position.y > 15.0f) {
-            if (!visible_button_teleport) set_shown(button_find_teleport_car, true);
+            if (!visible_button_teleport) show(button_find_teleport_car, true);
             if (!prefs().has(keys::lostMyCarPrompt_save.name)) {
-                UIGame_promt::prompt_nomber = 6;
-                UIGame_promt::prompt_active = true;
-                UIGame_promt::prompt_stopactive = true;
+                common::raise_prompt(6);
                 prefs().set_int(keys::lostMyCarPrompt_save.name, 1);
             }
         } else {
-            set_shown(button_find_teleport_car, false);
+            show(button_find_teleport_car, false);
         }
     }
 }

@@ -1,6 +1,6 @@
 #include "world/Get_in_hint.h"
 
-#include "garage/Garage_controller.h"
+#include "common/language.h"
 #include "platform/media/input.h"
 #include "platform/core/scene.h"
 #include "platform/media/widgets.h"
@@ -32,10 +32,7 @@ const char* Get_in_hint::words(bool at_door, bool keyboard, bool russian) {
     return "";
 }
 
-bool Get_in_hint::russian() const {
-    const Garage_controller* gc = garage_controller ? garage_controller->get<Garage_controller>() : nullptr;
-    return gc && gc->language_nomber == 1.0f;
-}
+bool Get_in_hint::russian() const { return common::language_on(garage_controller) == common::Language::russian; }
 
 void Get_in_hint::update() {
     // The model not chosen is removed at creation: follow the one left.

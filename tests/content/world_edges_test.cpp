@@ -24,7 +24,7 @@ TEST_F(WorldEdgesTest, EveryPickupDropAndPackStandsWellInside) {
     EXPECT_GT(names.size(), 60u);
     for (const std::string& name : names) {
         const Vec3 p = object(name).transform.position();
-        EXPECT_TRUE(city::well_inside(p.x, p.z)) << name << " at " << p.x << " " << p.z;
+        EXPECT_TRUE(content::city::well_inside(p.x, p.z)) << name << " at " << p.x << " " << p.z;
     }
 }
 

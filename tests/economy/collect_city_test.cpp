@@ -3,7 +3,7 @@
 #include <string>
 
 #include "economy_city_fixture.h"
-#include "world/save_keys.h"
+#include "common/save_keys.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "platform/console/script_driver.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
-#include "world/shared_state.h"
+#include "content/shared_state.h"
 
 class EconomyCityTest : public CityTest {
 protected:
-    engine::ScriptDriver driver{shared_static_fields()};
+    engine::ScriptDriver driver{content::shared_static_fields()};
 
     std::string run(const std::string& line) { return driver.execute(line); }
     void ok(const std::string& line) { ASSERT_EQ(run(line), "ok") << line; }
@@ -28,7 +28,7 @@ protected:
     // As if the game were closed and started again: the statics start over.
     void restart() {
         engine::scenes().unload();
-        reset_shared_state();
+        content::reset_shared_state();
         content::reset_materials();
         enter_city();
     }

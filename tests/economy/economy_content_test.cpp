@@ -103,16 +103,16 @@ TEST_F(EconomyContentTest, ThereAreAtLeast120PickupPlacesAnd24NumberedPacks) {
 // and all of it lies in the playable area.
 TEST_F(EconomyContentTest, EveryPickupPackAndDropLiesFreeAndWithinReach) {
     // The probe does find walls: inside the apartment block, and half into the ground.
-    ASSERT_GT(solid_overlap(city::places::apartment_block + Vec3(0, 10, 0)), 0.4f);
-    ASSERT_GT(solid_overlap({700, city::ground_height, 580}), 0.4f);
+    ASSERT_GT(solid_overlap(content::city::places::apartment_block + Vec3(0, 10, 0)), 0.4f);
+    ASSERT_GT(solid_overlap({700, content::city::ground_height, 580}), 0.4f);
     for (SceneObject* o : collectibles()) {
         const Vec3 p = o->transform.position();
         EXPECT_LT(solid_overlap(p), 0.02f) << o->name << " at " << p.x << " " << p.y << " " << p.z;
         float below = 0;
         EXPECT_NE(support(p, 3.0f, &below), nullptr) << o->name;
         EXPECT_LT(below, 1.6f) << o->name;
-        EXPECT_TRUE(p.x > city::area_min_x && p.x < city::area_max_x && p.z > city::area_min_z &&
-                    p.z < city::area_max_z)
+        EXPECT_TRUE(p.x > content::city::area_min_x && p.x < content::city::area_max_x && p.z > content::city::area_min_z &&
+                    p.z < content::city::area_max_z)
             << o->name;
     }
 }
@@ -124,7 +124,7 @@ TEST_F(EconomyContentTest, SomePacksAreHiddenOnRampedRoofsUnderTheOverpassAndByT
         if (SceneObject* below = support(p, 3.0f); below && below->name.rfind("building_", 0) == 0) ++on_roofs;
         RaycastHit hit;
         if (physics().raycast(p, {0, 1, 0}, 10.0f, hit) && hit.object->name == "overpass_deck") ++under_overpass;
-        if (p.z < city::places::beach_max_z) ++on_beach;
+        if (p.z < content::city::places::beach_max_z) ++on_beach;
     }
     EXPECT_GE(on_roofs, 3);
     EXPECT_GE(under_overpass, 1);

@@ -3,7 +3,7 @@
 #include "economy/house_sale.h"
 #include "economy/houses_sentence_buy.h"
 #include "engine_fixture.h"
-#include "world/save_keys.h"
+#include "common/save_keys.h"
 
 using namespace engine;
 

@@ -11,7 +11,7 @@
 #include "economy_fixture.h"
 #include "garage/Garage_controller.h"
 #include "platform/core/engine.h"
-#include "world/save_keys.h"
+#include "common/save_keys.h"
 
 using namespace engine;
 

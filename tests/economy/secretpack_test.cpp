@@ -8,7 +8,7 @@
 #include "frontend/UIGame_promt.h"
 #include "garage/Garage_controller.h"
 #include "garage/Nitro.h"
-#include "world/save_keys.h"
+#include "common/save_keys.h"
 
 using namespace engine;
 

@@ -7,7 +7,7 @@
 #include "city_fixture.h"
 #include "platform/console/script_driver.h"
 #include "platform/vehicle_kit/vehicle_car.h"
-#include "world/shared_state.h"
+#include "content/shared_state.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ struct Language {
 
 class GarageScenario : public CityTest, public ::testing::WithParamInterface<Language> {
 protected:
-    engine::ScriptDriver driver{shared_static_fields()};
+    engine::ScriptDriver driver{content::shared_static_fields()};
 
     std::string run(const std::string& line) {
         const std::string answer = driver.execute(line);
@@ -101,12 +101,14 @@ TEST_P(GarageScenario, GarageOpensAndClosesBehindTheFade) {
     EXPECT_EQ(run("shown blackout_garage"), "false");
 
     run("click garage_button_to_game");
+    EXPECT_EQ(run("static rotator_reclam.reclam_on_hard"), "true");
     EXPECT_EQ(run("shown ui_garage"), "false");
     EXPECT_EQ(run("shown \"Main Camera\""), "true");
     EXPECT_EQ(run("shown garage_camera"), "false");
     run("frames 1");
     EXPECT_EQ(run("shown blackout_game"), "true");
-    EXPECT_EQ(run("static rotator_reclam.reclam_on_hard"), "true");
+    // The rotator took the occasion on that frame.
+    EXPECT_EQ(run("static rotator_reclam.reclam_on_hard"), "false");
     EXPECT_EQ(run("static UIGame_promt.close_window_promt"), "true");
     run("step 1");
     EXPECT_EQ(run("shown blackout_game"), "false");

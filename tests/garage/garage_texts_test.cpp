@@ -8,7 +8,7 @@
 #include "city_fixture.h"
 #include "garage/Garage_controller.h"
 #include "platform/console/script_driver.h"
-#include "world/shared_state.h"
+#include "content/shared_state.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ const Row text_table[] = {
 
 class GarageTexts : public CityTest {
 protected:
-    engine::ScriptDriver driver{shared_static_fields()};
+    engine::ScriptDriver driver{content::shared_static_fields()};
     std::string run(const std::string& line) { return driver.execute(line); }
     void start(const char* language) {
         run(std::string("setpref language float ") + language);

@@ -1,14 +1,14 @@
 // The interior doorways: on foot they move the player behind the fade and
-// switch the lights; driving in does nothing.
+// switch the lights; a car, or the player seated in it, does nothing.
 
 #include <gtest/gtest.h>
 
 #include "city_fixture.h"
 #include "engine_fixture.h"
+#include "world/driving_city_fixture.h"
 #include "garage/Garage_controller.h"
 #include "garage/Int_teleport_point.h"
 #include "platform/physics/collider.h"
-#include "world/GameControl.h"
 #include "world/Game_controller.h"
 
 namespace {
@@ -68,12 +68,22 @@ TEST_F(DoorwayTest, TheWayOutRestoresTheCityLight) {
     EXPECT_FALSE(lights->active_self());
 }
 
-TEST_F(DoorwayTest, DrivingInOrACarDoesNothing) {
+TEST_F(DoorwayTest, ACarDoesNothing) {
     const engine::Color ambient = engine::system().ambient_light;
     doorway->on_trigger_enter(*car_collider);
-    GameControl::driving = true;
-    doorway->on_trigger_enter(*player_collider);
     EXPECT_EQ(player->transform.position(), engine::Vec3(0, 0, 0));
+    EXPECT_EQ(engine::system().ambient_light, ambient);
+}
+
+// Seated in the car, the player's body rides along hidden: a doorway it
+// passes does not take the player out of the car.
+TEST_F(DrivingCityTest, DrivingThroughADoorwayDoesNothing) {
+    get_in();
+    auto* doorway = object("doorway_garage_office").get<Int_teleport_point>();
+    const engine::Vec3 before = object("Player_man").transform.position();
+    const engine::Color ambient = engine::system().ambient_light;
+    doorway->on_trigger_enter(*object("Player_man").get<engine::Collider>());
+    EXPECT_EQ(object("Player_man").transform.position(), before);
     EXPECT_EQ(engine::system().ambient_light, ambient);
 }
 

@@ -10,19 +10,19 @@
 #include "content/look/materials.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
-#include "world/shared_state.h"
+#include "content/shared_state.h"
 
 class CityTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::reset_engine_for_tests();
-        reset_shared_state();
+        content::reset_shared_state();
         content::reset_materials();
         content::register_scenes(engine::scenes());
     }
     void TearDown() override {
         engine::scenes().unload();
-        reset_shared_state();
+        content::reset_shared_state();
     }
 
     engine::Scene& load_city() {

@@ -8,18 +8,18 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
-#include "world/shared_state.h"
+#include "content/shared_state.h"
 
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::reset_engine_for_tests();
-        reset_shared_state();
+        content::reset_shared_state();
         scene_ = std::make_unique<engine::Scene>();
     }
     void TearDown() override {
         scene_.reset();
-        reset_shared_state();
+        content::reset_shared_state();
     }
 
     engine::Scene& scene() { return *scene_; }

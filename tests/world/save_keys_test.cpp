@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine_fixture.h"
-#include "world/save_keys.h"
+#include "common/save_keys.h"
 
 using namespace save_keys;
 

@@ -6,7 +6,7 @@ namespace engine {
 class Scene;
 }
 
-namespace city {
+namespace content::city {
 
 // Ground, streets, buildings, the player's characters, "Main Camera", the
 // mini-map, the find-car places and button, the horns, Game_controller.
@@ -21,4 +21,4 @@ void build_garage(engine::Scene& scene);
 // Pickups, drops, secret packs, the house dealer and the houses.
 void build_economy(engine::Scene& scene);
 
-}  // namespace city
+}  // namespace content::city

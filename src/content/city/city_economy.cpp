@@ -2,12 +2,12 @@
 #include "content/economy/economy_content.h"
 #include "platform/core/scene.h"
 
-namespace city {
+namespace content::city {
 
 void build_economy(engine::Scene& scene) {
     // Houses first: the pickups keep clear of everything solid built so far.
-    economy_content::build_houses(scene);
-    economy_content::build_collectibles(scene);
+    content::economy::build_houses(scene);
+    content::economy::build_collectibles(scene);
 }
 
-}  // namespace city
+}  // namespace content::city

@@ -14,7 +14,7 @@ using content::make_block;
 using content::make_shape;
 using content::material;
 
-namespace city {
+namespace content::city {
 
 namespace {
 
@@ -153,4 +153,4 @@ void build_edges(Scene& scene, SceneObject& root) {
     build_far_buildings(scene, edge);
 }
 
-}  // namespace city
+}  // namespace content::city

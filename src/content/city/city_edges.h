@@ -8,8 +8,8 @@ class Scene;
 class SceneObject;
 }  // namespace engine
 
-namespace city {
+namespace content::city {
 
 void build_edges(engine::Scene& scene, engine::SceneObject& root);
 
-}  // namespace city
+}  // namespace content::city

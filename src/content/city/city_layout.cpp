@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace city {
+namespace content::city {
 
 District district_at(float x, float z) {
     if (z < 760) return x > 1250 ? District::harbour : District::park;
@@ -132,4 +132,4 @@ std::vector<Building> buildings() {
     return out;
 }
 
-}  // namespace city
+}  // namespace content::city

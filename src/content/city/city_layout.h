@@ -8,7 +8,7 @@
 
 #include "platform/core/math.h"
 
-namespace city {
+namespace content::city {
 
 inline constexpr float ground_height = 20.0f;
 inline constexpr float area_min_x = 580.0f, area_max_x = 1500.0f;
@@ -86,4 +86,4 @@ inline constexpr float keep_inside = 15.0f;
 // True where a point stands at least margin inside the world's edges.
 bool well_inside(float x, float z, float margin = edges::keep_inside);
 
-}  // namespace city
+}  // namespace content::city

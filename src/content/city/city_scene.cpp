@@ -1,5 +1,6 @@
 #include "content/city/city_scene.h"
 
+#include "content/ads/ad_content.h"
 #include "content/city/builders.h"
 #include "content/vehicles/vehicles_content.h"
 #include "platform/core/scene_manager.h"
@@ -7,11 +8,12 @@
 namespace content {
 
 void build_city(engine::Scene& scene) {
-    city::build_world(scene);
-    city::build_vehicles(scene);
-    city::build_garage(scene);
-    city::build_economy(scene);
-    vehicles_content::build_full_map(scene);
+    content::city::build_world(scene);
+    content::city::build_vehicles(scene);
+    content::city::build_garage(scene);
+    content::city::build_economy(scene);
+    content::vehicles::build_full_map(scene);
+    build_ads(scene);
 }
 
 void register_scenes(engine::SceneManager& scenes) {

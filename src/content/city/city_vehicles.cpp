@@ -4,20 +4,20 @@
 #include "platform/core/scene.h"
 #include "world/GameControl.h"
 
-namespace city {
+namespace content::city {
 
 void build_vehicles(engine::Scene& scene) {
     engine::SceneObject& control_object = scene.create("GameControl");
     auto& control = control_object.add<GameControl>();
-    control.controlMode = vehicle_settings::control_mode;
+    control.controlMode = content::settings::vehicle::control_mode;
     control.main_game_camera = scene.find("Main Camera");
 
-    if (engine::SceneObject* car = scene.find("Police_car")) vehicles_content::build_police_car(scene, *car, control);
-    vehicles_content::build_sea(scene);
-    vehicles_content::build_minimap(scene);
-    vehicles_content::build_controls(scene, control);
+    if (engine::SceneObject* car = scene.find("Police_car")) content::vehicles::build_police_car(scene, *car, control);
+    content::vehicles::build_sea(scene);
+    content::vehicles::build_minimap(scene);
+    content::vehicles::build_controls(scene, control);
     for (const char* name : {"Player_man", "Player_woman"})
-        if (engine::SceneObject* player = scene.find(name)) vehicles_content::build_player(scene, *player, control);
+        if (engine::SceneObject* player = scene.find(name)) content::vehicles::build_player(scene, *player, control);
 }
 
-}  // namespace city
+}  // namespace content::city

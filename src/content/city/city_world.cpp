@@ -5,9 +5,11 @@
 #include "content/city/builders.h"
 #include "content/city/city_edges.h"
 #include "content/city/city_layout.h"
+#include "content/figures/figure_bodies.h"
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
 #include "content/ui/localized_text.h"
+#include "content/ui/widget_kit.h"
 #include "platform/core/scene.h"
 #include "platform/media/audio.h"
 #include "platform/media/rendering.h"
@@ -21,7 +23,7 @@ using content::make_block;
 using content::make_shape;
 using content::material;
 
-namespace city {
+namespace content::city {
 
 namespace {
 
@@ -174,22 +176,21 @@ void build_overpass(Scene& scene, SceneObject& root) {
         make_block(scene, "overpass_rail", c.x + dx, c.z, deck_top, {0.3f, 1.0f, 40.0f}, rail, true, &root);
 }
 
-SceneObject& build_character(Scene& scene, const std::string& name, Color shirt, Color hair) {
-    SceneObject& p = scene.create(name);
+// The player's model: a figure that walks and runs with the on-foot
+// character (vehicles/player.cpp).
+SceneObject& build_character(Scene& scene, const figures::FigureLook& look) {
+    SceneObject& p = scene.create(look.name);
     p.tag = "Player";
     p.transform.set_position(places::player_start);
     p.transform.set_local_euler_angles({0, -90, 0});
-    const auto skin = material("skin", {0.92f, 0.76f, 0.62f});
-    content::add_shape(p, Shape::capsule, {0, 0.55f, 0}, {0.5f, 1.1f, 0.5f}, material("trousers_" + name, {0.2f, 0.22f, 0.3f}));
-    content::add_shape(p, Shape::capsule, {0, 1.2f, 0}, {0.62f, 0.7f, 0.45f}, material("shirt_" + name, shirt));
-    content::add_shape(p, Shape::sphere, {0, 1.72f, 0}, {0.34f, 0.36f, 0.34f}, skin);
-    content::add_shape(p, Shape::sphere, {0, 1.82f, -0.03f}, {0.36f, 0.22f, 0.36f}, material("hair_" + name, hair));
+    figures::dress(scene, p, look);
     return p;
 }
 
 SceneObject& build_car_shell(Scene& scene) {
     SceneObject& car = scene.create("Police_car");
     car.tag = "Vehicle";
+    scene.set_main_car(&car);
     car.transform.set_position(places::car_start);
     car.transform.set_local_euler_angles({0, 180, 0});
     // Where the player stands after a game saved while driving: by the
@@ -269,23 +270,15 @@ void build_teleport_points(Scene& scene, Game_controller& gc) {
 
 void build_find_car_button(Scene& scene, Game_controller& gc) {
     SceneObject& ui = scene.find("UI_game") ? *scene.find("UI_game") : scene.create("UI_game");
-    SceneObject& button_object = scene.create("button_find_teleport_car", &ui);
-    gc.button_find_teleport_car = button_object;
-    auto& button = button_object.add<Button>();
-    button.rect = {{1.0f, 0.0f}, {-90, 190}, {150, 56}};
-    button.color = {0.95f, 0.75f, 0.15f, 0.92f};
-    button.on_click = [ref = Ref<Game_controller>(gc)] {
-        if (ref) ref->ButtonTeleportMainCar();
-    };
-    SceneObject& label = scene.create("button_find_teleport_car_label", &button_object);
-    auto& text = label.add<Text>();
-    text.rect = button.rect;
-    text.color = {0.1f, 0.1f, 0.1f, 1};
-    text.font_size = 22;
-    text.order = 1;
+    const content::ui::LabelledButton b = content::ui::labelled_button(
+        scene, "button_find_teleport_car", "button_find_teleport_car_label", &ui, {{1.0f, 0.0f}, {-90, 190}, {150, 56}},
+        content::ui::calls(gc, &Game_controller::ButtonTeleportMainCar), "", 0);
+    gc.button_find_teleport_car = b.button.object();
+    b.button.color = {0.95f, 0.75f, 0.15f, 0.92f};
+    b.text.color = {0.1f, 0.1f, 0.1f, 1};
+    SceneObject& label = b.text.object();
     auto& words = label.add<content::Localized_text>();
-    words.english = "Find car";
-    words.russian = "Найти машину";
+    words.words = {"Find car", "Найти машину"};
 }
 
 }  // namespace
@@ -305,8 +298,8 @@ void build_world(Scene& scene) {
     sun.add<Light>().intensity = 1.0f;
 
     SceneObject& car = build_car_shell(scene);
-    SceneObject& man = build_character(scene, "Player_man", {0.20f, 0.40f, 0.75f}, {0.25f, 0.16f, 0.10f});
-    SceneObject& woman = build_character(scene, "Player_woman", {0.80f, 0.25f, 0.35f}, {0.55f, 0.30f, 0.12f});
+    SceneObject& man = build_character(scene, figures::player_man_look());
+    SceneObject& woman = build_character(scene, figures::player_woman_look());
     SceneObject& camera = build_camera(scene, man, car);
 
     SceneObject& controller = scene.create("Game_controller");
@@ -322,4 +315,4 @@ void build_world(Scene& scene) {
     build_find_car_button(scene, gc);
 }
 
-}  // namespace city
+}  // namespace content::city

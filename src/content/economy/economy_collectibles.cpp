@@ -17,7 +17,7 @@
 #include "platform/media/audio.h"
 #include "platform/physics/collider.h"
 
-namespace economy_content {
+namespace content::economy {
 
 using engine::Scene;
 using engine::SceneObject;
@@ -62,8 +62,8 @@ engine::Template pickup_template(int n) {
         pickup.moneyLight = glow(scene, "moneyLight", root, {1.0f, 0.85f, 0.3f, 1}, 4.0f);
         pickup.goldpartLight = glow(scene, "goldpartLight", root, {1.0f, 0.55f, 0.1f, 1}, 5.0f);
         pickup.ring_sound_destroy = ring_sound_template();
-        pickup.money_min = economy_settings::money_min;
-        pickup.money_max = economy_settings::money_max;
+        pickup.money_min = content::settings::economy::money_min;
+        pickup.money_max = content::settings::economy::money_max;
         return root;
     };
 }
@@ -73,7 +73,7 @@ SceneObject& make_pickup_place(Scene& scene, int n, const Vec3& at, SceneObject*
     place.transform.set_position(at);
     auto& point = place.add<MoneySpawnPoint>();
     point.money_pref = pickup_template(n);
-    point.refill_after = economy_settings::pickup_refill_after;
+    point.refill_after = content::settings::economy::pickup_refill_after;
     return place;
 }
 
@@ -86,7 +86,7 @@ SceneObject& make_pack(Scene& scene, int n, const Vec3& at, SceneObject* parent)
     auto& component = pack.add<secretpack>();
     component.pack_nomber = n;
     component.ring_sound_destroy = ring_sound_template();
-    component.bonus_money = economy_settings::secretpack_bonus;
+    component.bonus_money = content::settings::economy::secretpack_bonus;
     return pack;
 }
 
@@ -154,4 +154,4 @@ void build_collectibles(Scene& scene) {
     }
 }
 
-}  // namespace economy_content
+}  // namespace content::economy

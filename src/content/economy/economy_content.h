@@ -1,11 +1,11 @@
 #pragma once
-// The parts of the city economy's content, built by city::build_economy in
+// The parts of the city economy's content, built by content::city::build_economy in
 // this order: houses (with the dealer and sellers), roof ramps, pickups,
 // drops, packs.
 
 #include "platform/core/scene.h"
 
-namespace economy_content {
+namespace content::economy {
 
 // The collection sound left where something was taken.
 engine::Template ring_sound_template();
@@ -26,4 +26,4 @@ void build_houses(engine::Scene& scene);
 // Roof ramps, pickup places, drops and packs.
 void build_collectibles(engine::Scene& scene);
 
-}  // namespace economy_content
+}  // namespace content::economy

@@ -6,7 +6,7 @@
 #include "content/economy/Shown_near_camera.h"
 #include "content/economy/economy_content.h"
 #include "content/economy/economy_models.h"
-#include "content/economy/economy_widgets.h"
+#include "content/ui/widget_kit.h"
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
 #include "content/settings/economy_settings.h"
@@ -16,7 +16,7 @@
 #include "platform/media/audio.h"
 #include "platform/physics/collider.h"
 
-namespace economy_content {
+namespace content::economy {
 
 using content::add_shape;
 using content::material;
@@ -28,7 +28,7 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float kerb_top = city::ground_height + 0.15f;
+constexpr float kerb_top = content::city::ground_height + 0.15f;
 using content::minimap_mark_height;
 
 SceneObject& root_at(Scene& scene, const std::string& name, const Vec3& ground, float yaw, SceneObject* parent = nullptr) {
@@ -60,7 +60,7 @@ void window_bands(SceneObject& o, const Vec3& size, float first, float every, in
 // --- The three houses -----------------------------------------------------
 
 void country_house(Scene& scene, SceneObject& parent) {
-    SceneObject& house = root_at(scene, "country_house", city::places::country_house, 0, &parent);
+    SceneObject& house = root_at(scene, "country_house", content::city::places::country_house, 0, &parent);
     add_shape(house, Shape::box, {0, 1.7f, 0}, {16, 3.4f, 12}, material("country_house_wall", {0.95f, 0.9f, 0.78f}));
     add_shape(house, Shape::box, {0, 5.0f, 0}, {16, 3.2f, 12}, material("country_house_upper", {0.78f, 0.6f, 0.42f}));
     add_shape(house, Shape::box, {0, 3.4f, 0}, {16.3f, 0.25f, 12.3f}, material("country_house_trim", {0.98f, 0.98f, 0.96f}));
@@ -84,7 +84,7 @@ void country_house(Scene& scene, SceneObject& parent) {
 }
 
 void apartment_block(Scene& scene, SceneObject& parent) {
-    SceneObject& block = root_at(scene, "apartment_block", city::places::apartment_block, 0, &parent);
+    SceneObject& block = root_at(scene, "apartment_block", content::city::places::apartment_block, 0, &parent);
     const Vec3 size{24, 30, 18};
     add_shape(block, Shape::box, {0, size.y / 2, 0}, size, material("apartment_wall", {0.66f, 0.7f, 0.78f}));
     window_bands(block, size, 5.0f, 3.0f, 8);
@@ -96,7 +96,7 @@ void apartment_block(Scene& scene, SceneObject& parent) {
 }
 
 void dorm(Scene& scene, SceneObject& parent) {
-    SceneObject& dorm = root_at(scene, "dorm", city::places::dorm, 0, &parent);
+    SceneObject& dorm = root_at(scene, "dorm", content::city::places::dorm, 0, &parent);
     const Vec3 size{28, 10.5f, 12};
     add_shape(dorm, Shape::box, {0, size.y / 2, 0}, size, material("dorm_wall", {0.7f, 0.36f, 0.28f}));
     window_bands(dorm, size, 1.8f, 3.4f, 3);
@@ -118,12 +118,12 @@ struct Owned {
 engine::Text& owner_plate(Scene& scene, SceneObject& root, int n, const Vec3& at, float yaw) {
     SceneObject& board = part(scene, "owner_plate_board_" + std::to_string(n), root, at, yaw);
     add_shape(board, Shape::box, {0, 0, 0}, {0.9f, 0.5f, 0.05f}, material("owner_plate", {0.85f, 0.68f, 0.3f}, true));
-    engine::Text& text = label(scene, "table_purchased_house_" + std::to_string(n), &root,
-                               {{0.5f, 0.0f}, {0, 150}, {640, 46}}, 26.0f, 4);
+    engine::Text& text = content::ui::text(scene, "table_purchased_house_" + std::to_string(n), &root,
+                                  {{0.5f, 0.0f}, {0, 150}, {640, 46}}, "", 26.0f, 4);
     text.color = {1.0f, 0.86f, 0.4f, 1};
     auto& near = root.add<content::Shown_near_camera>();
     near.target = text.object();
-    near.distance = economy_settings::owner_plate_distance;
+    near.distance = content::settings::economy::owner_plate_distance;
     return text;
 }
 
@@ -134,7 +134,7 @@ void lit_window(SceneObject& o, const Vec3& at, const Vec3& size) {
 std::array<Owned, 3> owned_houses(Scene& scene, SceneObject& parent) {
     std::array<Owned, 3> out{};
     {
-        SceneObject& o = root_at(scene, "purchased_house1", city::places::country_house, 0, &parent);
+        SceneObject& o = root_at(scene, "purchased_house1", content::city::places::country_house, 0, &parent);
         for (float z : {-4.0f, 4.0f}) {
             lit_window(o, {-8.1f, 1.8f, z}, {0.06f, 1.0f, 1.4f});
             lit_window(o, {-8.1f, 5.0f, z}, {0.06f, 1.0f, 1.4f});
@@ -145,14 +145,14 @@ std::array<Owned, 3> owned_houses(Scene& scene, SceneObject& parent) {
         out[0] = {&o, &owner_plate(scene, o, 1, {-8.1f, 1.6f, 1.3f}, 90)};
     }
     {
-        SceneObject& o = root_at(scene, "purchased_house2", city::places::apartment_block, 0, &parent);
+        SceneObject& o = root_at(scene, "purchased_house2", content::city::places::apartment_block, 0, &parent);
         for (float x : {-6.0f, -2.5f}) lit_window(o, {x, 17.0f, -9.08f}, {2.6f, 1.0f, 0.06f});
         add_shape(o, Shape::box, {-4.2f, 16.1f, -9.7f}, {6, 0.2f, 1.3f}, material("balcony", {0.8f, 0.8f, 0.82f}));
         add_shape(o, Shape::box, {-4.2f, 16.4f, -10.2f}, {5.6f, 0.4f, 0.3f}, material("flowers", {0.9f, 0.3f, 0.5f}));
         out[1] = {&o, &owner_plate(scene, o, 2, {2.6f, 1.6f, -9.1f}, 0)};
     }
     {
-        SceneObject& o = root_at(scene, "purchased_house3", city::places::dorm, 0, &parent);
+        SceneObject& o = root_at(scene, "purchased_house3", content::city::places::dorm, 0, &parent);
         lit_window(o, {-8, 1.8f, 6.08f}, {1.6f, 1.0f, 0.06f});
         // A bicycle by the door.
         const auto frame = material("bicycle", {0.9f, 0.2f, 0.15f});
@@ -172,10 +172,10 @@ struct Dialogue {
 };
 
 Dialogue dialogue(Scene& scene, SceneObject& ui, const std::string& owner) {
-    engine::Image& window = panel(scene, "UI_dealer_dialog_" + owner, &ui, {{0.5f, 1.0f}, {0, -105}, {880, 140}},
-                                  {0.05f, 0.07f, 0.12f, 0.85f}, 5);
-    engine::Text& text = label(scene, "text_dialog_" + owner, &window.object(), {{0.5f, 1.0f}, {0, -105}, {840, 124}},
-                               21.0f, 6);
+    engine::Image& window = content::ui::image(scene, "UI_dealer_dialog_" + owner, &ui, {{0.5f, 1.0f}, {0, -105}, {880, 140}},
+                                      {0.05f, 0.07f, 0.12f, 0.85f}, "", 5);
+    engine::Text& text = content::ui::text(scene, "text_dialog_" + owner, &window.object(),
+                                  {{0.5f, 1.0f}, {0, -105}, {840, 124}}, "", 21.0f, 6);
     window.object().set_active(false);
     return {&window.object(), &text};
 }
@@ -187,13 +187,13 @@ struct ActionButton {
 
 ActionButton action_button(Scene& scene, SceneObject& ui, const std::string& owner, std::function<void()> on_click,
                            const std::string& caption) {
-    const CaptionedButton b = captioned_button(scene, "UI_game_buttonBuyHouse_" + owner,
-                                               "UI_game_buttonBuyHouse_text_" + owner, &ui,
-                                               {{0.5f, 1.0f}, {0, -215}, {320, 60}}, std::move(on_click), 7);
+    const content::ui::LabelledButton b = content::ui::labelled_button(scene, "UI_game_buttonBuyHouse_" + owner,
+                                                     "UI_game_buttonBuyHouse_text_" + owner, &ui,
+                                                     {{0.5f, 1.0f}, {0, -215}, {320, 60}}, std::move(on_click),
+                                                     caption, 7, 24.0f);
     b.button.color = {0.16f, 0.55f, 0.3f, 0.95f};
-    b.caption.text = caption;
     b.button.object().set_active(false);
-    return {&b.button.object(), &b.caption};
+    return {&b.button.object(), &b.text};
 }
 
 SceneObject& interface_root(Scene& scene) {
@@ -253,7 +253,9 @@ void build_houses(Scene& scene) {
 
         auto& sale = seller.add<house_sale>();
         sale.count_this_house = static_cast<int>(i) + 1;
-        sale.price = economy_settings::house_price[i];
+        sale.price = content::settings::economy::house_price[i];
+        sale.income_per_minute =
+            content::settings::economy::income_per_minute(content::settings::economy::house_income[i]);
         sale.purchased_house1 = owned[0].root;
         sale.purchased_house2 = owned[1].root;
         sale.purchased_house3 = owned[2].root;
@@ -263,13 +265,13 @@ void build_houses(Scene& scene) {
         const Dialogue d = dialogue(scene, ui, owner);
         sale.UI_dealer_dialog = d.window;
         sale.text_dialog = d.text;
-        const ActionButton b = action_button(scene, ui, owner, calls(sale, &house_sale::ButtonBuyHouse), "");
+        const ActionButton b = action_button(scene, ui, owner, content::ui::calls(sale, &house_sale::ButtonBuyHouse), "");
         sale.UI_game_buttonBuyHouse = b.button;
         sale.UI_game_buttonBuyHouse_text = b.label;
         sellers[i] = &seller;
     }
 
-    SceneObject& dealer_object = root_at(scene, "house_dealer", city::places::house_dealer, -133.0f, &root);
+    SceneObject& dealer_object = root_at(scene, "house_dealer", content::city::places::house_dealer, -133.0f, &root);
     auto& volume = dealer_object.add<engine::SphereCollider>();
     volume.is_trigger = true;
     volume.radius = 2.5f;
@@ -280,7 +282,7 @@ void build_houses(Scene& scene) {
     dealer.UI_dealer_dialog = d.window;
     dealer.text_dialog = d.text;
     const ActionButton b = action_button(scene, ui, "house_dealer",
-                                         calls(dealer, &houses_sentence_buy::ButtonUnderstand), "understand");
+                                         content::ui::calls(dealer, &houses_sentence_buy::ButtonUnderstand), "understand");
     dealer.UI_game_buttonBuyHouse = b.button;
     dealer.UI_game_buttonBuyHouse_text = b.label;
     dealer.house_sale_01 = sellers[0];
@@ -294,4 +296,4 @@ void build_houses(Scene& scene) {
     dealer.table_purchased_house_3 = owned[2].plate;
 }
 
-}  // namespace economy_content
+}  // namespace content::economy

@@ -13,7 +13,7 @@ using engine::SceneObject;
 using engine::Shape;
 using engine::Vec3;
 
-namespace economy_content {
+namespace content::economy {
 
 SceneObject& coin_model(engine::Scene& scene, const std::string& name, SceneObject& parent) {
     SceneObject& coin = scene.create(name, &parent);
@@ -119,4 +119,4 @@ SceneObject& figure(engine::Scene& scene, const std::string& name, SceneObject& 
     return body;
 }
 
-}  // namespace economy_content
+}  // namespace content::economy

@@ -7,7 +7,7 @@
 
 #include "platform/core/scene.h"
 
-namespace economy_content {
+namespace content::economy {
 
 engine::SceneObject& coin_model(engine::Scene& scene, const std::string& name, engine::SceneObject& parent);
 engine::SceneObject& gold_part_model(engine::Scene& scene, const std::string& name, engine::SceneObject& parent);
@@ -36,4 +36,4 @@ struct FigureLook {
 engine::SceneObject& figure(engine::Scene& scene, const std::string& name, engine::SceneObject& parent,
                             const FigureLook& look);
 
-}  // namespace economy_content
+}  // namespace content::economy

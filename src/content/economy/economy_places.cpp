@@ -7,14 +7,14 @@
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
 
-namespace economy_content {
+namespace content::economy {
 
-using city::Building;
+using content::city::Building;
 using engine::Vec3;
 
 namespace {
 
-constexpr float kerb_top = city::ground_height + 0.15f;
+constexpr float kerb_top = content::city::ground_height + 0.15f;
 
 bool near_any(float v, const auto& lines, float within) {
     for (float l : lines)
@@ -22,11 +22,11 @@ bool near_any(float v, const auto& lines, float within) {
     return false;
 }
 
-const city::Block* block_of(float x, float z) {
-    static const std::vector<city::Block> all = city::blocks();
-    for (const city::Block& b : all)
-        if (x >= b.min_x - city::sidewalk_width && x <= b.max_x + city::sidewalk_width &&
-            z >= b.min_z - city::sidewalk_width && z <= b.max_z + city::sidewalk_width)
+const content::city::Block* block_of(float x, float z) {
+    static const std::vector<content::city::Block> all = content::city::blocks();
+    for (const content::city::Block& b : all)
+        if (x >= b.min_x - content::city::sidewalk_width && x <= b.max_x + content::city::sidewalk_width &&
+            z >= b.min_z - content::city::sidewalk_width && z <= b.max_z + content::city::sidewalk_width)
             return &b;
     return nullptr;
 }
@@ -39,7 +39,7 @@ struct Ramp {
     Vec3 low_end, high_end;
 };
 
-Ramp ramp_for(const Building& b, const city::Block& block) {
+Ramp ramp_for(const Building& b, const content::city::Block& block) {
     const float top = kerb_top + b.height;
     const float rise = b.height;
     const float run = std::max(12.0f, rise * 2.2f);
@@ -88,12 +88,12 @@ const Vec3 roof_targets[] = {{700, 0, 860}, {960, 0, 1000}, {1390, 0, 880}, {850
 }  // namespace
 
 Vec3 on_ground(float x, float z) {
-    const bool on_block = block_of(x, z) != nullptr && !city::on_street(x, z);
-    return {x, (on_block ? kerb_top : city::ground_height) + float_height, z};
+    const bool on_block = block_of(x, z) != nullptr && !content::city::on_street(x, z);
+    return {x, (on_block ? kerb_top : content::city::ground_height) + float_height, z};
 }
 
 std::vector<Roof> build_roof_ramps(engine::Scene& scene, engine::SceneObject& parent) {
-    const std::vector<Building> all = city::buildings();
+    const std::vector<Building> all = content::city::buildings();
     std::vector<Roof> roofs;
     const auto concrete = content::material("roof_ramp", {0.62f, 0.6f, 0.56f});
     const auto stripe = content::material("roof_ramp_stripe", {0.95f, 0.75f, 0.15f});
@@ -101,14 +101,14 @@ std::vector<Roof> build_roof_ramps(engine::Scene& scene, engine::SceneObject& pa
     for (const Vec3& target : roof_targets) {
         std::vector<const Building*> low;
         for (const Building& b : all)
-            if (b.height <= 15.0f && b.district != city::District::centre && std::min(b.width_x, b.depth_z) >= 10.0f)
+            if (b.height <= 15.0f && b.district != content::city::District::centre && std::min(b.width_x, b.depth_z) >= 10.0f)
                 low.push_back(&b);
         std::sort(low.begin(), low.end(), [&](const Building* a, const Building* b) {
             return std::hypot(a->x - target.x, a->z - target.z) < std::hypot(b->x - target.x, b->z - target.z);
         });
         const Obstacles obstacles(scene);
         for (const Building* b : low) {
-            const city::Block* block = block_of(b->x, b->z);
+            const content::city::Block* block = block_of(b->x, b->z);
             if (!block) continue;
             const Ramp r = ramp_for(*b, *block);
             if (!ramp_clear(r, obstacles)) continue;
@@ -127,7 +127,7 @@ std::vector<Roof> build_roof_ramps(engine::Scene& scene, engine::SceneObject& pa
 }
 
 std::vector<Vec3> alleys() {
-    const std::vector<Building> all = city::buildings();
+    const std::vector<Building> all = content::city::buildings();
     std::vector<Vec3> out;
     for (std::size_t i = 0; i < all.size(); ++i)
         for (std::size_t j = i + 1; j < all.size(); ++j) {
@@ -153,7 +153,7 @@ Vec3 alley_near(float x, float z) {
 }
 
 std::vector<Vec3> pickup_candidates(const std::vector<Roof>& roofs) {
-    using namespace city;
+    using namespace content::city;
     std::vector<Vec3> out;
     int lane = 0;
     auto side = [&] { return (lane++ % 2 == 0) ? 3.5f : -3.5f; };
@@ -198,7 +198,7 @@ std::vector<Vec3> pickup_candidates(const std::vector<Roof>& roofs) {
 }
 
 std::vector<NamedSpot> pack_candidates(const std::vector<Roof>& roofs) {
-    using namespace city;
+    using namespace content::city;
     std::vector<NamedSpot> out;
     // Three roofs (the fourth holds a drop).
     const Vec3 fallback_roofs[] = {on_ground(700, 860), on_ground(960, 1000), on_ground(1390, 880)};
@@ -225,4 +225,4 @@ std::vector<NamedSpot> pack_candidates(const std::vector<Roof>& roofs) {
     return out;
 }
 
-}  // namespace economy_content
+}  // namespace content::economy

@@ -9,7 +9,7 @@
 #include "content/city/city_layout.h"
 #include "platform/core/scene.h"
 
-namespace economy_content {
+namespace content::economy {
 
 // Height of a pickup's centre above the surface it floats over.
 inline constexpr float float_height = 1.1f;
@@ -20,7 +20,7 @@ inline constexpr float beach_spot_z = (city::edges::beach_top_z + city::edges::s
 
 // A low building with a ramp up to its roof from the courtyard side.
 struct Roof {
-    city::Building building;
+    content::city::Building building;
     float top;  // world height of the roof
     engine::Vec3 centre() const { return {building.x, top + float_height, building.z}; }
 };
@@ -47,4 +47,4 @@ std::vector<NamedSpot> pack_candidates(const std::vector<Roof>& roofs);
 // At ground level, pickup height.
 engine::Vec3 on_ground(float x, float z);
 
-}  // namespace economy_content
+}  // namespace content::economy

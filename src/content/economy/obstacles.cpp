@@ -5,7 +5,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/physics/collider.h"
 
-namespace economy_content {
+namespace content::economy {
 
 using engine::Vec3;
 
@@ -66,4 +66,4 @@ std::optional<Vec3> Obstacles::free_near(const Vec3& p, float margin) const {
     return std::nullopt;
 }
 
-}  // namespace economy_content
+}  // namespace content::economy

@@ -8,7 +8,7 @@
 #include "platform/core/math.h"
 #include "platform/core/scene.h"
 
-namespace economy_content {
+namespace content::economy {
 
 class Obstacles {
 public:
@@ -31,4 +31,4 @@ private:
     std::vector<Volume> volumes_;
 };
 
-}  // namespace economy_content
+}  // namespace content::economy

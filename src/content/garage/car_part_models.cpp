@@ -3,7 +3,7 @@
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
 
-namespace garage_models {
+namespace content::garage::models {
 
 using content::add_shape;
 using content::material;
@@ -89,4 +89,4 @@ void police_body(engine::Scene&, engine::SceneObject& body) {
               material("lightbar_blue", {0.1f, 0.3f, 1}, true));
 }
 
-}  // namespace garage_models
+}  // namespace content::garage::models

@@ -6,7 +6,7 @@
 
 #include "platform/core/scene.h"
 
-namespace garage_models {
+namespace content::garage::models {
 
 inline constexpr float wheel_radius = 0.36f;
 
@@ -26,4 +26,4 @@ engine::SceneObject& spoiler(engine::Scene& scene, const std::string& name, engi
 // The garage model's body: paint, glass, bumpers, lights and the light bar.
 void police_body(engine::Scene& scene, engine::SceneObject& body);
 
-}  // namespace garage_models
+}  // namespace content::garage::models

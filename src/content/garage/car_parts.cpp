@@ -15,7 +15,7 @@
 #include "platform/core/scene.h"
 #include "platform/media/audio.h"
 
-namespace garage_content {
+namespace content::garage {
 
 using engine::SceneObject;
 using engine::Vec3;
@@ -37,14 +37,14 @@ void build_wheel_sets(engine::Scene& scene, SceneObject& car, Upgrade_tuning& t)
             continue;
         }
         for (int set = 1; set <= Upgrade_tuning::wheel_sets; ++set)
-            t.game_wheel[static_cast<std::size_t>(set - 1)][static_cast<std::size_t>(w)] = garage_models::wheel(
+            t.game_wheel[static_cast<std::size_t>(set - 1)][static_cast<std::size_t>(w)] = content::garage::models::wheel(
                 scene, "game_wheel_0" + std::to_string(set) + "_" + corners[w], *pivot, set, {0, 0, 0});
     }
 }
 
 void build_nitro(engine::Scene& scene, SceneObject& car, Nitro& nitro) {
-    nitro.nitro_maxtimer = garage_settings::nitro_maxtimer;
-    nitro.nitro_reload_maxtimer = garage_settings::nitro_reload_maxtimer;
+    nitro.nitro_maxtimer = content::settings::garage::nitro_maxtimer;
+    nitro.nitro_reload_maxtimer = content::settings::garage::nitro_reload_maxtimer;
     const auto flame = content::material("nitro_flame", {0.35f, 0.6f, 1.0f, 0.9f}, true);
     const auto glow = content::material("nitro_glow", {1.0f, 0.55f, 0.15f, 0.8f}, true);
     nitro.nitro_effect_1 = content::make_shape(scene, "nitro_effect_1", engine::Shape::capsule, {-0.45f, -0.3f, -2.6f},
@@ -72,10 +72,10 @@ Nitro* build_car_parts(engine::Scene& scene, Upgrade_tuning& t) {
     build_wheel_sets(scene, *car, t);
     for (int k = 1; k <= 3; ++k)
         t.game_car_spoiler[static_cast<std::size_t>(k - 1)] =
-            garage_models::spoiler(scene, "game_car_spoiler" + std::to_string(k), *car, k, spoiler_place);
+            content::garage::models::spoiler(scene, "game_car_spoiler" + std::to_string(k), *car, k, spoiler_place);
     Nitro& nitro = car->add<Nitro>();
     build_nitro(scene, *car, nitro);
     return &nitro;
 }
 
-}  // namespace garage_content
+}  // namespace content::garage

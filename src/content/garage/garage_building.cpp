@@ -9,7 +9,7 @@
 #include "content/city/city_layout.h"
 #include "content/garage/garage_content.h"
 #include "content/garage/garage_look.h"
-#include "content/garage/ui_kit.h"
+#include "content/ui/widget_kit.h"
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
 #include "content/settings/garage_settings.h"
@@ -20,7 +20,7 @@
 #include "platform/media/rendering.h"
 #include "platform/physics/collider.h"
 
-namespace garage_content {
+namespace content::garage {
 
 using content::make_block;
 using content::material;
@@ -29,8 +29,8 @@ using engine::Vec3;
 
 namespace {
 
-const Vec3 centre = city::places::garage_centre;
-constexpr float ground = city::ground_height;
+const Vec3 centre = content::city::places::garage_centre;
+constexpr float ground = content::city::ground_height;
 // The building: x from centre - 9 to + 9, z from centre - 7 to + 7 (the door's
 // wall, facing north onto the square).
 constexpr float half_x = 9.0f, half_z = 7.0f, wall_height = 5.0f, wall = 0.3f;
@@ -102,14 +102,14 @@ void build_door(engine::Scene& scene, SceneObject& root) {
     motor.min_distance = 6.0f;
     auto& doors = front.add<GarageDoors>();
     doors.garage_door = door;
-    doors.garage_up_offset = garage_settings::garage_up_offset;
+    doors.garage_up_offset = content::settings::garage::garage_up_offset;
     doors.garageautomoving_sound = content::sound("motor");
 
     SceneObject* ui_game = scene.find("UI_game");
-    auto button = garage_ui::labelled_button(scene, "button_door", "button_door_text", ui_game,
+    auto button = content::ui::labelled_button(scene, "button_door", "button_door_text", ui_game,
                                              {{0.5f, 1.0f}, {0, -200}, {260, 60}},
-                                             garage_ui::calls(doors, &GarageDoors::ButtonOpenGarage), "Open garage");
-    button.button.color = garage_look::button;
+                                             content::ui::calls(doors, &GarageDoors::ButtonOpenGarage), "Open garage");
+    button.button.color = content::garage::look::button;
     button.button.object().set_active(false);
     doors.button_door = button.button.object();
     doors.button_door_text = button.text;
@@ -164,7 +164,6 @@ Int_teleport_point& doorway(engine::Scene& scene, SceneObject& root, const std::
     auto& d = o.add<Int_teleport_point>();
     d.teleport_point = point;
     d.int_lights = lights;
-    d.game_controller_object = scene.find("Game_controller");
     d.garage_controller_object = scene.find("Garage_controller");
     return d;
 }
@@ -190,4 +189,4 @@ void build_garage_building(engine::Scene& scene) {
         .teleport_to_city = true;
 }
 
-}  // namespace garage_content
+}  // namespace content::garage

@@ -1,5 +1,5 @@
 #pragma once
-// The garage's content, built into the city by city::build_garage.
+// The garage's content, built into the city by content::city::build_garage.
 
 namespace engine {
 class Scene;
@@ -9,7 +9,7 @@ class Garage_controller;
 class Nitro;
 class Upgrade_tuning;
 
-namespace garage_content {
+namespace content::garage {
 
 // "Garage_controller" with Garage_controller, Upgrade_tuning and their audio
 // source, wired to the car and the main camera made before.
@@ -30,4 +30,4 @@ Nitro* build_car_parts(engine::Scene& scene, Upgrade_tuning& tuning);
 // The nitro button and bar of the driving interface (after build_ingame_ui).
 void build_nitro_ui(engine::Scene& scene, Nitro& nitro);
 
-}  // namespace garage_content
+}  // namespace content::garage

@@ -1,26 +1,27 @@
 #include "content/audio/sounds.h"
 #include "content/garage/garage_content.h"
 #include "content/look/materials.h"
+#include "content/settings/economy_settings.h"
 #include "content/settings/garage_settings.h"
 #include "garage/Garage_controller.h"
 #include "garage/Upgrade_tuning.h"
 #include "platform/core/scene.h"
 #include "platform/media/audio.h"
 
-namespace garage_content {
+namespace content::garage {
 
 namespace {
 
 void set_tuning_settings(Upgrade_tuning& t) {
-    t.cost_wheel = garage_settings::cost_wheel;
-    t.cost_spoiler = garage_settings::cost_spoiler;
-    t.cost_all_colors = garage_settings::cost_all_colors;
-    t.cost_all_tinted = garage_settings::cost_all_tinted;
-    t.cost_all_suspens = garage_settings::cost_all_suspens;
-    for (std::size_t i = 0; i < t.car_color.size(); ++i) t.car_color[i] = garage_settings::car_colors[i];
-    t.gray_color_buttonspanels = garage_settings::gray_color_buttonspanels;
-    t.select_text_eng = garage_settings::select_text_eng;
-    t.select_text_rus = garage_settings::select_text_rus;
+    t.cost_wheel = content::settings::garage::cost_wheel;
+    t.cost_spoiler = content::settings::garage::cost_spoiler;
+    t.cost_all_colors = content::settings::garage::cost_all_colors;
+    t.cost_all_tinted = content::settings::garage::cost_all_tinted;
+    t.cost_all_suspens = content::settings::garage::cost_all_suspens;
+    for (std::size_t i = 0; i < t.car_color.size(); ++i) t.car_color[i] = content::settings::garage::car_colors[i];
+    t.gray_color_buttonspanels = content::settings::garage::gray_color_buttonspanels;
+    t.select_text_eng = content::settings::garage::select_text_eng;
+    t.select_text_rus = content::settings::garage::select_text_rus;
     t.car_body = content::material("car_body");
     t.car_glass = content::material("car_glass");
     t.click_sound = content::sound("click");
@@ -40,13 +41,16 @@ Garage_controller& build_controller(engine::Scene& scene) {
 
     g.click_sound = content::sound("click");
     g.error_sound = content::sound("error");
-    g.privacy_policy_url = garage_settings::privacy_policy_url;
+    g.privacy_policy_url = content::settings::garage::privacy_policy_url;
     g.main_car = scene.find("Police_car");
     g.main_camera = scene.find("Main Camera");
+    for (std::size_t i = 0; i < g.house_income.size(); ++i)
+        g.house_income[i] = {content::settings::economy::house_income[i].amount,
+                             content::settings::economy::house_income[i].every_seconds};
 
     set_tuning_settings(t);
     t.main_game_car = scene.find("Police_car");
     return g;
 }
 
-}  // namespace garage_content
+}  // namespace content::garage

@@ -3,7 +3,7 @@
 
 #include "platform/core/math.h"
 
-namespace garage_look {
+namespace content::garage::look {
 
 inline constexpr engine::Color panel{0.07f, 0.09f, 0.13f, 0.82f};
 inline constexpr engine::Color card{0.16f, 0.19f, 0.25f, 0.92f};
@@ -26,4 +26,4 @@ inline constexpr engine::Color lock{0.85f, 0.25f, 0.20f, 1};
 inline constexpr engine::Color black{0, 0, 0, 1};
 inline constexpr engine::Color white{1, 1, 1, 1};
 
-}  // namespace garage_look
+}  // namespace content::garage::look

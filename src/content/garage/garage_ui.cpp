@@ -5,61 +5,61 @@
 
 #include "content/garage/garage_content.h"
 #include "content/garage/garage_look.h"
-#include "content/garage/ui_kit.h"
+#include "content/ui/widget_kit.h"
 #include "garage/Garage_controller.h"
 #include "platform/core/scene.h"
 
-namespace garage_content {
+namespace content::garage {
 
 using engine::SceneObject;
 using engine::Vec2;
-using garage_ui::calls;
-using garage_ui::Place;
+using content::ui::calls;
+using engine::UiRect;
 using G = Garage_controller;
 
 namespace {
 
 // A place on the screen measured from its centre.
-Place at(float x, float y, float w, float h) { return {{0.5f, 0.5f}, {x, y}, {w, h}}; }
+UiRect at(float x, float y, float w, float h) { return {{0.5f, 0.5f}, {x, y}, {w, h}}; }
 
 void build_wallet_bar(engine::Scene& scene, G& g, SceneObject& root) {
-    garage_ui::image(scene, "garage_wallet_backdrop", &root, {{1, 0}, {-150, 34}, {280, 56}}, garage_look::panel);
-    garage_ui::image(scene, "icon_money_garage", &root, {{1, 0}, {-270, 34}, {26, 26}}, garage_look::money, "coin", 1);
-    g.text_money = garage_ui::text(scene, "text_money", &root, {{1, 0}, {-200, 34}, {110, 30}}, "0");
-    garage_ui::image(scene, "icon_gold_parts_garage", &root, {{1, 0}, {-130, 34}, {26, 26}}, garage_look::gold_part,
+    content::ui::image(scene, "garage_wallet_backdrop", &root, {{1, 0}, {-150, 34}, {280, 56}}, content::garage::look::panel);
+    content::ui::image(scene, "icon_money_garage", &root, {{1, 0}, {-270, 34}, {26, 26}}, content::garage::look::money, "coin", 1);
+    g.text_money = content::ui::text(scene, "text_money", &root, {{1, 0}, {-200, 34}, {110, 30}}, "0");
+    content::ui::image(scene, "icon_gold_parts_garage", &root, {{1, 0}, {-130, 34}, {26, 26}}, content::garage::look::gold_part,
                      "gold_part", 1);
-    g.text_gold_parts = garage_ui::text(scene, "text_gold_parts", &root, {{1, 0}, {-60, 34}, {110, 30}}, "0");
+    g.text_gold_parts = content::ui::text(scene, "text_gold_parts", &root, {{1, 0}, {-60, 34}, {110, 30}}, "0");
 
-    auto& name = garage_ui::text(scene, "text_player_name", &root, {{0, 0}, {210, 34}, {260, 30}}, "");
+    auto& name = content::ui::text(scene, "text_player_name", &root, {{0, 0}, {210, 34}, {260, 30}}, "");
     name.align = engine::TextAlign::left;
     g.text_player_name = name;
 
-    auto& settings = garage_ui::button(scene, "button_setting_enter", &root, {{0, 0}, {44, 34}, {56, 48}},
+    auto& settings = content::ui::button(scene, "button_setting_enter", &root, {{0, 0}, {44, 34}, {56, 48}},
                                        calls(g, &G::button_setting_enter));
-    garage_ui::image(scene, "icon_setting_enter", &settings.object(), {{0, 0}, {44, 34}, {34, 34}}, garage_look::white,
+    content::ui::image(scene, "icon_setting_enter", &settings.object(), {{0, 0}, {44, 34}, {34, 34}}, content::garage::look::white,
                      "gear", 2);
 
     // Secret packs: the counter, then the panel once all are found.
-    SceneObject& packs = garage_ui::image(scene, "secretpack_panel", &root, {{0, 0}, {110, 90}, {200, 44}},
-                                          garage_look::panel).object();
+    SceneObject& packs = content::ui::image(scene, "secretpack_panel", &root, {{0, 0}, {110, 90}, {200, 44}},
+                                          content::garage::look::panel).object();
     g.secretpack_panel = packs;
-    garage_ui::image(scene, "icon_secretpack", &packs, {{0, 0}, {40, 90}, {30, 30}}, garage_look::gold_part,
+    content::ui::image(scene, "icon_secretpack", &packs, {{0, 0}, {40, 90}, {30, 30}}, content::garage::look::gold_part,
                      "secretpack", 1);
-    g.text_count_secretpack = garage_ui::text(scene, "text_count_secretpack", &packs, {{0, 0}, {125, 90}, {130, 30}},
+    g.text_count_secretpack = content::ui::text(scene, "text_count_secretpack", &packs, {{0, 0}, {125, 90}, {130, 30}},
                                               "0/20");
-    SceneObject& complete = garage_ui::image(scene, "secretpack_panel_comlete", &root,
-                                             {{0, 0}, {150, 100}, {280, 64}}, garage_look::panel).object();
+    SceneObject& complete = content::ui::image(scene, "secretpack_panel_comlete", &root,
+                                             {{0, 0}, {150, 100}, {280, 64}}, content::garage::look::panel).object();
     g.secretpack_panel_comlete = complete;
-    g.text_nitro_complete = garage_ui::text(scene, "text_nitro_complete", &complete, {{0, 0}, {150, 86}, {260, 28}},
+    g.text_nitro_complete = content::ui::text(scene, "text_nitro_complete", &complete, {{0, 0}, {150, 86}, {260, 28}},
                                             "Complete", 22.0f);
-    auto& unlocked = garage_ui::text(scene, "text_nitro_unlocked", &complete, {{0, 0}, {150, 114}, {260, 28}},
+    auto& unlocked = content::ui::text(scene, "text_nitro_unlocked", &complete, {{0, 0}, {150, 114}, {260, 28}},
                                      "Nitro unlocked", 22.0f);
-    unlocked.color = garage_look::bar_speed;
+    unlocked.color = content::garage::look::bar_speed;
     g.text_nitro_unlocked = unlocked;
 }
 
 void build_main_panel(engine::Scene& scene, G& g, SceneObject& root) {
-    SceneObject& panel = garage_ui::group(scene, "ui_mainpanel", &root);
+    SceneObject& panel = content::ui::group(scene, "ui_mainpanel", &root);
     g.ui_mainpanel = panel;
     struct Entry {
         const char* button;
@@ -71,25 +71,25 @@ void build_main_panel(engine::Scene& scene, G& g, SceneObject& root) {
     };
     const Entry entries[] = {
         {"garage_button_upgrade", "text_button_menuupgrades", &G::text_button_menuupgrades, &G::button_upgrade_enter,
-         -40, garage_look::button},
+         -40, content::garage::look::button},
         {"garage_button_to_game", "text_button_back_to_game", &G::text_button_back_to_game, &G::button_garage_exit, 90,
-         garage_look::button_back},
+         content::garage::look::button_back},
     };
     for (const Entry& e : entries) {
-        auto b = garage_ui::labelled_button(scene, e.button, e.text, &panel, {{1, 0.5f}, {-170, e.y}, {260, 58}},
+        auto b = content::ui::labelled_button(scene, e.button, e.text, &panel, {{1, 0.5f}, {-170, e.y}, {260, 58}},
                                             calls(g, e.operation));
         b.button.color = e.colour;
         g.*e.field = b.text;
     }
-    garage_ui::labelled_button(scene, "button_shop_enter", "text_button_shop", &panel,
+    content::ui::labelled_button(scene, "button_shop_enter", "text_button_shop", &panel,
                                {{1, 0.5f}, {-170, 180}, {260, 48}}, calls(g, &G::button_shop_enter), "Shop");
 }
 
 void build_feature_panel(engine::Scene& scene, G& g, SceneObject& root) {
-    SceneObject& panel = garage_ui::group(scene, "ui_leftfeaturepanel", &root);
+    SceneObject& panel = content::ui::group(scene, "ui_leftfeaturepanel", &root);
     g.ui_leftfeaturepanel = panel;
-    SceneObject& backdrop = garage_ui::image(scene, "garage_right_feature", &panel, {{0, 0.5f}, {170, 0}, {300, 250}},
-                                             garage_look::panel).object();
+    SceneObject& backdrop = content::ui::image(scene, "garage_right_feature", &panel, {{0, 0.5f}, {170, 0}, {300, 250}},
+                                             content::garage::look::panel).object();
     struct Bar {
         const char* name;  // feature_<name>...
         G::TextRef G::*label;
@@ -101,23 +101,23 @@ void build_feature_panel(engine::Scene& scene, G& g, SceneObject& root) {
     };
     const Bar bars[] = {
         {"power", &G::text_feature_power, &G::text_feature_power_float, &G::feature_power_line, "Power",
-         garage_look::bar_power, -75},
+         content::garage::look::bar_power, -75},
         {"speed", &G::text_feature_speed, &G::text_feature_speed_float, &G::feature_speed_line, "Speed",
-         garage_look::bar_speed, 0},
+         content::garage::look::bar_speed, 0},
         {"control", &G::text_feature_control, &G::text_feature_control_float, &G::feature_control_line, "Control",
-         garage_look::bar_control, 75},
+         content::garage::look::bar_control, 75},
     };
     for (const Bar& b : bars) {
         const std::string n = b.name;
-        auto& label = garage_ui::text(scene, "text_feature_" + n, &backdrop, {{0, 0.5f}, {105, b.y - 20}, {160, 26}},
+        auto& label = content::ui::text(scene, "text_feature_" + n, &backdrop, {{0, 0.5f}, {105, b.y - 20}, {160, 26}},
                                       b.caption, 22.0f);
         label.align = engine::TextAlign::left;
         g.*b.label = label;
-        g.*b.number = garage_ui::text(scene, "text_feature_" + n + "_float", &backdrop,
+        g.*b.number = content::ui::text(scene, "text_feature_" + n + "_float", &backdrop,
                                       {{0, 0.5f}, {275, b.y - 20}, {70, 26}}, "0.0", 22.0f);
-        garage_ui::image(scene, "feature_" + n + "_back", &backdrop, {{0, 0.5f}, {170, b.y + 10}, {260, 14}},
-                         garage_look::bar_back, "", 1);
-        g.*b.line = garage_ui::image(scene, "feature_" + n + "_line", &backdrop, {{0, 0.5f}, {170, b.y + 10}, {260, 14}},
+        content::ui::image(scene, "feature_" + n + "_back", &backdrop, {{0, 0.5f}, {170, b.y + 10}, {260, 14}},
+                         content::garage::look::bar_back, "", 1);
+        g.*b.line = content::ui::image(scene, "feature_" + n + "_line", &backdrop, {{0, 0.5f}, {170, b.y + 10}, {260, 14}},
                                      b.colour, "", 2).object();
     }
 }
@@ -146,45 +146,45 @@ struct UpgradeWidgets {
 
 void build_upgrade(engine::Scene& scene, G& g, SceneObject& parent, const UpgradeWidgets& u) {
     const std::string kind = u.kind;
-    SceneObject& panel = garage_ui::image(scene, u.panel, &parent, at(300, u.y, 520, 150), garage_look::panel).object();
-    auto& name = garage_ui::text(scene, u.name_text, &panel, at(210, u.y - 50, 300, 30), "", 26.0f);
+    SceneObject& panel = content::ui::image(scene, u.panel, &parent, at(300, u.y, 520, 150), content::garage::look::panel).object();
+    auto& name = content::ui::text(scene, u.name_text, &panel, at(210, u.y - 50, 300, 30), "", 26.0f);
     name.align = engine::TextAlign::left;
     g.*u.name_field = name;
     for (int i = 0; i < 6; ++i) {
         const float x = 90.0f + 42.0f * static_cast<float>(i);
-        garage_ui::image(scene, std::string(u.mark_name) + "_back_" + std::to_string(i + 1), &panel,
-                         at(x, u.y, 34, 18), garage_look::mark_off, "", 1);
+        content::ui::image(scene, std::string(u.mark_name) + "_back_" + std::to_string(i + 1), &panel,
+                         at(x, u.y, 34, 18), content::garage::look::mark_off, "", 1);
         (g.*u.marks)[static_cast<std::size_t>(i)] =
-            garage_ui::image(scene, std::string(u.mark_name) + std::to_string(i + 1), &panel, at(x, u.y, 34, 18),
-                             garage_look::mark_on, "", 2).object();
+            content::ui::image(scene, std::string(u.mark_name) + std::to_string(i + 1), &panel, at(x, u.y, 34, 18),
+                             content::garage::look::mark_on, "", 2).object();
     }
-    auto& button = garage_ui::button(scene, u.button, &panel, at(460, u.y + 10, 170, 110), calls(g, u.operation), 1);
-    button.color = garage_look::button_buy;
+    auto& button = content::ui::button(scene, u.button, &panel, at(460, u.y + 10, 170, 110), calls(g, u.operation), 1);
+    button.color = content::garage::look::button_buy;
     const std::string plus = u.image_prefix;
-    g.*u.plus_on = garage_ui::image(scene, plus + "_on", &button.object(), at(460, u.y - 20, 40, 40),
-                                    garage_look::white, "plus", 2).object();
-    g.*u.plus_off = garage_ui::image(scene, plus + "_off", &button.object(), at(460, u.y - 20, 40, 40),
-                                     garage_look::mark_off, "plus", 2).object();
+    g.*u.plus_on = content::ui::image(scene, plus + "_on", &button.object(), at(460, u.y - 20, 40, 40),
+                                    content::garage::look::white, "plus", 2).object();
+    g.*u.plus_off = content::ui::image(scene, plus + "_off", &button.object(), at(460, u.y - 20, 40, 40),
+                                     content::garage::look::mark_off, "plus", 2).object();
 
-    SceneObject& cost = garage_ui::group(scene, u.cost_panel_name, &button.object());
+    SceneObject& cost = content::ui::group(scene, u.cost_panel_name, &button.object());
     g.*u.cost_panel = cost;
-    garage_ui::image(scene, "icon_money_" + kind + "_cost", &cost, at(410, u.y + 20, 22, 22), garage_look::money, "coin",
+    content::ui::image(scene, "icon_money_" + kind + "_cost", &cost, at(410, u.y + 20, 22, 22), content::garage::look::money, "coin",
                      3);
-    g.*u.money_cost = garage_ui::text(scene, "text_button_upgrade_" + kind + "_money_cost", &cost,
+    g.*u.money_cost = content::ui::text(scene, "text_button_upgrade_" + kind + "_money_cost", &cost,
                                       at(475, u.y + 20, 100, 26), "0", 22.0f, 3);
-    garage_ui::image(scene, "icon_goldpart_" + kind + "_cost", &cost, at(410, u.y + 48, 22, 22), garage_look::gold_part,
+    content::ui::image(scene, "icon_goldpart_" + kind + "_cost", &cost, at(410, u.y + 48, 22, 22), content::garage::look::gold_part,
                      "gold_part", 3);
-    g.*u.goldpart_cost = garage_ui::text(scene, "text_button_upgrade_" + kind + "_goldpart_cost", &cost,
+    g.*u.goldpart_cost = content::ui::text(scene, "text_button_upgrade_" + kind + "_goldpart_cost", &cost,
                                          at(475, u.y + 48, 100, 26), "0", 22.0f, 3);
 
-    SceneObject& max = garage_ui::group(scene, "textobj_button_upgrade_" + kind + "_maxlvl", &button.object());
+    SceneObject& max = content::ui::group(scene, "textobj_button_upgrade_" + kind + "_maxlvl", &button.object());
     g.*u.maxlvl_object = max;
-    g.*u.maxlvl_text = garage_ui::text(scene, "text_button_upgrade_" + kind + "_maxlvl", &max, at(460, u.y + 30, 160, 30),
+    g.*u.maxlvl_text = content::ui::text(scene, "text_button_upgrade_" + kind + "_maxlvl", &max, at(460, u.y + 30, 160, 30),
                                        "Max lvl", 22.0f, 3);
 }
 
 void build_upgrade_panel(engine::Scene& scene, G& g, SceneObject& root) {
-    SceneObject& panel = garage_ui::group(scene, "ui_upgradepanel", &root);
+    SceneObject& panel = content::ui::group(scene, "ui_upgradepanel", &root);
     g.ui_upgradepanel = panel;
     build_upgrade(scene, g, panel,
                   {"garage_panel_upgrade_1", "power", "text_upgrade_powerengine_name", &G::text_upgrade_powerengine_name,
@@ -202,30 +202,30 @@ void build_upgrade_panel(engine::Scene& scene, G& g, SceneObject& root) {
                    &G::textobj_button_upgrade_speed_maxlvl, &G::text_button_upgrade_speed_maxlvl,
                    &G::upgrade_speed_button_image_plus_on, &G::upgrade_speed_button_image_plus_off,
                    "upgrade_speed_button_image_plus", 80});
-    auto back = garage_ui::labelled_button(scene, "garage_button_back_1", "text_button_back_to_maingarage", &panel,
+    auto back = content::ui::labelled_button(scene, "garage_button_back_1", "text_button_back_to_maingarage", &panel,
                                            {{1, 1}, {-120, -50}, {200, 56}},
                                            calls(g, &G::button_upgrade_exit_to_maingarage));
-    back.button.color = garage_look::button_back;
+    back.button.color = content::garage::look::button_back;
     g.text_button_back_to_maingarage = back.text;
     // Tuning is reached from the upgrades.
-    auto tuning = garage_ui::labelled_button(scene, "garage_button_tuning", "text_button_menutuning", &panel,
+    auto tuning = content::ui::labelled_button(scene, "garage_button_tuning", "text_button_menutuning", &panel,
                                              {{1, 1}, {-120, -120}, {200, 56}}, calls(g, &G::button_tuning_enter));
-    tuning.button.color = garage_look::button;
+    tuning.button.color = content::garage::look::button;
     g.text_button_menutuning = tuning.text;
 }
 
 void build_settings_panel(engine::Scene& scene, G& g, SceneObject& root) {
-    SceneObject& holder = garage_ui::group(scene, "ui_settingpanel", &root);
+    SceneObject& holder = content::ui::group(scene, "ui_settingpanel", &root);
     g.ui_settingpanel = holder;
-    SceneObject& panel = garage_ui::image(scene, "garage_panel_settings", &holder, at(0, 0, 620, 480),
-                                          garage_look::panel_opaque, "", 30).object();
+    SceneObject& panel = content::ui::image(scene, "garage_panel_settings", &holder, at(0, 0, 620, 480),
+                                          content::garage::look::panel_opaque, "", 30).object();
     const int o = 31;  // above the panel
     g.text_menugarage_name_setting =
-        garage_ui::text(scene, "text_menugarage_name_setting", &panel, at(0, -200, 400, 40), "Settings", 32.0f, o);
-    garage_ui::labelled_button(scene, "button_setting_exit", "text_button_setting_exit", &panel, at(270, -200, 50, 50),
+        content::ui::text(scene, "text_menugarage_name_setting", &panel, at(0, -200, 400, 40), "Settings", 32.0f, o);
+    content::ui::labelled_button(scene, "button_setting_exit", "text_button_setting_exit", &panel, at(270, -200, 50, 50),
                                calls(g, &G::button_setting_exit), "X", o);
 
-    g.text_sound_volume = garage_ui::text(scene, "text_sound_volume", &panel, at(0, -140, 500, 30), "Volume of sounds",
+    g.text_sound_volume = content::ui::text(scene, "text_sound_volume", &panel, at(0, -140, 500, 30), "Volume of sounds",
                                           24.0f, o);
     engine::SceneObject& slider_object = scene.create("ui_settings_sound_slider", &panel);
     auto& slider = slider_object.add<engine::Slider>();
@@ -247,9 +247,9 @@ void build_settings_panel(engine::Scene& scene, G& g, SceneObject& root) {
         int argument;
         float x, y;
     };
-    g.text_quality_graphic = garage_ui::text(scene, "text_quality_graphic", &panel, at(0, -45, 500, 30),
+    g.text_quality_graphic = content::ui::text(scene, "text_quality_graphic", &panel, at(0, -45, 500, 30),
                                              "Graphics quality", 24.0f, o);
-    g.text_language_game = garage_ui::text(scene, "text_language_game", &panel, at(0, 55, 500, 30), "Language", 24.0f, o);
+    g.text_language_game = content::ui::text(scene, "text_language_game", &panel, at(0, 55, 500, 30), "Language", 24.0f, o);
     const Choice choices[] = {
         {"button_quality_2", "text_button_quality_low", &G::text_button_quality_low, &G::button_quality, 2, -120, -5},
         {"button_quality_1", "text_button_quality_high", &G::text_button_quality_high, &G::button_quality, 1, 120, -5},
@@ -257,12 +257,12 @@ void build_settings_panel(engine::Scene& scene, G& g, SceneObject& root) {
         {"button_language_1", "text_button_language_ru", &G::text_button_language_ru, &G::button_language, 1, 120, 95},
     };
     for (const Choice& c : choices) {
-        auto b = garage_ui::labelled_button(scene, c.button, c.text, &panel, at(c.x, c.y, 220, 50),
+        auto b = content::ui::labelled_button(scene, c.button, c.text, &panel, at(c.x, c.y, 220, 50),
                                             calls(g, c.operation, c.argument), "", o);
-        b.button.color = garage_look::button_setting;
+        b.button.color = content::garage::look::button_setting;
         g.*c.field = b.text;
     }
-    g.text_privacypolicy = garage_ui::labelled_button(scene, "button_privacy_policy", "text_privacypolicy", &panel,
+    g.text_privacypolicy = content::ui::labelled_button(scene, "button_privacy_policy", "text_privacypolicy", &panel,
                                                       at(0, 185, 440, 50), calls(g, &G::button_privacy_policy),
                                                       "Privacy policy", o)
                                .text;
@@ -271,7 +271,7 @@ void build_settings_panel(engine::Scene& scene, G& g, SceneObject& root) {
 }  // namespace
 
 void build_garage_ui(engine::Scene& scene, G& g) {
-    SceneObject& root = garage_ui::group(scene, "ui_garage", nullptr);
+    SceneObject& root = content::ui::group(scene, "ui_garage", nullptr);
     g.ui_garage = root;
     build_wallet_bar(scene, g, root);
     build_main_panel(scene, g, root);
@@ -279,15 +279,15 @@ void build_garage_ui(engine::Scene& scene, G& g) {
     build_upgrade_panel(scene, g, root);
     build_settings_panel(scene, g, root);
 
-    g.blackout_garage = garage_ui::image(scene, "blackout_garage", &root, {{0.5f, 0.5f}, {0, 0}, {1280, 720}},
-                                         garage_look::black, "", 100).object();
+    g.blackout_garage = content::ui::image(scene, "blackout_garage", &root, {{0.5f, 0.5f}, {0, 0}, {1280, 720}},
+                                         content::garage::look::black, "", 100).object();
     if (g.ui_game)
-        g.blackout_game = garage_ui::image(scene, "blackout_game", g.ui_game.get(), {{0.5f, 0.5f}, {0, 0}, {1280, 720}},
-                                           garage_look::black, "", 100).object();
+        g.blackout_game = content::ui::image(scene, "blackout_game", g.ui_game.get(), {{0.5f, 0.5f}, {0, 0}, {1280, 720}},
+                                           content::garage::look::black, "", 100).object();
 
     // The garage opens from the city view.
     for (G::ObjectRef G::*p : {&G::ui_garage, &G::ui_upgradepanel, &G::ui_settingpanel})
         if (G::ObjectRef& o = g.*p) o->set_active(false);
 }
 
-}  // namespace garage_content
+}  // namespace content::garage

@@ -16,7 +16,7 @@
 #include "platform/core/scene.h"
 #include "platform/media/rendering.h"
 
-namespace garage_content {
+namespace content::garage {
 
 using content::make_block;
 using content::material;
@@ -26,7 +26,7 @@ using engine::Vec3;
 namespace {
 
 // The floor centre of the room, where the car model stands.
-const Vec3 room_floor{city::places::garage_centre.x, 6.0f, city::places::garage_centre.z};
+const Vec3 room_floor{content::city::places::garage_centre.x, 6.0f, content::city::places::garage_centre.z};
 constexpr float room_size = 14.0f, room_height = 5.0f;
 // The model's place under its stand (Upgrade_tuning puts it there).
 const Vec3 model_place{-6.35f, -1.5f, 0.3f};
@@ -113,7 +113,7 @@ void build_model(engine::Scene& scene, Upgrade_tuning& t, SceneObject& root) {
 
     SceneObject& body = scene.create("garage_car_body", &car);
     body.transform.set_local_position({-0.041f, 0.301f, 0.034f});
-    garage_models::police_body(scene, body);
+    content::garage::models::police_body(scene, body);
     t.garage_car_body = body;
 
     const Vec3 wheel_places[] = {{-0.86f, 0, 1.38f}, {0.86f, 0, 1.38f}, {-0.86f, 0, -1.38f}, {0.86f, 0, -1.38f}};
@@ -121,13 +121,13 @@ void build_model(engine::Scene& scene, Upgrade_tuning& t, SceneObject& root) {
     for (int set = 1; set <= Upgrade_tuning::wheel_sets; ++set) {
         SceneObject& group = scene.create("garage_group_wheels" + std::to_string(set), &car);
         for (int w = 0; w < 4; ++w)
-            garage_models::wheel(scene, "garage_wheel_0" + std::to_string(set) + "_" + corners[w], group, set,
-                                 wheel_places[w] + Vec3(0, garage_models::wheel_radius, 0));
+            content::garage::models::wheel(scene, "garage_wheel_0" + std::to_string(set) + "_" + corners[w], group, set,
+                                 wheel_places[w] + Vec3(0, content::garage::models::wheel_radius, 0));
         t.garage_group_wheels[static_cast<std::size_t>(set - 1)] = group;
     }
     for (int k = 1; k <= 3; ++k)
         t.garage_car_spoiler[static_cast<std::size_t>(k - 1)] =
-            garage_models::spoiler(scene, "garage_car_spoiler" + std::to_string(k), body, k, {0, 0, 0});
+            content::garage::models::spoiler(scene, "garage_car_spoiler" + std::to_string(k), body, k, {0, 0, 0});
 }
 
 }  // namespace
@@ -140,4 +140,4 @@ void build_showroom(engine::Scene& scene, Garage_controller& g, Upgrade_tuning& 
     build_model(scene, t, root);
 }
 
-}  // namespace garage_content
+}  // namespace content::garage

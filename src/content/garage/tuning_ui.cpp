@@ -7,17 +7,17 @@
 #include "content/garage/car_part_models.h"
 #include "content/garage/garage_content.h"
 #include "content/garage/garage_look.h"
-#include "content/garage/ui_kit.h"
+#include "content/ui/widget_kit.h"
 #include "content/settings/garage_settings.h"
 #include "garage/Garage_controller.h"
 #include "garage/Upgrade_tuning.h"
 #include "platform/core/scene.h"
 
-namespace garage_content {
+namespace content::garage {
 
 using engine::SceneObject;
-using garage_ui::calls;
-using garage_ui::Place;
+using content::ui::calls;
+using engine::UiRect;
 using T = Upgrade_tuning;
 using G = Garage_controller;
 
@@ -27,7 +27,7 @@ constexpr float card_width = 150, card_height = 170, card_y = -120;
 constexpr float card_spacing = 160;
 
 // Cards sit in a row along the bottom of the screen.
-Place on_card(float x, float dy, float w, float h) { return {{0.5f, 1.0f}, {x, card_y + dy}, {w, h}}; }
+UiRect on_card(float x, float dy, float w, float h) { return {{0.5f, 1.0f}, {x, card_y + dy}, {w, h}}; }
 
 enum class Price { free, once, every_change };
 
@@ -35,7 +35,7 @@ struct Card {
     std::string item = "";  // "wheel3", "color1", "tinted50", ...
     float x = 0;
     std::string sprite = "";
-    engine::Color picture = garage_look::white;
+    engine::Color picture = content::garage::look::white;
     std::function<void()> select = nullptr;
     Price price = Price::every_change;
     bool lockable = false;
@@ -50,34 +50,34 @@ struct CardRefs {
 
 CardRefs build_card(engine::Scene& scene, SceneObject& menu, const Card& c) {
     CardRefs refs;
-    SceneObject& card = garage_ui::image(scene, "card_" + c.item, &menu, on_card(c.x, 0, card_width, card_height),
-                                         garage_look::card, "", 1).object();
-    garage_ui::image(scene, "picture_" + c.item, &card, on_card(c.x, -25, 100, 90), c.picture, c.sprite, 2);
-    auto& button = garage_ui::button(scene, "Button_select_" + c.item, &card, on_card(c.x, 0, card_width, card_height),
+    SceneObject& card = content::ui::image(scene, "card_" + c.item, &menu, on_card(c.x, 0, card_width, card_height),
+                                         content::garage::look::card, "", 1).object();
+    content::ui::image(scene, "picture_" + c.item, &card, on_card(c.x, -25, 100, 90), c.picture, c.sprite, 2);
+    auto& button = content::ui::button(scene, "Button_select_" + c.item, &card, on_card(c.x, 0, card_width, card_height),
                                      c.select, 3);
     button.color = {1, 1, 1, 0.05f};
     refs.button = button.object();
     if (c.has_tick)
-        refs.tick = garage_ui::image(scene, "Image_ok_corner_" + c.item, &card, on_card(c.x + 55, -65, 34, 34),
-                                     garage_look::tick, "tick", 4).object();
+        refs.tick = content::ui::image(scene, "Image_ok_corner_" + c.item, &card, on_card(c.x + 55, -65, 34, 34),
+                                     content::garage::look::tick, "tick", 4).object();
     if (c.lockable)
-        refs.lock = garage_ui::image(scene, "Image_block_corner_" + c.item, &card, on_card(c.x + 55, -65, 34, 34),
-                                     garage_look::lock, "lock", 4).object();
+        refs.lock = content::ui::image(scene, "Image_block_corner_" + c.item, &card, on_card(c.x + 55, -65, 34, 34),
+                                     content::garage::look::lock, "lock", 4).object();
     if (c.price != Price::free) {
         SceneObject* price_parent = &card;
         if (c.price == Price::once) {
-            SceneObject& panel = garage_ui::group(scene, "panel_cost_in_" + c.item, &card);
+            SceneObject& panel = content::ui::group(scene, "panel_cost_in_" + c.item, &card);
             refs.cost_panel = panel;
             price_parent = &panel;
         }
-        garage_ui::image(scene, "icon_cost_" + c.item, price_parent, on_card(c.x - 45, 55, 22, 22),
-                         garage_look::money, "coin", 4);
-        refs.cost_text = garage_ui::text(scene, "text_cost_moneys_" + c.item, price_parent,
+        content::ui::image(scene, "icon_cost_" + c.item, price_parent, on_card(c.x - 45, 55, 22, 22),
+                         content::garage::look::money, "coin", 4);
+        refs.cost_text = content::ui::text(scene, "text_cost_moneys_" + c.item, price_parent,
                                          on_card(c.x + 10, 55, 100, 26), "", 22.0f, 4);
     }
     if (c.has_select_label)
         refs.select_label =
-            garage_ui::text(scene, "text_" + c.item + "_select", &card, on_card(c.x, 55, 140, 26), "", 22.0f, 5);
+            content::ui::text(scene, "text_" + c.item + "_select", &card, on_card(c.x, 55, 140, 26), "", 22.0f, 5);
     return refs;
 }
 
@@ -126,7 +126,7 @@ void build_wheel_cards(engine::Scene& scene, SceneObject& menu, T& t) {
                                       {.item = "wheel" + num(set),
                                        .x = card_x(set - 1, T::wheel_sets),
                                        .sprite = "wheel0" + num(set),
-                                       .picture = garage_models::wheel_colour(set),
+                                       .picture = content::garage::models::wheel_colour(set),
                                        .select = calls(t, &T::select_wheel, set),
                                        .price = set == 1 ? Price::free : Price::once,
                                        .lockable = set >= 3,
@@ -146,7 +146,7 @@ void build_color_cards(engine::Scene& scene, SceneObject& menu, T& t) {
         const CardRefs r = build_card(scene, menu,
                                       {.item = "color" + num(n),
                                        .x = card_x(n - 1, T::colors + 1),
-                                       .picture = garage_settings::car_colors[i],
+                                       .picture = content::settings::garage::car_colors[i],
                                        .select = calls(t, &T::button_select_color, n)});
         t.Button_select_color[i] = r.button;
         t.Image_ok_corner_color[i] = r.tick;
@@ -205,28 +205,28 @@ void build_spoiler_cards(engine::Scene& scene, SceneObject& menu, T& t) {
 }  // namespace
 
 void build_tuning_ui(engine::Scene& scene, G& g, T& t) {
-    SceneObject& root = garage_ui::group(scene, "ui_tuningpanel", g.ui_garage.get());
+    SceneObject& root = content::ui::group(scene, "ui_tuningpanel", g.ui_garage.get());
     g.ui_tuningpanel = root;
 
-    SceneObject& menu_buttons = garage_ui::image(scene, "garage_buttons_tuning_group", &root,
-                                                 {{0, 0.5f}, {70, -40}, {120, 430}}, garage_look::panel).object();
+    SceneObject& menu_buttons = content::ui::image(scene, "garage_buttons_tuning_group", &root,
+                                                 {{0, 0.5f}, {70, -40}, {120, 430}}, content::garage::look::panel).object();
     for (std::size_t m = 0; m < 5; ++m) {
         const Menu& menu = menus[m];
         const float y = -40 + (static_cast<float>(m) - 2.0f) * 82.0f;
-        auto& button = garage_ui::button(scene, menu.menu_button, &menu_buttons, {{0, 0.5f}, {70, y}, {104, 76}},
+        auto& button = content::ui::button(scene, menu.menu_button, &menu_buttons, {{0, 0.5f}, {70, y}, {104, 76}},
                                          calls(t, menu.open), 1);
-        button.color = garage_look::card;
-        t.menu_icons[m] = garage_ui::image(scene, menu.icon, &button.object(), {{0, 0.5f}, {70, y - 10}, {44, 44}},
-                                           garage_look::white, menu.icon_sprite, 2);
-        t.menu_captions[m] = garage_ui::text(scene, menu.caption_text, &button.object(), {{0, 0.5f}, {70, y + 24}, {100, 22}},
+        button.color = content::garage::look::card;
+        t.menu_icons[m] = content::ui::image(scene, menu.icon, &button.object(), {{0, 0.5f}, {70, y - 10}, {44, 44}},
+                                           content::garage::look::white, menu.icon_sprite, 2);
+        t.menu_captions[m] = content::ui::text(scene, menu.caption_text, &button.object(), {{0, 0.5f}, {70, y + 24}, {100, 22}},
                                              menu.caption, 18.0f, 3);
 
-        SceneObject& group = garage_ui::group(scene, menu.panel_group, &root);
-        SceneObject& panel = garage_ui::image(scene, menu.panel, &group, {{0.5f, 1.0f}, {0, -140}, {1000, 250}},
-                                              garage_look::panel).object();
+        SceneObject& group = content::ui::group(scene, menu.panel_group, &root);
+        SceneObject& panel = content::ui::image(scene, menu.panel, &group, {{0.5f, 1.0f}, {0, -140}, {1000, 250}},
+                                              content::garage::look::panel).object();
         t.menu_panels[m] = panel;
         g.*menu.title_field =
-            garage_ui::text(scene, menu.title_text, &panel, {{0.5f, 1.0f}, {0, -240}, {500, 32}}, menu.title, 26.0f, 1);
+            content::ui::text(scene, menu.title_text, &panel, {{0.5f, 1.0f}, {0, -240}, {500, 32}}, menu.title, 26.0f, 1);
     }
 
     build_wheel_cards(scene, *t.menu_panels[0], t);
@@ -237,17 +237,17 @@ void build_tuning_ui(engine::Scene& scene, G& g, T& t) {
                       t.text_cost_moneys_tinted);
     build_three_cards(scene, *t.menu_panels[3], {"suspens_neutral", "suspens_down", "suspens_up"},
                       {"suspension_neutral", "suspension_down", "suspension_up"},
-                      {garage_look::white, garage_look::white, garage_look::white}, &T::button_select_suspension, t,
+                      {content::garage::look::white, content::garage::look::white, content::garage::look::white}, &T::button_select_suspension, t,
                       t.Button_select_suspens, t.Image_ok_corner_suspens, t.text_cost_moneys_suspens);
     build_spoiler_cards(scene, *t.menu_panels[4], t);
 
-    auto back = garage_ui::labelled_button(scene, "garage_button_back_2", "text_button_back_to_menuupgrades", &root,
+    auto back = content::ui::labelled_button(scene, "garage_button_back_2", "text_button_back_to_menuupgrades", &root,
                                            {{1, 0}, {-120, 100}, {200, 56}},
                                            calls(g, &G::button_tuning_exit_to_upgrademenu));
-    back.button.color = garage_look::button_back;
+    back.button.color = content::garage::look::button_back;
     g.text_button_back_to_menuupgrades = back.text;
 
     root.set_active(false);
 }
 
-}  // namespace garage_content
+}  // namespace content::garage

@@ -1,14 +1,23 @@
 #pragma once
 // Prices, amounts and durations of the city economy, with their defaults.
-// The sellers' speeches quote the house prices and incomes as they stand
-// here; change them together.
+// The sellers' speeches quote the house prices and incomes from here.
 
 #include <array>
 
-namespace economy_settings {
+namespace content::settings::economy {
 
 // House 1 (country house), 2 (apartment), 3 (dorm room).
 inline constexpr std::array<int, 3> house_price{10000, 7000, 4000};
+// A bought house pays `amount` money every `every_seconds` of play.
+struct House_income {
+    int amount;
+    float every_seconds;
+};
+inline constexpr std::array<House_income, 3> house_income{{{3, 1.8f}, {1, 1.0f}, {1, 1.5f}}};
+// What a house pays in a minute, as the seller says it: 100, 60 and 40.
+constexpr int income_per_minute(const House_income& income) {
+    return static_cast<int>(static_cast<float>(income.amount) * 60.0f / income.every_seconds + 0.5f);
+}
 
 // A money pickup credits money_min..money_max, both included.
 inline constexpr int money_min = 30;
@@ -24,4 +33,4 @@ inline constexpr int secretpack_count = 24;
 // The owner plate shows while the camera is this near its house.
 inline constexpr float owner_plate_distance = 18.0f;
 
-}  // namespace economy_settings
+}  // namespace content::settings::economy

@@ -7,7 +7,7 @@
 
 #include "platform/core/math.h"
 
-namespace garage_settings {
+namespace content::settings::garage {
 
 // Wheel sets 2..6 and spoilers 1..3 are bought once.
 inline constexpr std::array<int, 6> cost_wheel{0, 800, 1200, 1600, 2000, 2600};
@@ -40,4 +40,4 @@ inline constexpr const char* privacy_policy_url = "https://vorlanta.example.org/
 // How far the garage door rises when open.
 inline constexpr float garage_up_offset = 3.4f;
 
-}  // namespace garage_settings
+}  // namespace content::settings::garage

@@ -3,7 +3,7 @@
 
 #include "world/GameControl.h"
 
-namespace vehicle_settings {
+namespace content::settings::vehicle {
 
 // The on-screen controls drive the car; the keyboard stands in for them on a
 // desktop while they are idle.
@@ -16,4 +16,4 @@ inline constexpr float police_mass = 1400.0f;
 
 inline constexpr float sea_volume = 0.6f;
 
-}  // namespace vehicle_settings
+}  // namespace content::settings::vehicle

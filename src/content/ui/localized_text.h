@@ -4,23 +4,22 @@
 
 #include <string>
 
+#include "common/language.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
-class Garage_controller;
 
 namespace content {
 
 class Localized_text : public engine::Component {
 public:
-    std::string english;
-    std::string russian;
+    common::Words words;
 
     void awake() override;
     void update() override;
 
 private:
-    engine::Ref<Garage_controller> garage_;
+    engine::Ref<engine::SceneObject> garage_;
 };
 
 }  // namespace content

@@ -9,6 +9,7 @@
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
 #include "content/ui/localized_text.h"
+#include "content/ui/widget_kit.h"
 #include "content/vehicles/vehicles_content.h"
 #include "platform/core/scene.h"
 #include "platform/media/widgets.h"
@@ -22,7 +23,7 @@
 
 using namespace engine;
 
-namespace vehicles_content {
+namespace content::vehicles {
 
 namespace {
 
@@ -38,31 +39,21 @@ std::function<void()> on_control(GameControl& c, std::function<void(GameControl&
 }
 
 Button& button(Scene& scene, const std::string& name, SceneObject& parent, const UiRect& rect, Color colour) {
-    SceneObject& o = scene.create(name, &parent);
-    auto& b = o.add<Button>();
-    b.rect = rect;
+    Button& b = content::ui::button(scene, name, &parent, rect, {}, 5);
     b.color = colour;
-    b.order = 5;
     return b;
 }
 
 Text& label(Scene& scene, const std::string& name, SceneObject& parent, const UiRect& rect, const std::string& words,
             float size = 24.0f) {
-    SceneObject& o = scene.create(name, &parent);
-    auto& t = o.add<Text>();
-    t.rect = rect;
-    t.text = words;
-    t.font_size = size;
-    t.order = 6;
-    return t;
+    return content::ui::text(scene, name, &parent, rect, words, size, 6);
 }
 
 void localized(Scene& scene, const std::string& name, SceneObject& parent, const UiRect& rect, const char* english,
                const char* russian) {
     label(scene, name, parent, rect, english, 20.0f);
     auto& words = scene.find(name)->add<content::Localized_text>();
-    words.english = english;
-    words.russian = russian;
+    words.words = {english, russian};
 }
 
 // A button held down: press sets, release resets.
@@ -110,20 +101,13 @@ void build_driving_panel(Scene& scene, SceneObject& panel, GameControl& c, Drivi
         localized(scene, "button_HornOn_label", horn.object(), horn.rect, "HORN", "ГУДОК");
     }
 
-    SceneObject& dial = scene.create("speed_dial", &panel);
-    auto& face = dial.add<Image>();
-    face.rect = {{0.5f, 1}, {0, -95}, {300, 130}};
-    face.color = {0.05f, 0.06f, 0.08f, 0.7f};
-    face.order = 4;
+    content::ui::image(scene, "speed_dial", &panel, {{0.5f, 1}, {0, -95}, {300, 130}}, {0.05f, 0.06f, 0.08f, 0.7f}, "",
+                       4);
     Text& speed = label(scene, "speed_text", panel, {{0.5f, 1}, {0, -45}, {260, 44}}, "0 km/h", 30.0f);
     hud.speed_text = speed;
     auto needle = [&](const char* name, float x) -> SceneObject& {
-        SceneObject& n = scene.create(name, &panel);
-        auto& img = n.add<Image>();
-        img.rect = {{0.5f, 1}, {x, -110}, {6, 60}};
-        img.color = {1.0f, 0.35f, 0.2f, 1};
-        img.order = 6;
-        return n;
+        return content::ui::image(scene, name, &panel, {{0.5f, 1}, {x, -110}, {6, 60}}, {1.0f, 0.35f, 0.2f, 1}, "", 6)
+            .object();
     };
     hud.speed_needle = needle("speed_needle", -70);
     hud.power_needle = needle("power_needle", 70);
@@ -202,4 +186,4 @@ void build_controls(Scene& scene, GameControl& control) {
     build_get_in_hint(scene, on_foot);
 }
 
-}  // namespace vehicles_content
+}  // namespace content::vehicles

@@ -16,7 +16,7 @@
 
 using namespace engine;
 
-namespace vehicles_content {
+namespace content::vehicles {
 
 namespace {
 
@@ -36,9 +36,7 @@ const MarkLook for_sale_look{"House for sale", "Дом продаётся", {0.2
 const MarkLook owned_look{"Your house", "Ваш дом", {1.0f, 0.85f, 0.3f, 1}, {0, -24}};
 
 void localized(SceneObject& o, const char* english, const char* russian) {
-    auto& words = o.add<content::Localized_text>();
-    words.english = english;
-    words.russian = russian;
+    o.add<content::Localized_text>().words = {english, russian};
 }
 
 // A dot on the place and its name just above it.
@@ -169,4 +167,4 @@ void build_full_map(Scene& scene) {
     cam_object.set_active(false);
 }
 
-}  // namespace vehicles_content
+}  // namespace content::vehicles

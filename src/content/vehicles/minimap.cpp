@@ -14,7 +14,7 @@
 
 using namespace engine;
 
-namespace vehicles_content {
+namespace content::vehicles {
 
 namespace {
 // The map lies just under the car icon (world controller: y 150 - 62.3).
@@ -29,7 +29,7 @@ SceneObject& map_shape(Scene& scene, SceneObject& root, const std::string& name,
 }  // namespace
 
 void build_minimap(Scene& scene) {
-    using namespace city;
+    using namespace content::city;
     SceneObject& root = scene.create("minimap_map");
     const float cx = (area_min_x + area_max_x) / 2, cz = (area_min_z + area_max_z) / 2;
     map_shape(scene, root, "minimap_land", Shape::box, {cx, map_height - 0.3f, cz},
@@ -65,4 +65,4 @@ void build_minimap(Scene& scene) {
     map.marker_height = map_height;
 }
 
-}  // namespace vehicles_content
+}  // namespace content::vehicles

@@ -17,7 +17,7 @@
 
 using namespace engine;
 
-namespace vehicles_content {
+namespace content::vehicles {
 
 void build_player(Scene& scene, SceneObject& player, GameControl& control) {
     auto& capsule = player.add<CapsuleCollider>();
@@ -30,7 +30,7 @@ void build_player(Scene& scene, SceneObject& player, GameControl& control) {
     rb.freeze_rotation = true;
     player.add<OnFootCharacter>();
     auto& walk = player.add<OnFootControl>();
-    walk.input_mode = vehicle_settings::control_mode == ControlMode::touch ? DriveInput::touch : DriveInput::simple;
+    walk.input_mode = content::settings::vehicle::control_mode == ControlMode::touch ? DriveInput::touch : DriveInput::simple;
     if (SceneObject* stick = scene.find("joystick")) walk.joystick = stick->get<TouchJoystick>();
 
     auto& sensor = player.add<Player_getin_sensor>();
@@ -38,4 +38,4 @@ void build_player(Scene& scene, SceneObject& player, GameControl& control) {
     if (SceneObject* sea = scene.find("sea_ambience")) sensor.sea_sound = sea->get<AudioSource>();
 }
 
-}  // namespace vehicles_content
+}  // namespace content::vehicles

@@ -26,7 +26,7 @@ using namespace engine;
 using content::add_shape;
 using content::material;
 
-namespace vehicles_content {
+namespace content::vehicles {
 
 namespace {
 
@@ -166,12 +166,12 @@ void build_police_car(Scene& scene, SceneObject& car, GameControl& control) {
     body.size = {1.9f, 1.2f, 4.7f};
     body.center = {0, 0.25f, 0};
     auto& rb = car.add<Rigidbody>();
-    rb.mass = vehicle_settings::police_mass;
+    rb.mass = content::settings::vehicle::police_mass;
     rb.center_of_mass = {0, -0.15f, 0};
     auto& kit = car.add<VehicleCar>();
-    kit.mass = vehicle_settings::police_mass;
-    kit.engine_power = vehicle_settings::police_power;
-    kit.max_speed = vehicle_settings::police_max_speed;
+    kit.mass = content::settings::vehicle::police_mass;
+    kit.engine_power = content::settings::vehicle::police_power;
+    kit.max_speed = content::settings::vehicle::police_max_speed;
 
     build_body(scene, car);
     build_wheel_pivots(scene, car, kit);
@@ -182,4 +182,4 @@ void build_police_car(Scene& scene, SceneObject& car, GameControl& control) {
     control.main_game_car = car;
 }
 
-}  // namespace vehicles_content
+}  // namespace content::vehicles

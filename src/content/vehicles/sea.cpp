@@ -13,10 +13,10 @@
 
 using namespace engine;
 
-namespace vehicles_content {
+namespace content::vehicles {
 
 void build_sea(Scene& scene) {
-    using namespace city;
+    using namespace content::city;
     const float min_x = area_min_x - 60, max_x = area_max_x + 60;
     const float width = max_x - min_x;
     const float cx = (min_x + max_x) / 2;
@@ -34,7 +34,7 @@ void build_sea(Scene& scene) {
     auto& sound = ambience.add<AudioSource>();
     sound.clip = content::sound("sea");
     sound.loop = true;
-    sound.volume = vehicle_settings::sea_volume;
+    sound.volume = content::settings::vehicle::sea_volume;
 }
 
-}  // namespace vehicles_content
+}  // namespace content::vehicles

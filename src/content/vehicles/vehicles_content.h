@@ -1,6 +1,6 @@
 #pragma once
 // The parts of the city that make the police car drivable and the player
-// walk: built by city::build_vehicles, in this order.
+// walk: built by content::city::build_vehicles, in this order.
 
 namespace engine {
 class Scene;
@@ -8,7 +8,7 @@ class SceneObject;
 }  // namespace engine
 class GameControl;
 
-namespace vehicles_content {
+namespace content::vehicles {
 
 // Physics, kit car, body and movable parts, wheel pivots, part zones, the
 // driver's door handle and the no-exit volume on "Police_car".
@@ -26,4 +26,4 @@ void build_minimap(engine::Scene& scene);
 // The full-screen map and its button; after the garage and the houses exist.
 void build_full_map(engine::Scene& scene);
 
-}  // namespace vehicles_content
+}  // namespace content::vehicles

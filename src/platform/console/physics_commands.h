@@ -1,6 +1,6 @@
 #pragma once
 // The script driver's touch / leave: the player on foot (the live object tagged
-// "Player") or the main car ("Police_car") enters or leaves the trigger volume
+// "Player") or the scene's main car (Scene::main_car) enters or leaves the trigger volume
 // of an object through the physics, and one fixed step runs so that the
 // events are raised before the command answers. A touch lasts until the
 // matching leave (or until either side leaves the world).

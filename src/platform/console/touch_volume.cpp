@@ -9,7 +9,6 @@
 namespace engine {
 
 namespace {
-constexpr const char* car_name = "Police_car";
 constexpr const char* player_tag = "Player";
 
 Collider* trigger_volume(SceneObject& o) {
@@ -29,21 +28,13 @@ Collider* body_collider(SceneObject& o) {
 
 SceneObject& actor_object(Scene& scene, TouchActor actor) {
     if (actor == TouchActor::car) {
-        SceneObject* car = scene.find(car_name);
-        if (!car || !car->is_live()) throw CommandError("no live Police_car");
+        SceneObject* car = scene.main_car();
+        if (!car || !car->is_live()) throw CommandError("the scene has no live main car");
         return *car;
     }
     for (SceneObject* o : scene.find_all_with_tag(player_tag))
         if (o->is_live()) return *o;
     throw CommandError("no live object tagged Player");
-}
-
-void run_one_fixed_step(Scene& scene) {
-    Time& t = time();
-    t.set_in_fixed_step(true);
-    scene.for_each_live([](Component& c) { c.fixed_update(); });
-    scene.system<PhysicsWorld>().fixed_step(Scene::fixed_step);
-    t.set_in_fixed_step(false);
 }
 
 }  // namespace
@@ -62,7 +53,7 @@ void touch_volume(Scene& scene, SceneObject& volume, TouchActor actor, bool insi
     // Leaving needs no body in the world: a seated player has none.
     if (!body || (inside && !body->is_live())) throw CommandError(who.name + " has no collider in the world");
     scene.system<PhysicsWorld>().force_overlap(*trigger, *body, inside);
-    run_one_fixed_step(scene);
+    scene.run_one_fixed_step();
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/debug_log.h"
+#include "platform/core/input_state.h"
 #include "platform/core/prefs.h"
 #include "platform/core/random.h"
 #include "platform/core/scene_manager.h"
@@ -19,6 +20,7 @@ struct Engine {
     DebugLog debug_log;
     Prefs prefs;
     SystemInfo system;
+    InputState input;
     SceneManager scenes;
     // Every address handed to open_url, in order.
     std::vector<std::string> opened_urls;

@@ -1,12 +1,17 @@
 #include "platform/core/scene.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/core/engine.h"
 
 namespace engine {
 
-Scene::Scene(int number) : number_(number) {}
+namespace {
+std::atomic<std::uint64_t> next_serial{1};
+}  // namespace
+
+Scene::Scene(int number) : number_(number), serial_(next_serial++) {}
 
 Scene::~Scene() {
     // Routines first: their frames may refer to components.
@@ -78,7 +83,7 @@ void Scene::destroy_now(SceneObject& object) {
         routines_.stop_all(*c);
         c->end_lifetime();
     }
-    for (auto& s : systems_) s->on_object_destroyed(object);
+    for_each_system([&](SceneSystem& s) { s.on_object_destroyed(object); });
     for (Transform* child : object.transform.children()) destroy_now(child->object());
 }
 
@@ -87,7 +92,7 @@ void Scene::destroy(Component& component) {
     routines_.stop_all(component);
     component.end_lifetime();
     destroyed_pending_ = true;
-    for (auto& s : systems_) s->on_component_destroyed(component);
+    for_each_system([&](SceneSystem& s) { s.on_component_destroyed(component); });
 }
 
 SceneObject* Scene::find(const std::string& name) const {
@@ -121,18 +126,22 @@ void Scene::start_pending() {
 }
 
 void Scene::run_fixed_steps(float dt) {
-    Time& t = time();
     fixed_owed_ += dt;
     int steps = 0;
     while (fixed_owed_ + 1e-6 >= fixed_step) {
         fixed_owed_ -= fixed_step;
         if (++steps > max_fixed_steps_per_frame) continue;  // drop what a stall owes
-        t.set_in_fixed_step(true);
-        for_each_live([](Component& c) { c.fixed_update(); });
-        for (auto& s : systems_) s->fixed_step(fixed_step);
-        t.set_in_fixed_step(false);
+        run_one_fixed_step();
     }
     if (fixed_owed_ < 0) fixed_owed_ = 0;
+}
+
+void Scene::run_one_fixed_step() {
+    Time& t = time();
+    t.set_in_fixed_step(true);
+    for_each_live([](Component& c) { c.fixed_update(); });
+    for_each_system([](SceneSystem& s) { s.fixed_step(fixed_step); });
+    t.set_in_fixed_step(false);
 }
 
 void Scene::run_frame(float dt) {
@@ -150,7 +159,7 @@ void Scene::run_frame(float dt) {
     for_each_live([](Component& c) { c.update(); });
     routines_.resume_due();
     for_each_live([](Component& c) { c.late_update(); });
-    for (auto& s : systems_) s->late_step();
+    for_each_system([](SceneSystem& s) { s.late_step(); });
     free_destroyed();
     routines_.collect();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A running scene: owns its objects, runs their frames and timed routines.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/core/routine_scheduler.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/scene_system.h"
+#include "platform/core/time.h"
 
 namespace engine {
 
@@ -27,6 +29,14 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     int number() const { return number_; }
+    // Unique for the process: a new scene never has the serial of an earlier
+    // one, even where it reuses its address.
+    std::uint64_t serial() const { return serial_; }
+
+    // The main car as the content names it (the script driver's `touch OBJ
+    // car`); null when there is none or it was destroyed.
+    void set_main_car(SceneObject* car) { main_car_.reset(car); }
+    SceneObject* main_car() const { return main_car_.get(); }
 
     SceneObject& create(const std::string& name, SceneObject* parent = nullptr);
     // Builds the template at a world position and rotation; its components
@@ -58,7 +68,8 @@ public:
 
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
 
-    // The scene's subsystem of type T, created on first use.
+    // The scene's subsystem of type T, created on first use; also safe while
+    // the scene runs a frame (the frame's loops over systems index them).
     template <typename T>
     T& system() {
         auto it = systems_index_.find(typeid(T));
@@ -78,13 +89,16 @@ public:
 
     // One frame of dt seconds (see DESIGN.md, "How a frame runs").
     void run_frame(float dt);
+    // One fixed step: fixed_update() of every live component, then every
+    // system's step (physics and its contact events).
+    void run_one_fixed_step();
     // Calls on_application_quit() of every component.
     void quit();
 
     RoutineScheduler& routines() { return routines_; }
 
     // Fixed steps owed are capped so a long stall does not run away.
-    static constexpr float fixed_step = 0.02f;
+    static constexpr float fixed_step = fixed_step_seconds;
     static constexpr int max_fixed_steps_per_frame = 8;
 
     // Called by every component hook dispatch: a loop over live components.
@@ -104,9 +118,15 @@ private:
     void start_pending();
     void run_fixed_steps(float dt);
     void free_destroyed();
+    template <typename F>
+    void for_each_system(F&& f) {
+        for (std::size_t i = 0; i < systems_.size(); ++i) f(*systems_[i]);
+    }
     void destroy_now(SceneObject& object);
 
     int number_;
+    std::uint64_t serial_;
+    Ref<SceneObject> main_car_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;
     std::vector<Component*> pending_awake_;

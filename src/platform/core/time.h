@@ -5,6 +5,9 @@
 
 namespace engine {
 
+// Seconds of one fixed step: the physics and every fixed_update().
+inline constexpr float fixed_step_seconds = 0.02f;
+
 class Time {
 public:
     float delta() const { return in_fixed_step_ ? fixed_delta_ : delta_; }
@@ -25,7 +28,7 @@ public:
 
 private:
     float delta_ = 0.0f;
-    float fixed_delta_ = 0.02f;
+    float fixed_delta_ = fixed_step_seconds;
     double now_ = 0.0;
     std::uint64_t frame_ = 0;
     bool in_fixed_step_ = false;

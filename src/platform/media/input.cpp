@@ -1,10 +1,9 @@
 #include "platform/media/input.h"
 
+#include "platform/core/engine.h"
+
 namespace engine {
 
-InputState& input() {
-    static InputState state;
-    return state;
-}
+InputState& input() { return engine_context().input; }
 
 }  // namespace engine

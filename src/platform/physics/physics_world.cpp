@@ -5,6 +5,7 @@
 
 #include "platform/core/scene.h"
 #include "platform/physics/bullet_math.h"
+#include "platform/physics/character_joint.h"
 #include "platform/physics/physics_entries.h"
 
 namespace engine {
@@ -419,10 +420,10 @@ void PhysicsWorld::sync_joint(JointEntry& j) {
         btGeneric6DofSpring2Constraint& c = *j.constraint;
         c.setLinearLowerLimit(btVector3(0, 0, 0));
         c.setLinearUpperLimit(btVector3(0, 0, 0));
-        const float lo = h.use_limits ? glm::radians(std::min(h.limits.min, h.limits.max)) : 1.0f;
-        const float hi = h.use_limits ? glm::radians(std::max(h.limits.min, h.limits.max)) : -1.0f;
-        c.setAngularLowerLimit(btVector3(lo, 0, 0));
-        c.setAngularUpperLimit(btVector3(hi, 0, 0));
+        Vec3 lo, hi;
+        joint_angular_limits(h, lo, hi);
+        c.setAngularLowerLimit(to_bt(lo));
+        c.setAngularUpperLimit(to_bt(hi));
         if (h.use_limits) c.setBounce(3, h.limits.bounciness);
         c.enableSpring(3, h.use_spring);
         if (h.use_spring) {

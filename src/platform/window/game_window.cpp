@@ -1,6 +1,7 @@
 #include "platform/window/game_window.h"
 
 #include <chrono>
+#include <cstdint>
 
 #include <epoxy/gl.h>
 #include <imgui.h>
@@ -47,7 +48,9 @@ struct GameWindow::Impl {
     SceneSnapshot snapshot;
     std::vector<Widget*> ordered_widgets;
     FrameTimes times;
-    Scene* last_scene = nullptr;
+    // The scene drawn last frame, by serial: a new scene may reuse an address.
+    std::uint64_t last_scene = 0;
+    bool was_paused = false;
     bool imgui_ready = false;
     bool closed = false;
     bool help = false;
@@ -191,16 +194,21 @@ bool GameWindow::frame(float dt) {
 
     // Input against the widgets as they are shown now.
     Scene* scene = scenes().current();
-    if (scene != w.last_scene) {
+    const std::uint64_t serial = scene ? scene->serial() : 0;
+    if (serial != w.last_scene) {
         w.player_input.release_all(w.router);
         w.mixer.stop_all();
-        w.last_scene = scene;
+        w.last_scene = serial;
     }
+    // An ad came up: what the player held is let go, as a phone would.
+    if (scenes().paused() && !w.was_paused) w.player_input.release_all(w.router);
+    w.was_paused = scenes().paused();
     w.snapshot_scene();
     w.router.set_frame(w.ordered_widgets, static_cast<float>(w.width), static_cast<float>(w.height));
     w.player_input.begin_frame();
     w.handle_events(scene);
-    w.player_input.end_frame(step, w.router.editing().active());
+    // While the game is paused (an ad on screen) the keys drive nothing.
+    w.player_input.end_frame(step, w.router.editing().active() || scenes().paused());
     w.follow_text_input();
 
     auto t0 = Clock::now();
@@ -215,7 +223,8 @@ bool GameWindow::frame(float dt) {
     const gfx::RenderStats stats = w.renderer.render(w.snapshot, system().ambient_light, w.target);
     w.draw_interface();
     Camera* listener = active_camera(w.snapshot.cameras);
-    w.mixer.update(w.snapshot.audio_sources, listener ? &listener->transform() : nullptr, system().listener_volume);
+    const float volume = scenes().paused() ? 0.0f : system().listener_volume;
+    w.mixer.update(w.snapshot.audio_sources, listener ? &listener->transform() : nullptr, volume);
     w.times.drawing_ms = ms_since(t0);
     w.times.instances = stats.instances;
     w.times.draw_calls = stats.draw_calls;

@@ -7,11 +7,11 @@
 
 #include "city_fixture.h"
 #include "platform/console/script_driver.h"
-#include "world/shared_state.h"
+#include "content/shared_state.h"
 
 class DrivingScriptTest : public CityTest {
 protected:
-    engine::ScriptDriver driver{shared_static_fields()};
+    engine::ScriptDriver driver{content::shared_static_fields()};
     std::string run(const std::string& line) { return driver.execute(line); }
     void SetUp() override {
         CityTest::SetUp();

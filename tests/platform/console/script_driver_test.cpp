@@ -5,13 +5,13 @@
 
 #include "city_fixture.h"
 #include "platform/console/script_driver.h"
-#include "world/shared_state.h"
+#include "content/shared_state.h"
 
 using engine::ScriptDriver;
 
 class ScriptDriverTest : public CityTest {
 protected:
-    ScriptDriver driver{shared_static_fields()};
+    ScriptDriver driver{content::shared_static_fields()};
     std::string run(const std::string& line) { return driver.execute(line); }
 };
 

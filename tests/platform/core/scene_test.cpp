@@ -126,10 +126,7 @@ TEST_F(SceneTest, DestroySilencesAtOnceAndFreesAtFrameEnd) {
 }
 
 TEST_F(SceneTest, DestroyedObjectStopsOtherCallsInSameFrame) {
-    // b destroys a before a's update would run: a must not update.
-    SceneObject& b = scene().create("b");
-    SceneObject& a = scene().create("a");
-    auto& counter = a.add<Counter>();
+    // b destroys a in its update, before a's update and late update would run.
     struct Killer : Component {
         SceneObject* target = nullptr;
         void update() override {
@@ -137,10 +134,21 @@ TEST_F(SceneTest, DestroyedObjectStopsOtherCallsInSameFrame) {
             target = nullptr;
         }
     };
-    b.add<Killer>().target = &a;
-    Ref<Counter> ref(counter);
-    frames(1);
-    EXPECT_FALSE(ref);
+    SceneObject& b = scene().create("b");
+    SceneObject& a = scene().create("a");
+    b.add<Killer>().target = &a;  // created first: updates first
+    a.add<Recorder>("a");
+    calls.clear();
+    frames(1, 0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.start", "a.fixed", "a.destroy"}));
+    frames(2, 0.02f);
+    EXPECT_EQ(calls.size(), 3u);
+}
+
+TEST_F(SceneTest, EveryNewSceneHasItsOwnSerial) {
+    const auto first = scene().serial();
+    scene_ = std::make_unique<Scene>();  // may reuse the address
+    EXPECT_NE(scene().serial(), first);
 }
 
 TEST_F(SceneTest, DelayedDestroyHappensAfterDelay) {

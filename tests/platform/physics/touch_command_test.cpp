@@ -36,11 +36,12 @@ TEST_F(TouchTest, TouchEntersAndLeaveExitsWithinOneStep) {
     EXPECT_EQ(p_log.events.back(), "exit:Zone");
 }
 
-TEST_F(TouchTest, TheCarIsPoliceCar) {
+TEST_F(TouchTest, TheCarIsTheScenesMainCar) {
     auto& zone = trigger("Zone", {0, 0, 0}, {1, 1, 1});
     auto& log = zone.add<ContactLog>();
     auto& car = box_body("Police_car", {30, 0, 0});
     car.get<Rigidbody>()->use_gravity = false;
+    scene().set_main_car(&car);
     touch_volume(scene(), zone, touch_actor_from("car"), true);
     EXPECT_EQ(log.count("enter:Police_car"), 1);
 }

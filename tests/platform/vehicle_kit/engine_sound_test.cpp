@@ -3,12 +3,12 @@
 #include "city_fixture.h"
 #include "platform/console/script_driver.h"
 #include "platform/media/audio.h"
-#include "world/shared_state.h"
+#include "content/shared_state.h"
 
 class EngineSoundTest : public CityTest {};
 
 TEST_F(EngineSoundTest, HumsWhileDrivenAndRisesWithTheRevolutions) {
-    engine::ScriptDriver driver(shared_static_fields());
+    engine::ScriptDriver driver(content::shared_static_fields());
     auto run = [&](const char* line) { return driver.execute(line); };
     run("load 2");
     run("step 3");

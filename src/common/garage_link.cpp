@@ -1,0 +1,21 @@
+#include "common/garage_link.h"
+
+#include "common/language.h"
+#include "platform/core/scene_object.h"
+
+namespace common {
+
+Garage_link* garage_link(const engine::Ref<engine::SceneObject>& garage_object) {
+    return garage_object ? garage_object->get<Garage_link>() : nullptr;
+}
+
+Language language_of(float language_nomber) {
+    return language_nomber == 1.0f ? Language::russian : Language::english;
+}
+
+Language language_on(const engine::Ref<engine::SceneObject>& garage_object) {
+    const Garage_link* garage = garage_link(garage_object);
+    return garage ? language_of(garage->language_number()) : Language::english;
+}
+
+}  // namespace common

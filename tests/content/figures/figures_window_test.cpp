@@ -1,0 +1,117 @@
+// Figures in the window, on a virtual display (VORLANTA_WINDOW_TESTS=1 under
+// Xvfb): every look in a row, each in another pose, and a ragdoll; pictures go
+// to VORLANTA_SCREENSHOT_DIR when it is set.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "content/figures/figure_bodies.h"
+#include "content/figures/figure_clips.h"
+#include "content/figures/skeleton.h"
+#include "content/look/materials.h"
+#include "content/look/shapes.h"
+#include "platform/animation/animation_controller.h"
+#include "platform/animation/ragdoll.h"
+#include "platform/core/engine.h"
+#include "platform/media/rendering.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/window/game_window.h"
+#include "platform/window/screenshot.h"
+#include "content/shared_state.h"
+
+using namespace engine;
+namespace figures = content::figures;
+
+namespace {
+
+constexpr int gallery_scene = 43;
+
+// What each figure of the row does, by look.
+const char* const poses[] = {"hello_anim01", "phone_look", "drink", "padenie",
+                             "podbor",       "angry2_anim", "talk_anim02", "dance_1"};
+
+void hold_props(Scene& s, SceneObject& figure, bool bottle) {
+    SceneObject* hand = figure.find_child(figures::bone::hand_r);
+    SceneObject& prop = s.create(bottle ? "bottle" : "phone", hand);
+    if (bottle) {
+        prop.transform.set_local_position({0.2f, 0.164f, -0.033f});
+        prop.transform.set_local_euler_angles({11.46f, -68.127f, -1.529f});
+        content::add_shape(prop, Shape::cylinder, {0, 0, 0}, {0.07f, 0.26f, 0.07f},
+                           content::material("bottle_glass", {0.15f, 0.55f, 0.2f, 1}));
+    } else {
+        prop.transform.set_local_position({-0.013f, 0.178f, 0.052f});
+        prop.transform.set_local_euler_angles({4.54f, -10.03f, 19.125f});
+        content::add_shape(prop, Shape::box, {0, 0, 0}, {0.07f, 0.14f, 0.015f},
+                           content::material("phone_case", {0.05f, 0.05f, 0.06f, 1}));
+    }
+}
+
+void build_gallery(Scene& s) {
+    SceneObject& ground = s.create("ground");
+    ground.transform.set_position({0, -0.5f, 0});
+    ground.add<BoxCollider>().size = {60, 1, 60};
+    content::add_shape(ground, Shape::box, {0, 0, 0}, {60, 1, 60}, content::material("gallery_ground", {0.55f, 0.6f, 0.55f, 1}));
+    SceneObject& sun = s.create("sun");
+    sun.transform.set_local_euler_angles({50, 30, 0});
+    sun.add<Light>();
+    SceneObject& cam = s.create("Main Camera");
+    cam.transform.set_position({0, 1.7f, -7.5f});
+    cam.transform.set_rotation(glm::quatLookAtLH(glm::normalize(Vec3(0, -0.6f, 7.5f)), Vec3(0, 1, 0)));
+    cam.add<Camera>().field_of_view = 50;
+
+    const auto& looks = figures::pedestrian_looks();
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        SceneObject& f = figures::build_pedestrian_body(s, looks[i]);
+        f.transform.set_position({-4.2f + 1.2f * static_cast<float>(i), 0, 0});
+        f.transform.set_euler_angles({0, 180, 0});
+        if (std::string(poses[i]) == "drink") hold_props(s, f, true);
+        if (std::string(poses[i]) == "phone_look") hold_props(s, f, false);
+    }
+    SceneObject& limp = figures::build_pedestrian_body(s, figures::player_man_look());
+    limp.name = "ragdoll";
+    limp.transform.set_position({0.5f, 0, 2.8f});
+    limp.transform.set_euler_angles({0, 140, 0});
+}
+
+class FiguresWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("VORLANTA_WINDOW_TESTS")) GTEST_SKIP() << "set VORLANTA_WINDOW_TESTS=1 (under Xvfb)";
+        reset_engine_for_tests();
+        content::reset_shared_state();
+    }
+    void TearDown() override { scenes().unload(); }
+    std::string picture_path(const std::string& name) const {
+        const char* dir = std::getenv("VORLANTA_SCREENSHOT_DIR");
+        return (std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) / name).string();
+    }
+};
+
+TEST_F(FiguresWindow, EveryLookInAPoseAndARagdoll) {
+    scenes().register_scene(gallery_scene, build_gallery);
+    scenes().load_now(gallery_scene);
+    GameWindow window;
+    ASSERT_TRUE(window.open({}));
+    window.frame(1.0f / 60.0f);
+    Scene& s = *scenes().current();
+    const auto& looks = figures::pedestrian_looks();
+    for (std::size_t i = 0; i < looks.size(); ++i)
+        s.find(looks[i].name)->get<AnimationController>()->set_bool(poses[i], true);
+    SceneObject* limp = s.find("ragdoll");
+    limp->get<Rigidbody>()->is_kinematic = true;
+    limp->get<Collider>()->is_trigger = true;
+    limp->get<Ragdoll>()->go_limp();
+    for (const auto& b : limp->get<Ragdoll>()->bodies()) b->set_velocity({1.5f, 1.0f, -2.5f});
+    const char* at = std::getenv("VORLANTA_FIGURE_TIME");
+    const int frames = static_cast<int>((at ? std::atof(at) : 1.0f) * 60);
+    for (int i = 0; i < frames; ++i) window.frame(1.0f / 60.0f);
+    const std::string path = picture_path("figures.png");
+    ASSERT_TRUE(window.save_screenshot(path));
+}
+
+}  // namespace
