@@ -69,6 +69,11 @@ public:
     engine::Ref<engine::Slider> ui_settings_sound_slider;
     float sound_volume = 0.7f;
     std::string privacy_policy_url;
+    // Shown under the privacy-policy button when no browser opened the page.
+    TextRef text_privacy_failed;
+    // The buttons of the settings: the chosen one stands out.
+    engine::Color chosen_setting_colour{0.98f, 0.80f, 0.30f, 1.0f};
+    engine::Color other_setting_colour{0.63f, 0.65f, 0.69f, 0.97f};
 
     // Engine upgrades.
     int power_engine_lvl = 0;
@@ -168,4 +173,7 @@ private:
     Upgrade_tuning* tuning() const;
 
     engine::Routine add_moneyH(House_income income);
+    engine::Routine Watch_privacy_policy_opening();
+    void say_privacy_policy_failed();
+    void mark_chosen_setting(const TextRef& label, bool chosen);
 };

@@ -217,19 +217,22 @@ void build_upgrade_panel(engine::Scene& scene, G& g, SceneObject& root) {
 void build_settings_panel(engine::Scene& scene, G& g, SceneObject& root) {
     SceneObject& holder = content::ui::group(scene, "ui_settingpanel", &root);
     g.ui_settingpanel = holder;
-    SceneObject& panel = content::ui::image(scene, "garage_panel_settings", &holder, at(0, 0, 620, 480),
+    // Hung from the top of the screen and no taller than the room above the
+    // tuning panel, with space for the privacy-policy failure's two lines.
+    const auto at = [](float x, float y, float w, float h) { return UiRect{{0.5f, 0}, {x, y + 236}, {w, h}}; };
+    SceneObject& panel = content::ui::image(scene, "garage_panel_settings", &holder, at(0, 0, 620, 432),
                                           content::garage::look::panel_opaque, "", 30).object();
     const int o = 31;  // above the panel
     g.text_menugarage_name_setting =
-        content::ui::text(scene, "text_menugarage_name_setting", &panel, at(0, -200, 400, 40), "Settings", 32.0f, o);
-    content::ui::labelled_button(scene, "button_setting_exit", "text_button_setting_exit", &panel, at(270, -200, 50, 50),
+        content::ui::text(scene, "text_menugarage_name_setting", &panel, at(0, -176, 400, 40), "Settings", 32.0f, o);
+    content::ui::labelled_button(scene, "button_setting_exit", "text_button_setting_exit", &panel, at(270, -176, 50, 50),
                                calls(g, &G::button_setting_exit), "X", o);
 
-    g.text_sound_volume = content::ui::text(scene, "text_sound_volume", &panel, at(0, -140, 500, 30), "Volume of sounds",
+    g.text_sound_volume = content::ui::text(scene, "text_sound_volume", &panel, at(0, -130, 500, 30), "Volume of sounds",
                                           24.0f, o);
     engine::SceneObject& slider_object = scene.create("ui_settings_sound_slider", &panel);
     auto& slider = slider_object.add<engine::Slider>();
-    slider.rect = {{0.5f, 0.5f}, {0, -100}, {440, 30}};
+    slider.rect = at(0, -96, 440, 30);
     slider.order = o;
     slider.on_value_changed = [ref = engine::Ref<G>(g)](float) {
         if (ref) ref->ChangeVol();
@@ -247,25 +250,31 @@ void build_settings_panel(engine::Scene& scene, G& g, SceneObject& root) {
         int argument;
         float x, y;
     };
-    g.text_quality_graphic = content::ui::text(scene, "text_quality_graphic", &panel, at(0, -45, 500, 30),
+    g.text_quality_graphic = content::ui::text(scene, "text_quality_graphic", &panel, at(0, -52, 500, 30),
                                              "Graphics quality", 24.0f, o);
-    g.text_language_game = content::ui::text(scene, "text_language_game", &panel, at(0, 55, 500, 30), "Language", 24.0f, o);
+    g.text_language_game = content::ui::text(scene, "text_language_game", &panel, at(0, 36, 500, 30), "Language", 24.0f, o);
     const Choice choices[] = {
-        {"button_quality_2", "text_button_quality_low", &G::text_button_quality_low, &G::button_quality, 2, -120, -5},
-        {"button_quality_1", "text_button_quality_high", &G::text_button_quality_high, &G::button_quality, 1, 120, -5},
-        {"button_language_0", "text_button_language_en", &G::text_button_language_en, &G::button_language, 0, -120, 95},
-        {"button_language_1", "text_button_language_ru", &G::text_button_language_ru, &G::button_language, 1, 120, 95},
+        {"button_quality_2", "text_button_quality_low", &G::text_button_quality_low, &G::button_quality, 2, -120, -14},
+        {"button_quality_1", "text_button_quality_high", &G::text_button_quality_high, &G::button_quality, 1, 120, -14},
+        {"button_language_0", "text_button_language_en", &G::text_button_language_en, &G::button_language, 0, -120, 74},
+        {"button_language_1", "text_button_language_ru", &G::text_button_language_ru, &G::button_language, 1, 120, 74},
     };
     for (const Choice& c : choices) {
         auto b = content::ui::labelled_button(scene, c.button, c.text, &panel, at(c.x, c.y, 220, 50),
                                             calls(g, c.operation, c.argument), "", o);
         b.button.color = content::garage::look::button_setting;
+        g.other_setting_colour = content::garage::look::button_setting;
+        g.chosen_setting_colour = content::garage::look::button_chosen;
         g.*c.field = b.text;
     }
     g.text_privacypolicy = content::ui::labelled_button(scene, "button_privacy_policy", "text_privacypolicy", &panel,
-                                                      at(0, 185, 440, 50), calls(g, &G::button_privacy_policy),
+                                                      at(0, 136, 440, 46), calls(g, &G::button_privacy_policy),
                                                       "Privacy policy", o)
                                .text;
+    auto& failed = content::ui::text(scene, "text_privacy_failed", &panel, at(0, 184, 560, 44), "", 17.0f, o + 1);
+    failed.color = {1.0f, 0.6f, 0.45f, 1};
+    g.text_privacy_failed = failed;
+    failed.object().set_active(false);
 }
 
 }  // namespace
