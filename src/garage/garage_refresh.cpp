@@ -146,4 +146,13 @@ void Garage_controller::InsertAllText() {
                                   gold_parts >= current_cost_goldparts_upgrade_maxspeed;
     show(upgrade_speed_button_image_plus_on, speed_affordable);
     show(upgrade_speed_button_image_plus_off, !speed_affordable);
+    tint_upgrade_button(upgrade_engine_button_image_plus_on, power_affordable);
+    tint_upgrade_button(upgrade_speed_button_image_plus_on, speed_affordable);
+}
+
+// The button that holds the plus image: green when the wallet pays for it.
+void Garage_controller::tint_upgrade_button(const ObjectRef& plus, bool affordable) {
+    engine::Transform* holder = plus ? plus->transform.parent() : nullptr;
+    engine::Button* button = holder ? holder->object().get<engine::Button>() : nullptr;
+    if (button) button->color = affordable ? affordable_colour : unaffordable_colour;
 }

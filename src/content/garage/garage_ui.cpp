@@ -69,20 +69,23 @@ void build_main_panel(engine::Scene& scene, G& g, SceneObject& root) {
         float y;
         engine::Color colour;
     };
+    // Low in the corner, clear of where the next screens put their purchase
+    // buttons: a second click that lands after the screen changed buys
+    // nothing (y from the bottom edge).
     const Entry entries[] = {
         {"garage_button_upgrade", "text_button_menuupgrades", &G::text_button_menuupgrades, &G::button_upgrade_enter,
-         -40, content::garage::look::button},
-        {"garage_button_to_game", "text_button_back_to_game", &G::text_button_back_to_game, &G::button_garage_exit, 90,
+         -180, content::garage::look::button},
+        {"garage_button_to_game", "text_button_back_to_game", &G::text_button_back_to_game, &G::button_garage_exit, -40,
          content::garage::look::button_back},
     };
     for (const Entry& e : entries) {
-        auto b = content::ui::labelled_button(scene, e.button, e.text, &panel, {{1, 0.5f}, {-170, e.y}, {260, 58}},
+        auto b = content::ui::labelled_button(scene, e.button, e.text, &panel, {{1, 1}, {-170, e.y}, {260, 56}},
                                             calls(g, e.operation));
         b.button.color = e.colour;
         g.*e.field = b.text;
     }
     content::ui::labelled_button(scene, "button_shop_enter", "text_button_shop", &panel,
-                               {{1, 0.5f}, {-170, 180}, {260, 48}}, calls(g, &G::button_shop_enter), "Shop");
+                               {{1, 1}, {-170, -110}, {260, 48}}, calls(g, &G::button_shop_enter), "Shop");
 }
 
 void build_feature_panel(engine::Scene& scene, G& g, SceneObject& root) {
@@ -202,14 +205,16 @@ void build_upgrade_panel(engine::Scene& scene, G& g, SceneObject& root) {
                    &G::textobj_button_upgrade_speed_maxlvl, &G::text_button_upgrade_speed_maxlvl,
                    &G::upgrade_speed_button_image_plus_on, &G::upgrade_speed_button_image_plus_off,
                    "upgrade_speed_button_image_plus", 80});
+    // Top right, under the wallet: where the main screen's buttons were
+    // there is no purchase, and where these are the tuning screen has none.
     auto back = content::ui::labelled_button(scene, "garage_button_back_1", "text_button_back_to_maingarage", &panel,
-                                           {{1, 1}, {-120, -50}, {200, 56}},
+                                           {{1, 0}, {-120, 188}, {200, 56}},
                                            calls(g, &G::button_upgrade_exit_to_maingarage));
     back.button.color = content::garage::look::button_back;
     g.text_button_back_to_maingarage = back.text;
     // Tuning is reached from the upgrades.
     auto tuning = content::ui::labelled_button(scene, "garage_button_tuning", "text_button_menutuning", &panel,
-                                             {{1, 1}, {-120, -120}, {200, 56}}, calls(g, &G::button_tuning_enter));
+                                             {{1, 0}, {-120, 118}, {200, 56}}, calls(g, &G::button_tuning_enter));
     tuning.button.color = content::garage::look::button;
     g.text_button_menutuning = tuning.text;
 }
@@ -288,10 +293,12 @@ void build_garage_ui(engine::Scene& scene, G& g) {
     build_upgrade_panel(scene, g, root);
     build_settings_panel(scene, g, root);
 
-    g.blackout_garage = content::ui::image(scene, "blackout_garage", &root, {{0.5f, 0.5f}, {0, 0}, {1280, 720}},
+    // Larger than any window: while it fades, a click lands on it and goes
+    // nowhere.
+    g.blackout_garage = content::ui::image(scene, "blackout_garage", &root, {{0.5f, 0.5f}, {0, 0}, {4000, 4000}},
                                          content::garage::look::black, "", 100).object();
     if (g.ui_game)
-        g.blackout_game = content::ui::image(scene, "blackout_game", g.ui_game.get(), {{0.5f, 0.5f}, {0, 0}, {1280, 720}},
+        g.blackout_game = content::ui::image(scene, "blackout_game", g.ui_game.get(), {{0.5f, 0.5f}, {0, 0}, {4000, 4000}},
                                            content::garage::look::black, "", 100).object();
 
     // The garage opens from the city view.
