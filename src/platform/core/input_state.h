@@ -16,6 +16,9 @@ struct Touch {
     Vec2 position{0, 0};  // screen pixels, origin top left
     Vec2 delta{0, 0};     // movement since the last frame
     TouchPhase phase = TouchPhase::began;
+    // It began on a button, slider or panel: its drag belongs to that widget
+    // and turns no view behind it.
+    bool on_widget = false;
 };
 
 struct KeyboardAxes {

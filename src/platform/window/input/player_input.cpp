@@ -70,8 +70,9 @@ void PlayerInput::finger_down(int id, const Vec2& p, PointerRouter& router) {
     f.touch.id = id;
     f.touch.position = p;
     f.touch.phase = TouchPhase::began;
-    fingers_[id] = f;
     router.down(id, p);
+    f.touch.on_widget = !router.turns_camera(id);
+    fingers_[id] = f;
 }
 
 void PlayerInput::finger_move(int id, const Vec2& p, PointerRouter& router) {
