@@ -40,6 +40,8 @@ void set_up_engine(const Options& o) {
 
 int run_headless(const Options& o) {
     engine::engine_context().debug_log.set_echo(o.echo_log);
+    // As in the window, the game opens on the splash; `load N` goes elsewhere.
+    engine::scenes().load_now(content::splash_scene);
     engine::ScriptDriver driver(content::shared_static_fields());
     for (const engine::CommandSpec& c : engine::ads::ad_commands()) driver.add_command(c);
     driver.add_command({"screenshot", "screenshot PATH", [](engine::CommandContext&) -> std::string {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/ref.h"
+#include "platform/media/interface_language.h"
 
 namespace engine {
 class SceneObject;
@@ -22,10 +23,7 @@ Language language_of(float language_nomber);
 Language language_on(const engine::Ref<engine::SceneObject>& garage_object);
 
 // One text of the game in both languages, as the tables hold it.
-struct Words {
-    std::string english;
-    std::string russian;
-};
+using Words = engine::Words;
 
 // The text of `words` in `language`.
 inline const std::string& pick(const Words& words, Language language) {

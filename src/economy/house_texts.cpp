@@ -82,10 +82,15 @@ bool valid_house(int house) { return house >= 1 && house <= 3; }
 }  // namespace
 
 std::string amount(int value) {
-    std::string digits = std::to_string(value);
-    const std::size_t first_digit = value < 0 ? 1 : 0;
-    for (std::size_t i = digits.size(); i > first_digit + 3; i -= 3) digits.insert(i - 3, ",");
-    return digits;
+    const std::string digits = std::to_string(value);
+    const std::size_t sign = value < 0 ? 1 : 0;
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        // A comma before every group of three digits counted from the right.
+        if (i > sign && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
 }
 
 std::optional<std::string> dealer_greeting(Language language, int sex, const std::string& name) {

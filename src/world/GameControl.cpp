@@ -119,12 +119,14 @@ void GameControl::update() {
 }
 
 void GameControl::button_block() {
+    // The get-in button can show before the part buttons do: its label is
+    // kept in the language at all times.
+    const common::Language language = this->language();
+    set_text(button_incar_text, common::pick(drive_label, language));
     if (!(active_open_elements && !driving)) {
         show(button_open_carElements, false);
         return;
     }
-    const common::Language language = this->language();
-    set_text(button_incar_text, common::pick(drive_label, language));
     if (opencar_trigger_control == 6) {
         show(button_open_carElements, false);
         for (int k = 1; k <= 5; ++k) show(zone_of(k), false);
@@ -207,7 +209,7 @@ void GameControl::feed_vehicle_kit() {
             car->controls = c;
         }
     }
-    for (SceneObject* player : scene().find_all_with_tag("Player")) {
+    for (const Ref<SceneObject>& player : players()) {
         auto* control = player->get<OnFootControl>();
         if (!control) continue;
         control->input_mode = touch ? DriveInput::touch : DriveInput::simple;
@@ -216,6 +218,18 @@ void GameControl::feed_vehicle_kit() {
             jump = false;
         }
     }
+}
+
+const std::vector<Ref<SceneObject>>& GameControl::players() {
+    constexpr const char* player_tag = "Player";
+    const bool stale = players_.empty() || std::any_of(players_.begin(), players_.end(), [&](const Ref<SceneObject>& p) {
+                           return !p || p->tag != player_tag;
+                       });
+    if (stale) {
+        players_.clear();
+        for (SceneObject* player : scene().find_all_with_tag(player_tag)) players_.emplace_back(player);
+    }
+    return players_;
 }
 
 float GameControl::camera_car_distance() const {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "common/language.h"
 #include "platform/core/component.h"
@@ -91,6 +92,9 @@ private:
     void single_part_block();
     void turn_towards(const engine::Ref<engine::SceneObject>& part, const engine::Vec3& euler, float speed);
     void feed_vehicle_kit();
+    // The on-foot characters tagged "Player": found once, looked up again only
+    // when one of them is gone or no longer tagged so.
+    const std::vector<engine::Ref<engine::SceneObject>>& players();
     float camera_car_distance() const;
 
     engine::Routine Check_camera_and_car_distance();
@@ -102,6 +106,7 @@ private:
     int current_trigger = 0;
     bool openclose = false;
     bool active_open_elements = false;
+    std::vector<engine::Ref<engine::SceneObject>> players_;
     engine::Ref<engine::VehicleCamera> vehicleCamera;
     float drivingTimer = 0.0f;
 };

@@ -4,13 +4,13 @@
 
 #include "economy/MoneySpawnPoint.h"
 #include "economy/moneta.h"
-#include "engine_fixture.h"
+#include "game_fixture.h"
 
 using namespace engine;
 
 namespace {
 
-class SpawnPointTest : public EngineTest {
+class SpawnPointTest : public GameTest {
 protected:
     std::vector<MoneySpawnPoint*> places(int n, const Template& t) {
         std::vector<MoneySpawnPoint*> out;

@@ -54,7 +54,7 @@ TEST_F(CollectCityTest, TheFirstTenthAndLastPacksRaisePromptsSevenEightNineAndTh
     };
     for (const PackCase& c : cases) {
         SCOPED_TRACE("pack " + std::to_string(c.pack) + " after " + std::to_string(c.found_before));
-        SetUp();
+        start_fresh();
         for (int n = 1; n <= c.found_before; ++n) ok("setpref " + save_keys::secretpack_key(n) + " int 1");
         ok("setpref secretpack_save int " + std::to_string(c.found_before));
         ok("setpref moneys_save int 100");
@@ -80,7 +80,7 @@ TEST_F(CollectCityTest, TheFirstTenthAndLastPacksRaisePromptsSevenEightNineAndTh
         ok("step 2.1");
         EXPECT_EQ(store("moneys_save"), std::to_string(100 + c.bonus)) << "the periodic save stores the bonus";
 
-        restart();
+        restart_in_city();
         EXPECT_EQ(run("exists " + pack), "false") << "a found pack never returns";
         EXPECT_EQ(run("static Garage_controller.secretpack"), std::to_string(c.found_before + 1));
         TearDown();

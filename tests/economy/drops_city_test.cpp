@@ -28,7 +28,7 @@ TEST_F(DropCityTest, ADropUnlocksItsPartForGoodAndShowsThePanelForFiveSecondsOnF
     for (const DropCase& c : drop_cases)
         for (const char* actor : {"player", "car"}) {
             SCOPED_TRACE(std::string(c.name) + " by " + actor);
-            SetUp();
+            start_fresh();
             enter_city();
             const std::string name = c.name;
             ASSERT_EQ(run("exists " + name), "true");
@@ -45,7 +45,7 @@ TEST_F(DropCityTest, ADropUnlocksItsPartForGoodAndShowsThePanelForFiveSecondsOnF
             ok("step 0.4");
             EXPECT_EQ(run("shown ui_panel_find_drop"), "false");
 
-            restart();
+            restart_in_city();
             EXPECT_EQ(run("exists " + name), c.removed_at_entry ? "false" : "true");
             EXPECT_EQ(run("pref " + std::string(c.key)), "int 1");
             TearDown();

@@ -25,11 +25,9 @@ protected:
         for (engine::SceneObject* p : scene().find_all_with_tag("Player")) give_body(p->name, true);
         ok("frames 1");
     }
-    // As if the game were closed and started again: the statics start over.
-    void restart() {
-        engine::scenes().unload();
-        content::reset_shared_state();
-        content::reset_materials();
+    // Closes the game and enters the city again on the same saved game.
+    void restart_in_city() {
+        restart();
         enter_city();
     }
     // Moves the player and the camera together, far from everything economic.

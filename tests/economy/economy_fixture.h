@@ -7,11 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "content/shared_state.h"
 #include "platform/physics/physics_fixture.h"
 #include "platform/media/audio.h"
 
 class EconomyTest : public PhysicsTest {
 protected:
+    void SetUp() override {
+        PhysicsTest::SetUp();
+        content::reset_shared_state();
+    }
+    void TearDown() override {
+        PhysicsTest::TearDown();
+        content::reset_shared_state();
+    }
+
     // Tagged "Player": a capsule on a body that does not fall.
     engine::SceneObject& walker(const std::string& name = "Player_man", const engine::Vec3& at = {0, 1, 300}) {
         auto& p = scene().create(name);

@@ -57,7 +57,7 @@ TEST_F(HouseCityTest, TheDealerGreetsTheManAndTheWomanByNameInBothLanguages) {
     };
     for (const Greeting& c : cases) {
         SCOPED_TRACE(std::to_string(c.sex) + (c.russian ? " ru" : " en"));
-        SetUp();
+        start_fresh();
         character(c.sex, "Anton", c.russian);
         enter_city();
         EXPECT_EQ(run("text text_dialog_house_dealer"), c.text);
@@ -119,7 +119,7 @@ TEST_F(HouseCityTest, AcknowledgingTheDealerShowsTheThreeSellersAndRaisesPromptT
     EXPECT_EQ(run("exists UI_game_buttonBuyHouse_house_dealer"), "false");
 
     // The next entry: no dealer, the sellers of the unsold houses stand ready.
-    restart();
+    restart_in_city();
     EXPECT_EQ(run("exists house_dealer"), "false");
     for (int n = 1; n <= 3; ++n) EXPECT_EQ(run("shown " + seller(n)), "true") << n;
 }
@@ -142,7 +142,7 @@ TEST_F(HouseCityTest, AHouseBoughtWithExactlyItsPriceLeavesZeroAndPaysFromThenOn
     };
     for (const Sale& c : cases) {
         SCOPED_TRACE("house " + std::to_string(c.house));
-        SetUp();
+        start_fresh();
         character(1, "Anton", c.russian);
         acknowledged();
         ok("setpref moneys_save int " + std::to_string(c.price));
@@ -177,7 +177,7 @@ TEST_F(HouseCityTest, AHouseBoughtWithExactlyItsPriceLeavesZeroAndPaysFromThenOn
         ok("step 2.6");
         EXPECT_EQ(run("exists " + s), "false");
 
-        restart();
+        restart_in_city();
         EXPECT_EQ(run("shown purchased_house" + n), "true");
         EXPECT_EQ(run("exists " + s), "false");
         EXPECT_EQ(run("exists house_dealer"), "false");
@@ -196,7 +196,7 @@ TEST_F(HouseCityTest, OneLessThanThePriceIsRefusedAndChangesNothing) {
     const int prices[] = {10000, 7000, 4000};
     for (int house = 1; house <= 3; ++house) {
         SCOPED_TRACE(house);
-        SetUp();
+        start_fresh();
         character(2, "Vera", false);
         acknowledged();
         const int money = prices[house - 1] - 1;
@@ -241,7 +241,8 @@ TEST_F(HouseCityTest, TheOwnerPlatesCarryTheNameInBothLanguages) {
         {true, {"Владелец дома: Vera", "Квартира №15 Владелец: Vera", "Комната №4 Проживает: Vera"}},
     };
     for (const Plate& c : cases) {
-        SetUp();
+        SCOPED_TRACE(c.russian ? "Russian" : "English");
+        start_fresh();
         character(2, "Vera", c.russian);
         enter_city();
         for (int n = 1; n <= 3; ++n)

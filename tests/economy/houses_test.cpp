@@ -2,7 +2,7 @@
 
 #include "economy/house_sale.h"
 #include "economy/houses_sentence_buy.h"
-#include "engine_fixture.h"
+#include "game_fixture.h"
 #include "common/save_keys.h"
 
 using namespace engine;
@@ -11,7 +11,7 @@ namespace {
 
 // A dealer or a seller with its speech window and button, and the camera
 // that all distances are measured to.
-class HouseDistanceTest : public EngineTest {
+class HouseDistanceTest : public GameTest {
 protected:
     SceneObject* camera = nullptr;
     SceneObject* owner = nullptr;
@@ -43,7 +43,8 @@ TEST_F(HouseDistanceTest, TheSpeechWindowShowsJustUnderTwentyAndHidesFromTwenty)
     };
     const Case cases[] = {{true, 19.99f, true}, {true, 20.0f, false}, {false, 19.99f, true}, {false, 20.0f, false}};
     for (const Case& c : cases) {
-        SetUp();
+        SCOPED_TRACE(testing::Message() << (c.dealer ? "dealer" : "seller") << " at " << c.distance);
+        start_fresh();
         if (c.dealer)
             build<houses_sentence_buy>("house_dealer");
         else

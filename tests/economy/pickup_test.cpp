@@ -162,7 +162,8 @@ TEST_F(PickupTest, OnlyThePlayerOnFootOrACarTakesAPickup) {
     const Case cases[] = {{"player", true}, {"police car", true}, {"traffic car", true},
                           {"pedestrian", false}, {"untagged", false}};
     for (const Case& c : cases) {
-        SetUp();
+        SCOPED_TRACE(c.who);
+        start_fresh();
         SceneObject* toucher = nullptr;
         const std::string who = c.who;
         if (who == "player") toucher = &walker();

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "engine_fixture.h"
+#include "game_fixture.h"
 #include "garage/GarageCameraRotate.h"
 #include "platform/media/input.h"
 
 namespace {
 
-class GarageCameraRotateTest : public EngineTest {
+class GarageCameraRotateTest : public GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         engine::input() = {};
         view = &scene().create("garage_camera_pivot");
         view->transform.set_local_euler_angles({0, 30, 0});
@@ -18,7 +18,7 @@ protected:
     }
     void TearDown() override {
         engine::input() = {};
-        EngineTest::TearDown();
+        GameTest::TearDown();
     }
     float yaw() const { return view->transform.euler_angles().y; }
     static engine::Touch finger(float dx, engine::TouchPhase phase) {

@@ -44,7 +44,8 @@ TEST_F(GarageControllerTest, StoredBalancesAreCorrectedWhenLoaded) {
         {0, 0, 20, 0, 0, 20},
     };
     for (const WalletCase& c : cases) {
-        SetUp();
+        SCOPED_TRACE(testing::Message() << "stored " << c.stored_money << " money, " << c.stored_gold << " gold, " << c.stored_packs << " packs");
+        start_fresh();
         prefs().set_int("moneys_save", c.stored_money);
         prefs().set_int("goldparts_save", c.stored_gold);
         prefs().set_int("secretpack_save", c.stored_packs);
@@ -70,7 +71,8 @@ TEST_F(GarageControllerTest, MissingLanguageFollowsTheSystemAndIsStored) {
         {engine::SystemLanguage::other, 0.0f},
     };
     for (const auto& c : cases) {
-        SetUp();
+        SCOPED_TRACE(testing::Message() << "system language " << static_cast<int>(c.system));
+        start_fresh();
         engine::system().language = c.system;
         load_city();
         EXPECT_EQ(controller().language_nomber, c.expected);
@@ -131,7 +133,8 @@ TEST_F(GarageControllerTest, EveryDropUnlocksItsPartAndStoresIt) {
         {5, "unlock_spoiler3_save", "spoiler03"}, {6, "unlock_wheel6_save", "wheel06"},
     };
     for (const auto& c : cases) {
-        SetUp();
+        SCOPED_TRACE(testing::Message() << "drop " << c.identifier);
+        start_fresh();
         load_city();
         frames(1);
         controller().GiveDropToMe(c.identifier);

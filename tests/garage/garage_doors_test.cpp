@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine_fixture.h"
+#include "game_fixture.h"
 #include "garage/GarageDoors.h"
 #include "garage/Garage_controller.h"
 #include "platform/media/audio.h"
@@ -12,10 +12,10 @@
 
 namespace {
 
-class GarageDoorsTest : public EngineTest {
+class GarageDoorsTest : public GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         engine::prefs().set_float("language", 0.0f);
         controller = &scene().create("Garage_controller").add<Garage_controller>();
         door = &scene().create("garage_door");

@@ -16,6 +16,7 @@ struct Language {
     const char* stored;  // the "language" key
     bool russian;
 };
+void PrintTo(const Language& language, std::ostream* out) { *out << language.name; }
 
 class GarageScenario : public CityTest, public ::testing::WithParamInterface<Language> {
 protected:
@@ -38,17 +39,11 @@ protected:
         }
         run("load 2");
         run("frames 1");
+        run("log");  // the screen shape, logged on the first frame
     }
-    // Quits, then starts a new run on the same saved game and runs its first frame.
-    void restart() {
-        const auto store = prefs().all();
-        run("quit");
-        SetUp();
-        for (const auto& [key, value] : store) {
-            if (auto* i = std::get_if<int>(&value)) prefs().set_int(key, *i);
-            if (auto* f = std::get_if<float>(&value)) prefs().set_float(key, *f);
-            if (auto* s = std::get_if<std::string>(&value)) prefs().set_string(key, *s);
-        }
+    // A new run on the same saved game, in the city after its first frame.
+    void restart_in_city() {
+        restart();
         run("load 2");
         run("frames 1");
     }
@@ -105,11 +100,12 @@ TEST_P(GarageScenario, GarageOpensAndClosesBehindTheFade) {
     EXPECT_EQ(run("shown ui_garage"), "false");
     EXPECT_EQ(run("shown \"Main Camera\""), "true");
     EXPECT_EQ(run("shown garage_camera"), "false");
+    // The prompt window takes the close request on its next frame.
+    EXPECT_EQ(run("static UIGame_promt.close_window_promt"), "true");
     run("frames 1");
     EXPECT_EQ(run("shown blackout_game"), "true");
     // The rotator took the occasion on that frame.
     EXPECT_EQ(run("static rotator_reclam.reclam_on_hard"), "false");
-    EXPECT_EQ(run("static UIGame_promt.close_window_promt"), "true");
     run("step 1");
     EXPECT_EQ(run("shown blackout_game"), "false");
     // The garage lights stay on after leaving.
@@ -174,7 +170,7 @@ TEST_P(GarageScenario, FeatureNumbersFollowTheLevels) {
     EXPECT_EQ(run("text text_feature_control"), in("Control", "Управление"));
     run("quit");
 
-    SetUp();
+    start_fresh();
     start("power_engine_lvl_save int 3;maxspeed_lvl_save int 2");
     run("click button_garage_enter");
     EXPECT_EQ(run("text text_feature_power_float"), "5.7");
@@ -223,7 +219,7 @@ TEST_P(GarageScenario, TheRandomColourSurvivesARestart) {
     const engine::Color painted = content::material("car_body")->color;
     EXPECT_EQ(painted.a, 1.0f);
 
-    restart();
+    restart_in_city();
     EXPECT_EQ(run("pref random_color_r_save"), r);
     EXPECT_EQ(run("pref random_color_g_save"), g);
     EXPECT_EQ(run("pref random_color_b_save"), b);

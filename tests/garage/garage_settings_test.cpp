@@ -96,7 +96,8 @@ TEST_F(GarageSettingsTest, AStoredVolumeIsUsedNextRunAndClampedWhenOutOfRange) {
         float stored, used;
     } cases[] = {{0.4f, 0.4f}, {1.7f, 1.0f}, {-2.0f, 0.0f}};
     for (const auto& c : cases) {
-        SetUp();
+        SCOPED_TRACE(testing::Message() << "stored volume " << c.stored);
+        start_fresh();
         prefs().set_float("GameSoundVolume", c.stored);
         load_city();
         frames(1);

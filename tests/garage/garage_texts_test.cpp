@@ -65,14 +65,14 @@ protected:
     }
 };
 
-TEST_F(GarageTexts, EnglishReadsAsTheTable) {
-    start("0");
-    for (const Row& row : text_table) EXPECT_EQ(run(std::string("text ") + row.widget), row.english) << row.widget;
-}
-
-TEST_F(GarageTexts, RussianReadsAsTheTable) {
-    start("1");
-    for (const Row& row : text_table) EXPECT_EQ(run(std::string("text ") + row.widget), row.russian) << row.widget;
+TEST_F(GarageTexts, EachLanguageReadsAsTheTable) {
+    for (const bool russian : {false, true}) {
+        SCOPED_TRACE(russian ? "Russian" : "English");
+        start_fresh();
+        start(russian ? "1" : "0");
+        for (const Row& row : text_table)
+            EXPECT_EQ(run(std::string("text ") + row.widget), russian ? row.russian : row.english) << row.widget;
+    }
 }
 
 TEST_F(GarageTexts, SwitchingTheLanguageRewritesEveryText) {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "city_fixture.h"
-#include "engine_fixture.h"
+#include "game_fixture.h"
 #include "world/driving_city_fixture.h"
 #include "garage/Garage_controller.h"
 #include "garage/Int_teleport_point.h"
@@ -13,10 +13,10 @@
 
 namespace {
 
-class DoorwayTest : public EngineTest {
+class DoorwayTest : public GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         controller = &scene().create("Garage_controller").add<Garage_controller>();
         engine::SceneObject& p = scene().create("Player_man");
         p.tag = "Player";
@@ -94,7 +94,7 @@ TEST_F(DoorwayCityTest, AGameContinuedInsideStartsWithTheInteriorLit) {
         load_city();
         return object("teleport_point_garage_office").transform.position();
     }();
-    SetUp();
+    start_fresh();
     prefs().set_float("player_posX", arrival_place.x);
     prefs().set_float("player_posY", arrival_place.y);
     prefs().set_float("player_posZ", arrival_place.z);

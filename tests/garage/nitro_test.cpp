@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "engine_fixture.h"
+#include "game_fixture.h"
 #include "garage/Nitro.h"
 #include "platform/media/audio.h"
 #include "platform/vehicle_kit/vehicle_car.h"
 
 namespace {
 
-class NitroTest : public EngineTest {
+class NitroTest : public GameTest {
 protected:
     void build(bool unlocked) {
         if (unlocked) engine::prefs().set_int("nitro_unlocked", 1);

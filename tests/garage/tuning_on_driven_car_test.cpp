@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "engine_fixture.h"
+#include "game_fixture.h"
 #include "garage/Garage_controller.h"
 #include "garage/Upgrade_tuning.h"
 #include "platform/vehicle_kit/vehicle_car.h"
 
 namespace {
 
-class DrivenCarTuning : public EngineTest {
+class DrivenCarTuning : public GameTest {
 protected:
     // Built in one load step, so that the tuning wakes with its fields set.
     void build() {
@@ -41,7 +41,8 @@ TEST_F(DrivenCarTuning, SuspensionSetsEveryWheelCollider) {
         float distance;
     } cases[] = {{1, 0.28f}, {2, 0.1f}, {3, 0.45f}, {7, 0.45f}};
     for (const auto& c : cases) {
-        SetUp();
+        SCOPED_TRACE(testing::Message() << "suspension " << c.stored);
+        start_fresh();
         engine::prefs().set_int("my_suspension_save", c.stored);
         build();
         for (auto* wheel : colliders) EXPECT_FLOAT_EQ(wheel->suspension_distance, c.distance) << c.stored;

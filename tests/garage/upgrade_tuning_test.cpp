@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "ads/rotator_reclam.h"
 #include "city_fixture.h"
 #include "content/look/materials.h"
@@ -32,15 +34,6 @@ protected:
     }
     Upgrade_tuning& tuning() { return *object("Garage_controller").get<Upgrade_tuning>(); }
     Garage_controller& controller() { return *object("Garage_controller").get<Garage_controller>(); }
-    void restart() {
-        const auto store = prefs().all();
-        engine::scenes().quit();
-        SetUp();
-        for (const auto& [key, value] : store) {
-            if (auto* i = std::get_if<int>(&value)) prefs().set_int(key, *i);
-            if (auto* f = std::get_if<float>(&value)) prefs().set_float(key, *f);
-        }
-    }
 };
 
 TEST_F(UpgradeTuningTest, FirstStartShowsTheStandardCarAndItsLocks) {
@@ -146,30 +139,27 @@ TEST_F(UpgradeTuningTest, OutOfRangeStoredChoicesAreClampedAndNotWrittenBack) {
         int stored;
         int Upgrade_tuning::*field;
         int used;
+        std::optional<float> garage_body_y;  // the garage car's body, raised or lowered
     } cases[] = {
-        {"my_color_save", 0, &Upgrade_tuning::my_color, 1},
-        {"my_color_save", 9, &Upgrade_tuning::my_color, 5},
-        {"my_tinted_save", 4, &Upgrade_tuning::my_tinted, 3},
-        {"my_suspension_save", 7, &Upgrade_tuning::my_suspension, 3},
-        {"my_suspension_save", -1, &Upgrade_tuning::my_suspension, 1},
-        {"my_spoiler_save", 5, &Upgrade_tuning::my_spoiler, 4},
+        {"my_color_save", 0, &Upgrade_tuning::my_color, 1, {}},
+        {"my_color_save", 9, &Upgrade_tuning::my_color, 5, {}},
+        {"my_tinted_save", 4, &Upgrade_tuning::my_tinted, 3, {}},
+        {"my_suspension_save", 7, &Upgrade_tuning::my_suspension, 3, 0.467f},
+        {"my_suspension_save", -1, &Upgrade_tuning::my_suspension, 1, {}},
+        {"my_spoiler_save", 5, &Upgrade_tuning::my_spoiler, 4, {}},
     };
     for (const auto& c : cases) {
-        SetUp();
+        SCOPED_TRACE(testing::Message() << c.key << " = " << c.stored);
+        start_fresh();
         prefs().set_int(c.key, c.stored);
         load_city();
         frames(1);
         EXPECT_EQ(tuning().*c.field, c.used) << c.key << " " << c.stored;
         EXPECT_EQ(prefs().get_int(c.key), c.stored);
-        TearDown();
+        if (c.garage_body_y) {
+            EXPECT_FLOAT_EQ(object("garage_car_body").transform.local_position().y, *c.garage_body_y);
+        }
     }
-}
-
-TEST_F(UpgradeTuningTest, StoredRaisedSuspensionLiftsTheGarageBody) {
-    prefs().set_int("my_suspension_save", 7);
-    load_city();
-    frames(1);
-    EXPECT_FLOAT_EQ(object("garage_car_body").transform.local_position().y, 0.467f);
 }
 
 TEST_F(UpgradeTuningTest, TheDrivenCarGetsTheStoredSuspensionAndParts) {

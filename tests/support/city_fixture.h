@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 
 #include "content/city/city_scene.h"
 #include "content/look/materials.h"
@@ -40,4 +41,25 @@ protected:
     }
     void seconds(float s, float dt = 1.0f / 60.0f) { frames(static_cast<int>(s / dt + 0.5f), dt); }
     engine::Prefs& prefs() { return engine::prefs(); }
+
+    // The next case of a table: a fresh engine, statics and store, and the
+    // fixture's own objects, as at the start of a test.
+    void start_fresh() {
+        TearDown();
+        SetUp();
+    }
+
+    // As if the game were closed and started again on the same saved game:
+    // application quit, then a fresh engine and fresh statics holding the
+    // store's keys. No scene is loaded yet.
+    void restart() {
+        const auto store = prefs().all();
+        engine::scenes().quit();
+        CityTest::SetUp();
+        for (const auto& [key, value] : store) {
+            if (auto* i = std::get_if<int>(&value)) prefs().set_int(key, *i);
+            if (auto* f = std::get_if<float>(&value)) prefs().set_float(key, *f);
+            if (auto* s = std::get_if<std::string>(&value)) prefs().set_string(key, *s);
+        }
+    }
 };

@@ -8,18 +8,22 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
-#include "content/shared_state.h"
 
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::reset_engine_for_tests();
-        content::reset_shared_state();
         scene_ = std::make_unique<engine::Scene>();
     }
     void TearDown() override {
         scene_.reset();
-        content::reset_shared_state();
+    }
+
+    // The next case of a table: a fresh engine and scene, and the fixture's
+    // own objects, as at the start of a test.
+    void start_fresh() {
+        TearDown();
+        SetUp();
     }
 
     engine::Scene& scene() { return *scene_; }

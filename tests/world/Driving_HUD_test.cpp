@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine_fixture.h"
+#include "game_fixture.h"
 #include "garage/Garage_controller.h"
 #include "platform/media/widgets.h"
 #include "platform/physics/collider.h"
@@ -25,7 +25,7 @@ struct DialledCar : VehicleCar {
 };
 }  // namespace
 
-class DrivingHudTest : public EngineTest {
+class DrivingHudTest : public GameTest {
 protected:
     DialledCar* car = nullptr;
     VehicleCamera* camera = nullptr;
@@ -37,7 +37,7 @@ protected:
     SceneObject* on_foot_panel = nullptr;
 
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         scene().build([&](Scene& s) {
             SceneObject& c = s.create("Police_car");
             car = &c.add<DialledCar>();

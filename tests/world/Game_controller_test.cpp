@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine_fixture.h"
+#include "game_fixture.h"
 #include "frontend/UIGame_promt.h"
 #include "garage/Garage_controller.h"
 #include "platform/media/audio.h"
@@ -14,7 +14,7 @@ namespace {
 
 // The objects the world controller needs, without physics, so that places
 // stay exactly where the controller puts them.
-class WorldControllerTest : public EngineTest {
+class WorldControllerTest : public GameTest {
 protected:
     SceneObject* car = nullptr;
     SceneObject* man = nullptr;
@@ -126,7 +126,8 @@ TEST_F(WorldControllerTest, ChosenCharacterStaysAndTheOtherIsRemoved) {
         bool woman_chosen;
     };
     for (const Case c : {Case{1, false}, Case{2, true}, Case{0, false}}) {
-        SetUp();
+        SCOPED_TRACE(testing::Message() << "stored character " << c.stored);
+        start_fresh();
         if (c.stored) store().set_int("sexual_character", c.stored);
         build();
         Ref<SceneObject> man_ref(man), woman_ref(woman);
@@ -209,7 +210,8 @@ TEST_F(WorldControllerTest, PlayerRescues) {
         {{1500, 20, 1220}, {1500, 20, 1220}},
     };
     for (const Case& c : cases) {
-        SetUp();
+        SCOPED_TRACE(testing::Message() << "player at " << c.at.x << " " << c.at.y << " " << c.at.z);
+        start_fresh();
         build();
         man->transform.set_position(c.at);
         seconds(2.55f);
@@ -230,7 +232,8 @@ TEST_F(WorldControllerTest, CarRescues) {
         {{1600, 20, 1000}, {762.9f, 21, 1030.9f}},
     };
     for (const Case& c : cases) {
-        SetUp();
+        SCOPED_TRACE(testing::Message() << "car at " << c.at.x << " " << c.at.y << " " << c.at.z);
+        start_fresh();
         build();
         car->transform.set_position(c.at);
         seconds(2.55f);

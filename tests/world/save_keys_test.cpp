@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "engine_fixture.h"
+#include "game_fixture.h"
 #include "common/save_keys.h"
 
 using namespace save_keys;
@@ -21,7 +21,7 @@ TEST(SaveKeysTest, SecretPackKeysAreThePrefixAndTheDecimalNumber) {
     EXPECT_NE(secretpack_key(1), secretpack_key(12));
 }
 
-class NewGameTest : public EngineTest {};
+class NewGameTest : public GameTest {};
 
 TEST_F(NewGameTest, DeletesAllButTheTwoKeptMarkers) {
     auto& p = engine::prefs();

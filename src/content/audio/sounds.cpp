@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 
@@ -228,14 +229,37 @@ Samples lamp_clang() {
 
 Samples beep() { return tone(0.15f, at(880.0f), [](float t) { return fade_in_out(t, 0.15f, 0.005f, 0.05f) * 0.4f; }); }
 
-const std::map<std::string, Samples (*)()>& recipes() {
-    static const std::map<std::string, Samples (*)()> table = {
-        {"horn", horn},         {"coin", coin},         {"door_open", door_open}, {"door_close", door_close},
-        {"motor", motor},       {"click", click},       {"error", error},         {"purchase", purchase},
-        {"paint", paint},       {"install", install},   {"nitro", nitro},         {"engine", engine_hum},
-        {"sea", sea},           {"lamp_clang", lamp_clang},
+struct Recipe {
+    Samples (*make)();
+    // How many samples it makes, known before it is made (a test holds each
+    // recipe to it).
+    std::size_t count;
+};
+
+const std::map<std::string, Recipe>& recipes() {
+    static const std::map<std::string, Recipe> table = {
+        {"horn", {horn, 11025}},           {"coin", {coin, 12789}},         {"door_open", {door_open, 10804}},
+        {"door_close", {door_close, 6615}}, {"motor", {motor, 19845}},       {"click", {click, 882}},
+        {"error", {error, 7276}},          {"purchase", {purchase, 15435}}, {"paint", {paint, 19845}},
+        {"install", {install, 15876}},     {"nitro", {nitro, 35280}},       {"engine", {engine_hum, 20948}},
+        {"sea", {sea, 176400}},            {"lamp_clang", {lamp_clang, 19845}},
     };
     return table;
+}
+
+// Every clip is made on a thread of its own from the first sound() on; its
+// samples are waited for only where they are read (the window's mixer), never
+// to know its length.
+std::map<std::string, std::shared_future<Samples>>& synthesis() {
+    static std::map<std::string, std::shared_future<Samples>> started;
+    if (started.empty())
+        for (const auto& [name, recipe] : recipes())
+            started[name] = std::async(std::launch::async, [make = recipe.make, count = recipe.count] {
+                                Samples s = make();
+                                s.resize(count, 0.0f);
+                                return s;
+                            }).share();
+    return started;
 }
 
 }  // namespace
@@ -247,14 +271,20 @@ engine::ClipRef sound(const std::string& name) {
     auto clip = std::make_shared<engine::AudioClip>();
     clip->name = name;
     clip->sample_rate = synth::sample_rate;
-    auto recipe = recipes().find(name);
-    if (recipe != recipes().end()) {
-        clip->samples = recipe->second();
+    auto& started = synthesis();
+    auto made = started.find(name);
+    if (made != started.end()) {
+        clip->samples.make_later(made->second, recipes().at(name).count);
     } else {
         engine::log("sound: no sound named " + name);
         clip->samples = beep();
     }
     return cache[name] = clip;
+}
+
+std::vector<float> synthesize_now(const std::string& name) {
+    auto recipe = recipes().find(name);
+    return recipe == recipes().end() ? std::vector<float>{} : recipe->second.make();
 }
 
 std::vector<std::string> sound_names() {

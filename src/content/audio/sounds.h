@@ -1,5 +1,6 @@
 #pragma once
-// The game's sounds, synthesized at first use (the game ships no audio files).
+// The game's sounds, synthesized on worker threads from the first use on and
+// waited for only when their samples are read (the game ships no audio files).
 
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@ namespace content {
 // "error", "purchase", "paint", "install", "nitro", "engine", "sea". Unknown
 // names give a short beep and a log line.
 engine::ClipRef sound(const std::string& name);
+// The recipe's samples made here and now, at the length it makes them (empty
+// for an unknown name).
+std::vector<float> synthesize_now(const std::string& name);
 // Every name sound() knows.
 std::vector<std::string> sound_names();
 

@@ -1,5 +1,6 @@
 #include "content/economy/obstacles.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/scene_object.h"
@@ -8,6 +9,28 @@
 namespace content::economy {
 
 using engine::Vec3;
+
+namespace {
+constexpr float cell_size = 8.0f;
+// Wider volumes (the ground, long walls) are tested everywhere.
+constexpr float large_reach = 4 * cell_size;
+}  // namespace
+
+std::int64_t Obstacles::cell_key(int x, int z) {
+    return (static_cast<std::int64_t>(x) << 32) ^ static_cast<std::uint32_t>(z);
+}
+
+int Obstacles::cell_of(float coordinate) { return static_cast<int>(std::floor(coordinate / cell_size)); }
+
+void Obstacles::index(std::size_t volume, const Vec3& centre, const Vec3& reach) {
+    if (std::max(reach.x, reach.z) > large_reach) {
+        large_.push_back(volume);
+        return;
+    }
+    for (int x = cell_of(centre.x - reach.x); x <= cell_of(centre.x + reach.x); ++x)
+        for (int z = cell_of(centre.z - reach.z); z <= cell_of(centre.z + reach.z); ++z)
+            cells_[cell_key(x, z)].push_back(volume);
+}
 
 Obstacles::Obstacles(const engine::Scene& scene, const engine::SceneObject* ignore) {
     for (const auto& o : scene.objects()) {
@@ -28,17 +51,29 @@ Obstacles::Obstacles(const engine::Scene& scene, const engine::SceneObject* igno
             } else {
                 continue;
             }
-            volumes_.push_back({t.transform_point(collider->center), inverse, half * glm::abs(scale)});
+            const Volume v{t.transform_point(collider->center), inverse, half * glm::abs(scale)};
+            // The world box around the turned volume: |R| times the half extents.
+            const glm::mat3 turn = glm::mat3_cast(glm::inverse(inverse));
+            Vec3 reach{0, 0, 0};
+            for (int axis = 0; axis < 3; ++axis) reach += glm::abs(turn[axis]) * v.half[axis];
+            index(volumes_.size(), v.centre, reach);
+            volumes_.push_back(v);
         }
     }
 }
 
 bool Obstacles::inside(const Vec3& p) const {
-    for (const Volume& v : volumes_) {
+    const auto holds = [&](std::size_t i) {
+        const Volume& v = volumes_[i];
         const Vec3 local = v.inverse_rotation * (p - v.centre);
-        if (std::abs(local.x) < v.half.x && std::abs(local.y) < v.half.y && std::abs(local.z) < v.half.z)
-            return true;
-    }
+        return std::abs(local.x) < v.half.x && std::abs(local.y) < v.half.y && std::abs(local.z) < v.half.z;
+    };
+    for (std::size_t i : large_)
+        if (holds(i)) return true;
+    auto cell = cells_.find(cell_key(cell_of(p.x), cell_of(p.z)));
+    if (cell == cells_.end()) return false;
+    for (std::size_t i : cell->second)
+        if (holds(i)) return true;
     return false;
 }
 

@@ -2,7 +2,9 @@
 // The solid volumes of the scene as built so far, to keep pickups, packs and
 // drops out of walls and trees.
 
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -28,7 +30,13 @@ private:
         engine::Vec3 half;
     };
     bool inside(const engine::Vec3& p) const;
+    // The volumes by the ground cells (x, z) their bounds overlap.
+    static std::int64_t cell_key(int x, int z);
+    static int cell_of(float coordinate);
+    void index(std::size_t volume, const engine::Vec3& centre, const engine::Vec3& reach);
     std::vector<Volume> volumes_;
+    std::unordered_map<std::int64_t, std::vector<std::size_t>> cells_;
+    std::vector<std::size_t> large_;
 };
 
 }  // namespace content::economy

@@ -13,13 +13,13 @@ namespace {
 AnimationClip drink() {
     AnimationClip c("drink", 5.0f);
     c.rotate(bone::upper_arm_r, {{0, {0, 0, 0}},
-                                 {0.7f, {-50, 0, 12}},
-                                 {2.2f, {-62, 0, 12}},
-                                 {2.8f, {-40, 0, 12}},
-                                 {3.4f, {-62, 0, 12}},
-                                 {4.3f, {-50, 0, 12}},
+                                 {0.7f, {-30, 0, 0}},
+                                 {2.2f, {-38, 0, 0}},
+                                 {2.8f, {-24, 0, 0}},
+                                 {3.4f, {-38, 0, 0}},
+                                 {4.3f, {-30, 0, 0}},
                                  {5.0f, {0, 0, 0}}});
-    c.rotate(bone::lower_arm_r, {{0, {0, 0, 0}}, {0.7f, {-125, -40, 0}}, {4.3f, {-125, -40, 0}}, {5.0f, {0, 0, 0}}});
+    c.rotate(bone::lower_arm_r, {{0, {0, 0, 0}}, {0.7f, {-120, -45, 0}}, {4.3f, {-120, -45, 0}}, {5.0f, {0, 0, 0}}});
     c.rotate(bone::head, {{0, {0, 0, 0}},
                           {0.8f, {-22, 0, 0}},
                           {2.2f, {-32, 0, 0}},
@@ -35,8 +35,9 @@ AnimationClip drink() {
 // The phone held at the right ear for as long as the call lasts.
 AnimationClip phone() {
     AnimationClip c("phone", 0.7f);
-    c.rotate(bone::upper_arm_r, {{0, {0, 0, 0}}, {0.7f, {-30, 0, 38}}});
-    c.rotate(bone::lower_arm_r, {{0, {0, 0, 0}}, {0.7f, {-150, -60, 0}}});
+    c.rotate(bone::upper_arm_r, {{0, {0, 0, 0}}, {0.7f, {-60, 0, 0}}});
+    c.rotate(bone::lower_arm_r, {{0, {0, 0, 0}}, {0.7f, {-140, -15, 0}}});
+    c.rotate(bone::hand_r, {{0, {0, 0, 0}}, {0.7f, {0, 0, -60}}});
     c.rotate(bone::head, {{0, {0, 0, 0}}, {0.7f, {8, 0, 10}}});
     c.rotate(bone::upper_arm_l, {{0, {0, 0, 0}}, {0.7f, {-10, 0, -8}}});
     return c;

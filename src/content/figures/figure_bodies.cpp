@@ -33,10 +33,9 @@ SceneObject& build_pedestrian_body(Scene& scene, const FigureLook& look) {
     body.freeze_rotation = true;
     root.add<OnFootCharacter>();
     SceneObject& hips = build_skeleton(scene, root, look);
-    add_ragdoll(hips, look);
     auto& controller = root.add<AnimationController>();
     controller.graph = people_graph();
-    root.add<Ragdoll>().root_bone = hips;
+    add_ragdoll(hips, look, root.add<Ragdoll>());
     auto& voice = root.add<AudioSource>();
     voice.spatial_blend = 1.0f;
     voice.min_distance = 3.0f;

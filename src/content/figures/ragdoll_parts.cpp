@@ -1,7 +1,7 @@
 // The ragdoll of a figure: a collider, a body and a limb joint for each bone.
 
 #include "content/figures/skeleton.h"
-#include "platform/physics/character_joint.h"
+#include "platform/animation/ragdoll.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 
@@ -45,8 +45,7 @@ const RagdollSpec specs[] = {
     {bone::lower_leg_r, Solid::capsule, {0, -0.21f, 0}, {0.055f, 0.46f, 0}, 4.0f, {0, 140}, {-10, 10}, {-5, 5}},
 };
 
-// The physics measures the parent's turn relative to the bone: the other way.
-JointLimits seen_from_parent(const Range& r) { return {-r.max, -r.min, 0.0f}; }
+JointLimits limits_of(const Range& r) { return {r.min, r.max, 0.0f}; }
 
 Collider& add_solid(SceneObject& o, const RagdollSpec& spec, float s) {
     switch (spec.solid) {
@@ -73,7 +72,8 @@ Collider& add_solid(SceneObject& o, const RagdollSpec& spec, float s) {
 
 }  // namespace
 
-void add_ragdoll(SceneObject& hips, const FigureLook& look) {
+void add_ragdoll(SceneObject& hips, const FigureLook& look, Ragdoll& ragdoll) {
+    ragdoll.root_bone = hips;
     const float s = look.height / 1.75f;
     for (const RagdollSpec& spec : specs) {
         SceneObject* o = spec.bone == std::string(bone::hips) ? &hips : hips.find_child(spec.bone);
@@ -88,12 +88,12 @@ void add_ragdoll(SceneObject& hips, const FigureLook& look) {
         body.drag = 0.05f;
         body.angular_drag = 0.4f;
         if (o == &hips) continue;
-        auto& joint = o->add<CharacterJoint>();
-        joint.connected_body = o->transform.parent()->object().get<Rigidbody>();
-        joint.axis = {1, 0, 0};
-        joint.limits = seen_from_parent(spec.x);
-        joint.swing_y = seen_from_parent(spec.y);
-        joint.swing_z = seen_from_parent(spec.z);
+        RagdollJoint joint;
+        joint.bone = o;
+        joint.twist = limits_of(spec.x);
+        joint.swing_y = limits_of(spec.y);
+        joint.swing_z = limits_of(spec.z);
+        ragdoll.joints.push_back(joint);
     }
 }
 

@@ -9,6 +9,10 @@
 #include "content/figures/figure_look.h"
 #include "platform/core/scene.h"
 
+namespace engine {
+class Ragdoll;
+}
+
 namespace content::figures {
 
 namespace bone {
@@ -32,7 +36,8 @@ inline constexpr const char* lower_leg_r = "lower_leg_r";
 engine::SceneObject& build_skeleton(engine::Scene& scene, engine::SceneObject& parent, const FigureLook& look);
 
 // Gives every bone under the hips a collider and a rigid body (kinematic,
-// colliders off) and joins each to its parent bone with human limits.
-void add_ragdoll(engine::SceneObject& hips, const FigureLook& look);
+// colliders off), and the ragdoll the joints with human limits that join
+// each bone to its parent once limp.
+void add_ragdoll(engine::SceneObject& hips, const FigureLook& look, engine::Ragdoll& ragdoll);
 
 }  // namespace content::figures

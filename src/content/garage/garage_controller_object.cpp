@@ -2,6 +2,7 @@
 #include "content/garage/garage_content.h"
 #include "content/look/materials.h"
 #include "content/settings/economy_settings.h"
+#include "content/ui/localized_text.h"
 #include "content/settings/garage_settings.h"
 #include "garage/Garage_controller.h"
 #include "garage/Upgrade_tuning.h"
@@ -38,6 +39,7 @@ Garage_controller& build_controller(engine::Scene& scene) {
     auto& g = o.add<Garage_controller>();
     auto& t = o.add<Upgrade_tuning>();
     o.add<engine::AudioSource>();
+    o.add<content::Interface_language>();
 
     g.click_sound = content::sound("click");
     g.error_sound = content::sound("error");

@@ -5,6 +5,7 @@
 
 #include "content/garage/garage_content.h"
 #include "content/garage/garage_look.h"
+#include "content/ui/localized_text.h"
 #include "content/ui/widget_kit.h"
 #include "garage/Garage_controller.h"
 #include "platform/core/scene.h"
@@ -84,8 +85,9 @@ void build_main_panel(engine::Scene& scene, G& g, SceneObject& root) {
         b.button.color = e.colour;
         g.*e.field = b.text;
     }
-    content::ui::labelled_button(scene, "button_shop_enter", "text_button_shop", &panel,
-                               {{1, 1}, {-170, -110}, {260, 48}}, calls(g, &G::button_shop_enter), "Shop");
+    auto shop = content::ui::labelled_button(scene, "button_shop_enter", "text_button_shop", &panel,
+                                             {{1, 1}, {-170, -110}, {260, 48}}, calls(g, &G::button_shop_enter));
+    content::localize(shop.text, {"Shop", "Магазин"});
 }
 
 void build_feature_panel(engine::Scene& scene, G& g, SceneObject& root) {
@@ -231,7 +233,7 @@ void build_settings_panel(engine::Scene& scene, G& g, SceneObject& root) {
     g.text_menugarage_name_setting =
         content::ui::text(scene, "text_menugarage_name_setting", &panel, at(0, -176, 400, 40), "Settings", 32.0f, o);
     content::ui::labelled_button(scene, "button_setting_exit", "text_button_setting_exit", &panel, at(270, -176, 50, 50),
-                               calls(g, &G::button_setting_exit), "X", o);
+                               calls(g, &G::button_setting_exit), "×", o);
 
     g.text_sound_volume = content::ui::text(scene, "text_sound_volume", &panel, at(0, -130, 500, 30), "Volume of sounds",
                                           24.0f, o);

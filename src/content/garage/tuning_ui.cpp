@@ -7,6 +7,7 @@
 #include "content/garage/car_part_models.h"
 #include "content/garage/garage_content.h"
 #include "content/garage/garage_look.h"
+#include "content/ui/localized_text.h"
 #include "content/ui/widget_kit.h"
 #include "content/settings/garage_settings.h"
 #include "garage/Garage_controller.h"
@@ -96,25 +97,25 @@ struct Menu {
     const char* icon;
     const char* icon_sprite;
     const char* caption_text;
-    const char* caption;
+    common::Words caption;
 };
 
 const Menu menus[] = {
     {"garage_tuning_panel_1", "Panel_wheelpanels", "text_changewheels", &G::text_changewheels, "Change wheels",
      "button_select_menu_changewheels", &T::button_select_menu_changewheels, "icon_wheel_select", "wheel",
-     "text_change_wheels", "Wheels"},
+     "text_change_wheels", {"Wheels", "Колёса"}},
     {"garage_tuning_panel_2", "Panel_colorpanels", "text_changecolors", &G::text_changecolors, "Change color",
      "button_select_menu_changecolors", &T::button_select_menu_changecolors, "icon_color_select", "paint",
-     "text_change_color", "Color"},
+     "text_change_color", {"Color", "Цвет"}},
     {"garage_tuning_panel_3", "Panel_tintedpanels", "text_changetinted", &G::text_changetinted, "Tinting the glass",
      "button_select_menu_changetinted", &T::button_select_menu_changetinted, "icon_tinted_select", "glass",
-     "text_change_tinted", "Tint"},
+     "text_change_tinted", {"Tint", "Тонировка"}},
     {"garage_tuning_panel_4", "Panel_suspenspanels", "text_changesuspension", &G::text_changesuspension, "Suspension",
      "button_select_menu_changesuspens", &T::button_select_menu_changesuspens, "icon_suspens_select", "suspension",
-     "text_change_suspens", "Height"},
+     "text_change_suspens", {"Height", "Высота"}},
     {"garage_tuning_panel_5", "Panel_spoilerpanels", "text_changespoiler", &G::text_changespoiler, "Spoiler",
      "button_select_menu_changespoiler", &T::button_select_menu_changespoiler, "icon_spoiler_select", "spoiler",
-     "text_change_spoiler", "Spoiler"},
+     "text_change_spoiler", {"Spoiler", "Спойлер"}},
 };
 
 std::string num(int n) { return std::to_string(n); }
@@ -219,7 +220,8 @@ void build_tuning_ui(engine::Scene& scene, G& g, T& t) {
         t.menu_icons[m] = content::ui::image(scene, menu.icon, &button.object(), {{0, 0.5f}, {70, y - 10}, {44, 44}},
                                            content::garage::look::white, menu.icon_sprite, 2);
         t.menu_captions[m] = content::ui::text(scene, menu.caption_text, &button.object(), {{0, 0.5f}, {70, y + 24}, {100, 22}},
-                                             menu.caption, 18.0f, 3);
+                                             menu.caption.english, 18.0f, 3);
+        content::localize(*t.menu_captions[m], menu.caption);
 
         SceneObject& group = content::ui::group(scene, menu.panel_group, &root);
         SceneObject& panel = content::ui::image(scene, menu.panel, &group, {{0.5f, 1.0f}, {0, -140}, {1000, 250}},

@@ -17,4 +17,18 @@ void Localized_text::update() {
     text->text = common::pick(words, common::language_on(garage_));
 }
 
+void Interface_language::awake() {
+    garage_ = scene().find(common::garage_controller_name);
+    update();
+}
+
+void Interface_language::update() { russian = common::language_on(garage_) == common::Language::russian; }
+
+Localized_text& localize(engine::Text& text, const common::Words& words) {
+    auto& localized = text.object().add<Localized_text>();
+    localized.words = words;
+    localized.update();
+    return localized;
+}
+
 }  // namespace content

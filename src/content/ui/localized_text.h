@@ -7,6 +7,8 @@
 #include "common/language.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
+#include "platform/media/interface_language.h"
+#include "platform/media/widgets.h"
 
 
 namespace content {
@@ -21,5 +23,19 @@ public:
 private:
     engine::Ref<engine::SceneObject> garage_;
 };
+
+// Keeps the engine's own texts (the window's help and its hint) in the garage
+// controller's language.
+class Interface_language : public engine::InterfaceLanguage {
+public:
+    void awake() override;
+    void update() override;
+
+private:
+    engine::Ref<engine::SceneObject> garage_;
+};
+
+// Gives the text widget its words, shown in the current language from now on.
+Localized_text& localize(engine::Text& text, const common::Words& words);
 
 }  // namespace content

@@ -7,7 +7,7 @@
 // collide with does nothing there, and a city of figures would pay for each).
 // The first fixed step after one of them was made dynamic brings them all in,
 // moving with the last hit the object took (or at rest), and the joints
-// between them hold the figure together.
+// made then between them hold the figure together.
 //
 // Sits on the figure's root object, so that it hears the hits its collider
 // takes; `root_bone` is the top of the bones (the hips).
@@ -17,11 +17,22 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
+#include "platform/physics/hinge_joint.h"
 
 namespace engine {
 
 class Rigidbody;
 class Collider;
+
+// A limb joint the ragdoll makes when it goes limp (a CharacterJoint on
+// `bone` to its parent bone's body); idle figures carry none.
+struct RagdollJoint {
+    Ref<SceneObject> bone;
+    Vec3 axis{1, 0, 0};
+    JointLimits twist{-20, 20};
+    JointLimits swing_y{-20, 20};
+    JointLimits swing_z{-20, 20};
+};
 
 class Ragdoll : public Component {
 public:
@@ -30,8 +41,10 @@ public:
     float hit_share = 0.8f;
     // A hit older than this (seconds) is forgotten.
     float hit_memory = 0.5f;
+    std::vector<RagdollJoint> joints;
 
     void awake() override;
+    void start() override;
     void fixed_update() override;
     void on_collision_enter(const Collision& collision) override;
 
@@ -40,7 +53,7 @@ public:
     void go_limp();
     bool limp() const { return limp_; }
 
-    // The bones' bodies and colliders under root_bone, in build order.
+    // The bones' bodies under root_bone, in build order.
     const std::vector<Ref<Rigidbody>>& bodies() const { return bodies_; }
 
 private:
@@ -49,6 +62,7 @@ private:
 
     std::vector<Ref<Rigidbody>> bodies_;
     std::vector<Ref<Collider>> colliders_;
+    bool collected_ = false;  // once root_bone was there
     bool limp_ = false;
     Vec3 hit_velocity_{0, 0, 0};
     double hit_time_ = -1e9;

@@ -1,5 +1,6 @@
 #include "platform/console/script_driver.h"
 
+#include "platform/console/animation_commands.h"
 #include "platform/console/parse.h"
 
 #include <cctype>
@@ -82,7 +83,7 @@ std::vector<std::string> ScriptDriver::split(const std::string& line, std::vecto
 
 ScriptDriver::ScriptDriver(std::vector<StaticField> statics) : statics_(std::move(statics)) {
     run_frame_ = [](float dt) { scenes().tick(dt); };
-    for (const auto* table : {&core_commands(), &physics_commands()})
+    for (const auto* table : {&core_commands(), &physics_commands(), &animation_commands()})
         commands_.insert(commands_.end(), table->begin(), table->end());
 }
 

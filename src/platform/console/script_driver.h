@@ -1,6 +1,6 @@
 #pragma once
 // The script driver: runs the game from text commands, one a line, each
-// answered on one line (see DESIGN.md, "The script driver").
+// answered on one line (the README lists the commands).
 
 #include <functional>
 #include <iosfwd>

@@ -12,6 +12,11 @@ bool Component::is_live() const {
     return enabled && alive() && object_->is_live();
 }
 
+int next_component_type_index() {
+    static int next = 0;
+    return next++;
+}
+
 void Component::start_routine(Routine routine) {
     if (!alive()) return;
     scene().routines().start(*this, std::move(routine));

@@ -32,6 +32,12 @@ SceneObject& Scene::create(const std::string& name, SceneObject* parent) {
 void Scene::register_component(Component& c) {
     components_.push_back(&c);
     pending_awake_.push_back(&c);
+    c.order_ = next_order_++;
+    not_started_.push_back(c);
+    fixed_update_list_.push_back(c);
+    update_list_.push_back(c);
+    late_update_list_.push_back(c);
+    if (!c.object().active_in_hierarchy()) hidden_since_parked_ = true;
     if (build_depth_ == 0) flush_awake();
 }
 
@@ -115,14 +121,46 @@ std::vector<SceneObject*> Scene::find_all_with_tag(const std::string& tag) const
 }
 
 void Scene::start_pending() {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (!c->started_ && c->is_live()) {
-            c->started_ = true;
-            c->start();
+    // start() may add components: they start next frame.
+    bool any = false;
+    not_started_.run([&](Component& c) {
+        if (!c.started_ && c.is_live()) {
+            c.started_ = true;
+            any = true;
+            c.start();
         }
+    });
+    if (any) not_started_.remove_if([](Component& c) { return c.started_; });
+}
+
+void Scene::run_hook(HookList& list, Hook hook, void (Component::*call)()) {
+    bool lacking = false;
+    list.run([&](Component& c) {
+        if (!c.is_live()) return;
+        (c.*call)();
+        lacking |= !c.has_hook(hook);
+    });
+    if (lacking) list.remove_if([hook](Component& c) { return !c.has_hook(hook); });
+}
+
+void Scene::object_shown(SceneObject& object) {
+    for (const auto& owned : object.components_) {
+        Component& c = *owned;
+        if (!c.alive()) continue;
+        if (!c.started_) not_started_.put_back(c);
+        if (c.has_hook(Hook::fixed_update)) fixed_update_list_.put_back(c);
+        if (c.has_hook(Hook::update)) update_list_.put_back(c);
+        if (c.has_hook(Hook::late_update)) late_update_list_.put_back(c);
     }
+}
+
+void Scene::park_hidden() {
+    hidden_since_parked_ = false;
+    const auto hidden = [](Component& c) { return !c.object().active_in_hierarchy(); };
+    not_started_.remove_if(hidden);
+    fixed_update_list_.remove_if(hidden);
+    update_list_.remove_if(hidden);
+    late_update_list_.remove_if(hidden);
 }
 
 void Scene::run_fixed_steps(float dt) {
@@ -139,7 +177,7 @@ void Scene::run_fixed_steps(float dt) {
 void Scene::run_one_fixed_step() {
     Time& t = time();
     t.set_in_fixed_step(true);
-    for_each_live([](Component& c) { c.fixed_update(); });
+    run_hook(fixed_update_list_, Hook::fixed_update, &Component::fixed_update);
     for_each_system([](SceneSystem& s) { s.fixed_step(fixed_step); });
     t.set_in_fixed_step(false);
 }
@@ -154,11 +192,12 @@ void Scene::run_frame(float dt) {
         if (d.object && d.at <= t.now() + 1e-6) destroy_now(*d.object);
     std::erase_if(delayed_destroys_, [](const DelayedDestroy& d) { return !d.object; });
 
+    if (hidden_since_parked_) park_hidden();
     start_pending();
     run_fixed_steps(dt);
-    for_each_live([](Component& c) { c.update(); });
+    run_hook(update_list_, Hook::update, &Component::update);
     routines_.resume_due();
-    for_each_live([](Component& c) { c.late_update(); });
+    run_hook(late_update_list_, Hook::late_update, &Component::late_update);
     for_each_system([](SceneSystem& s) { s.late_step(); });
     free_destroyed();
     routines_.collect();
@@ -176,7 +215,13 @@ void Scene::free_destroyed() {
         c->on_destroy();
     }
     routines_.collect();
-    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    const auto freed = [](Component* c) { return c->destroyed_; };
+    std::erase_if(components_, freed);
+    const auto gone = [](Component& c) { return c.destroyed_; };
+    not_started_.remove_if(gone);
+    fixed_update_list_.remove_if(gone);
+    update_list_.remove_if(gone);
+    late_update_list_.remove_if(gone);
     for (auto& o : objects_) {
         auto& cs = o->components_;
         std::erase_if(cs, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });

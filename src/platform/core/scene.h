@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/hook_list.h"
 #include "platform/core/routine_scheduler.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/scene_system.h"
@@ -55,14 +56,14 @@ public:
     template <typename T>
     T* find_component() const {
         for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && c->alive() && c->object().alive()) return t;
+            if (auto* t = component_cast<T>(c); t && c->alive() && c->object().alive()) return t;
         return nullptr;
     }
     template <typename T>
     std::vector<T*> find_components() const {
         std::vector<T*> out;
         for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && c->alive() && c->object().alive()) out.push_back(t);
+            if (auto* t = component_cast<T>(c); t && c->alive() && c->object().alive()) out.push_back(t);
         return out;
     }
 
@@ -116,6 +117,14 @@ private:
     void register_component(Component& c);
     void flush_awake();
     void start_pending();
+    // Calls the hook of every live component in its list, in creation order,
+    // and drops the components whose class turned out not to have it.
+    void run_hook(HookList& list, Hook hook, void (Component::*call)());
+    // The object became active in the hierarchy / stopped being.
+    void object_shown(SceneObject& object);
+    void object_hidden() { hidden_since_parked_ = true; }
+    // Takes the components of hidden objects out of the hook lists.
+    void park_hidden();
     void run_fixed_steps(float dt);
     void free_destroyed();
     template <typename F>
@@ -130,6 +139,12 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;
     std::vector<Component*> pending_awake_;
+    HookList not_started_{1};
+    HookList fixed_update_list_{2};
+    HookList update_list_{4};
+    HookList late_update_list_{8};
+    std::uint64_t next_order_ = 0;
+    bool hidden_since_parked_ = false;
     int build_depth_ = 0;
     bool flushing_awake_ = false;
     bool destroyed_pending_ = false;

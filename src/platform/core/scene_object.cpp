@@ -9,10 +9,19 @@ SceneObject::SceneObject(Scene& scene, std::string object_name)
 
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::active_in_hierarchy() const {
-    for (const Transform* t = &transform; t; t = t->parent())
-        if (!t->object().active_self_) return false;
-    return true;
+void SceneObject::set_active(bool active) {
+    active_self_ = active;
+    refresh_hierarchy();
+}
+
+void SceneObject::refresh_hierarchy() {
+    const Transform* parent = transform.parent();
+    const bool now = active_self_ && (!parent || parent->object().active_in_hierarchy_);
+    if (now == active_in_hierarchy_) return;
+    active_in_hierarchy_ = now;
+    if (now) scene_.object_shown(*this);
+    else scene_.object_hidden();
+    for (Transform* child : transform.children()) child->object().refresh_hierarchy();
 }
 
 SceneObject* SceneObject::find_child(const std::string& child_name) const {

@@ -28,9 +28,10 @@ public:
 
     Scene& scene() const { return scene_; }
 
-    void set_active(bool active) { active_self_ = active; }
+    void set_active(bool active);
     bool active_self() const { return active_self_; }
-    bool active_in_hierarchy() const;
+    // Kept up to date by set_active and Transform::set_parent.
+    bool active_in_hierarchy() const { return active_in_hierarchy_; }
     // Not destroyed and active in the hierarchy.
     bool is_live() const { return alive() && active_in_hierarchy(); }
 
@@ -38,6 +39,7 @@ public:
     T& add(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->type_index_ = component_type_index<T>();
         T& ref = *component;
         attach(std::move(component));
         return ref;
@@ -46,7 +48,7 @@ public:
     template <typename T>
     T* get() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) return t;
+            if (auto* t = component_cast<T>(c.get()); t && c->alive()) return t;
         return nullptr;
     }
 
@@ -62,7 +64,7 @@ public:
     template <typename T>
     void get_all_in_children(std::vector<T*>& out) const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) out.push_back(t);
+            if (auto* t = component_cast<T>(c.get()); t && c->alive()) out.push_back(t);
         for (Transform* child : transform.children()) child->object().get_all_in_children(out);
     }
 
@@ -73,11 +75,15 @@ public:
 
 private:
     friend class Scene;
+    friend class Transform;
+    // Recomputes active_in_hierarchy, and that of the descendants when it changed.
+    void refresh_hierarchy();
     void attach(std::unique_ptr<Component> component);
     void mark_destroyed() { end_lifetime(); }
 
     Scene& scene_;
     bool active_self_ = true;
+    bool active_in_hierarchy_ = true;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

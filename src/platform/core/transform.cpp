@@ -4,36 +4,52 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/scene_object.h"
+
 namespace engine {
 
-Vec3 Transform::position() const {
-    if (!parent_) return local_position_;
-    return parent_->transform_point(local_position_);
+void Transform::moved() {
+    if (world_stale_ && matrix_stale_) return;
+    world_stale_ = matrix_stale_ = true;
+    ++version_;
+    for (Transform* child : children_) child->moved();
 }
 
-Quat Transform::rotation() const {
-    if (!parent_) return local_rotation_;
-    return glm::normalize(parent_->rotation() * local_rotation_);
-}
-
-Vec3 Transform::lossy_scale() const {
-    if (!parent_) return local_scale_;
-    return parent_->lossy_scale() * local_scale_;
+void Transform::refresh() const {
+    if (!world_stale_) return;
+    if (parent_) {
+        parent_->refresh();
+        world_position_ = parent_->world_position_ +
+                          parent_->world_rotation_ * (parent_->world_scale_ * local_position_);
+        world_rotation_ = glm::normalize(parent_->world_rotation_ * local_rotation_);
+        world_scale_ = parent_->world_scale_ * local_scale_;
+    } else {
+        world_position_ = local_position_;
+        world_rotation_ = local_rotation_;
+        world_scale_ = local_scale_;
+    }
+    world_stale_ = false;
 }
 
 void Transform::set_position(const Vec3& world) {
     local_position_ = parent_ ? parent_->inverse_transform_point(world) : world;
+    moved();
 }
 
 void Transform::set_rotation(const Quat& world) {
     local_rotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world)
                               : glm::normalize(world);
+    moved();
 }
 
 Mat4 Transform::world_matrix() const {
-    Mat4 local = glm::translate(Mat4(1.0f), local_position_) * glm::mat4_cast(local_rotation_) *
-                 glm::scale(Mat4(1.0f), local_scale_);
-    return parent_ ? parent_->world_matrix() * local : local;
+    if (matrix_stale_) {
+        const Mat4 local = glm::translate(Mat4(1.0f), local_position_) * glm::mat4_cast(local_rotation_) *
+                           glm::scale(Mat4(1.0f), local_scale_);
+        world_matrix_ = parent_ ? parent_->world_matrix() * local : local;
+        matrix_stale_ = false;
+    }
+    return world_matrix_;
 }
 
 Vec3 Transform::transform_point(const Vec3& local) const {
@@ -60,6 +76,9 @@ void Transform::set_parent(Transform* parent, bool keep_world) {
     if (parent_) parent_->detach_child(this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    ++parent_changes_;
+    moved();
+    owner_.refresh_hierarchy();
     if (keep_world) {
         set_position(world_pos);
         set_rotation(world_rot);

@@ -1,6 +1,9 @@
 #pragma once
-// Position, rotation and scale of a scene object, local to its parent.
+// Position, rotation and scale of a scene object, local to its parent. The
+// world values are kept and recomputed only after a change of the object or
+// of a parent.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -20,16 +23,37 @@ public:
     Quat local_rotation() const { return local_rotation_; }
     Vec3 local_scale() const { return local_scale_; }
     Vec3 local_euler_angles() const { return euler_from_quat(local_rotation_); }
-    void set_local_position(const Vec3& p) { local_position_ = p; }
-    void set_local_rotation(const Quat& q) { local_rotation_ = glm::normalize(q); }
-    void set_local_euler_angles(const Vec3& degrees) { local_rotation_ = quat_from_euler(degrees); }
-    void set_local_scale(const Vec3& s) { local_scale_ = s; }
+    void set_local_position(const Vec3& p) {
+        local_position_ = p;
+        moved();
+    }
+    void set_local_rotation(const Quat& q) {
+        local_rotation_ = glm::normalize(q);
+        moved();
+    }
+    void set_local_euler_angles(const Vec3& degrees) {
+        local_rotation_ = quat_from_euler(degrees);
+        moved();
+    }
+    void set_local_scale(const Vec3& s) {
+        local_scale_ = s;
+        moved();
+    }
 
     // World space.
-    Vec3 position() const;
-    Quat rotation() const;
+    Vec3 position() const {
+        refresh();
+        return world_position_;
+    }
+    Quat rotation() const {
+        refresh();
+        return world_rotation_;
+    }
     Vec3 euler_angles() const { return euler_from_quat(rotation()); }
-    Vec3 lossy_scale() const;
+    Vec3 lossy_scale() const {
+        refresh();
+        return world_scale_;
+    }
     void set_position(const Vec3& world);
     void set_rotation(const Quat& world);
     void set_euler_angles(const Vec3& degrees) { set_rotation(quat_from_euler(degrees)); }
@@ -47,9 +71,19 @@ public:
     void set_parent(Transform* parent, bool keep_world = true);
     bool is_child_of(const Transform& other) const;
 
+    // Changes whenever the world pose or scale may have changed (this object
+    // or a parent moved, or the parent changed). Read the pose first, then
+    // the version, to compare against later.
+    std::uint32_t version() const { return version_; }
+    // Counts every change of any transform's parent, in every scene.
+    static std::uint64_t parent_changes() { return parent_changes_; }
+
 private:
     friend class Scene;
     void detach_child(Transform* child);
+    // This transform and every descendant: world values are stale.
+    void moved();
+    void refresh() const;
 
     SceneObject& owner_;
     Vec3 local_position_{0, 0, 0};
@@ -57,6 +91,16 @@ private:
     Vec3 local_scale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+
+    // A stale transform's descendants are all stale too: moved() stops there.
+    mutable bool world_stale_ = true;
+    mutable bool matrix_stale_ = true;
+    std::uint32_t version_ = 0;
+    static inline std::uint64_t parent_changes_ = 0;
+    mutable Vec3 world_position_{0, 0, 0};
+    mutable Quat world_rotation_{1, 0, 0, 0};
+    mutable Vec3 world_scale_{1, 1, 1};
+    mutable Mat4 world_matrix_{1.0f};
 };
 
 }  // namespace engine

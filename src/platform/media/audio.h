@@ -3,6 +3,7 @@
 // position in the clip) so that tests and the script driver can read it; the
 // window layer plays what is playing.
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,10 +12,51 @@
 
 namespace engine {
 
+// A clip's samples, mono, -1 to 1: given at once, or made on a worker thread
+// and waited for on the first read. How many there are is known at once.
+class ClipSamples {
+public:
+    ClipSamples() = default;
+    ClipSamples(std::vector<float> values) : values_(std::move(values)) {}
+    ClipSamples& operator=(std::vector<float> values) {
+        making_ = {};
+        values_ = std::move(values);
+        return *this;
+    }
+    void assign(std::size_t count, float value) { *this = std::vector<float>(count, value); }
+    // The samples a worker is making; they will be `count` long.
+    void make_later(std::shared_future<std::vector<float>> making, std::size_t count) {
+        values_.clear();
+        making_ = std::move(making);
+        count_ = count;
+    }
+
+    std::size_t size() const { return making_.valid() ? count_ : values_.size(); }
+    bool empty() const { return size() == 0; }
+    const std::vector<float>& values() const {
+        if (making_.valid()) {
+            values_ = making_.get();
+            making_ = {};
+        }
+        return values_;
+    }
+    operator const std::vector<float>&() const { return values(); }
+    float operator[](std::size_t i) const { return values()[i]; }
+    float front() const { return values().front(); }
+    float back() const { return values().back(); }
+    std::vector<float>::const_iterator begin() const { return values().begin(); }
+    std::vector<float>::const_iterator end() const { return values().end(); }
+
+private:
+    mutable std::vector<float> values_;
+    mutable std::shared_future<std::vector<float>> making_;
+    std::size_t count_ = 0;
+};
+
 struct AudioClip {
     std::string name;
     int sample_rate = 22050;
-    std::vector<float> samples;  // mono, -1 to 1
+    ClipSamples samples;
     float length() const {
         return sample_rate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sample_rate) : 0.0f;
     }

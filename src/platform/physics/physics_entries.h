@@ -28,7 +28,8 @@ inline constexpr int mask_standing = group_moving;
 inline constexpr int kind_collider = 1;
 inline constexpr int kind_body = 2;
 
-enum class ShapeKind { box, sphere, capsule, mesh };
+// bare: a Collider of no shape class, built as an empty box.
+enum class ShapeKind { box, sphere, capsule, mesh, bare };
 
 // What a shape was built from; a change rebuilds it.
 struct ShapeParams {
@@ -44,10 +45,31 @@ struct ShapeParams {
     bool operator==(const ShapeParams&) const = default;
 };
 
+// The designer's fields a collider's shape is made from, as last placed: when
+// they, its liveness and its transform's version are unchanged the collider
+// is not placed again.
+struct ColliderInputs {
+    bool live = false;
+    std::uint32_t pose_version = 0;
+    Vec3 dimensions{0, 0, 0};  // box size; sphere (radius); capsule (radius, height)
+    Vec3 center{0, 0, 0};
+    bool trigger = false;
+    float friction = 0.0f;
+    float bounciness = 0.0f;
+    const void* mesh_data = nullptr;
+    std::size_t mesh_size = 0;
+    bool operator==(const ColliderInputs&) const = default;
+};
+
 struct PhysicsWorld::ColliderEntry {
     Ref<Collider> ref;
     const Collider* key = nullptr;
     std::uint64_t id = 0;
+    ShapeKind kind = ShapeKind::box;
+    ColliderInputs inputs;
+    bool placed = false;
+    // The live body it moves with, kept while the hierarchy and the bodies stay.
+    BodyEntry* owner = nullptr;
     ShapeParams params;
     bool built = false;
     std::unique_ptr<btTriangleMesh> mesh;
@@ -151,7 +173,9 @@ struct PhysicsWorld::Bullet {
 };
 
 // Shapes (physics_shapes.cpp).
-ShapeParams shape_params(const Collider& c, bool carried);
+ShapeKind shape_kind_of(const Collider& c);
+ColliderInputs collider_inputs(const Collider& c, ShapeKind kind);
+ShapeParams shape_params(const Collider& c, ShapeKind kind, bool carried);
 std::unique_ptr<btCollisionShape> build_shape(const Collider& c, const ShapeParams& p,
                                               std::unique_ptr<btTriangleMesh>& mesh);
 // The collider's shape frame in world space (scale is in the shape).

@@ -14,30 +14,73 @@ constexpr float min_extent = 0.005f;
 float largest(const Vec3& v) { return std::max({v.x, v.y, v.z}); }
 }  // namespace
 
-ShapeParams shape_params(const Collider& c, bool carried) {
+ShapeKind shape_kind_of(const Collider& c) {
+    if (dynamic_cast<const SphereCollider*>(&c)) return ShapeKind::sphere;
+    if (dynamic_cast<const CapsuleCollider*>(&c)) return ShapeKind::capsule;
+    if (dynamic_cast<const MeshCollider*>(&c)) return ShapeKind::mesh;
+    if (dynamic_cast<const BoxCollider*>(&c)) return ShapeKind::box;
+    return ShapeKind::bare;
+}
+
+ColliderInputs collider_inputs(const Collider& c, ShapeKind kind) {
+    ColliderInputs in;
+    in.live = c.is_live();
+    in.pose_version = c.transform().version();
+    in.center = c.center;
+    in.trigger = c.is_trigger;
+    in.friction = c.friction;
+    in.bounciness = c.bounciness;
+    switch (kind) {
+        case ShapeKind::box: in.dimensions = static_cast<const BoxCollider&>(c).size; break;
+        case ShapeKind::sphere: in.dimensions.x = static_cast<const SphereCollider&>(c).radius; break;
+        case ShapeKind::capsule: {
+            const auto& capsule = static_cast<const CapsuleCollider&>(c);
+            in.dimensions = Vec3(capsule.radius, capsule.height, 0);
+            break;
+        }
+        case ShapeKind::mesh: {
+            const auto& mesh = static_cast<const MeshCollider&>(c);
+            in.mesh_data = mesh.vertices.data();
+            in.mesh_size = mesh.vertices.size() * 7919 + mesh.indices.size();
+            break;
+        }
+        case ShapeKind::bare: break;
+    }
+    return in;
+}
+
+ShapeParams shape_params(const Collider& c, ShapeKind kind, bool carried) {
     const Vec3 s = glm::abs(c.transform().lossy_scale());
     ShapeParams p;
+    p.kind = kind;
     p.center = c.center * s;
     p.trigger = c.is_trigger;
     p.carried = carried;
     p.friction = c.friction;
     p.bounciness = c.bounciness;
-    if (auto* box = dynamic_cast<const BoxCollider*>(&c)) {
-        p.kind = ShapeKind::box;
-        p.extents = glm::max(glm::abs(box->size) * s * 0.5f, Vec3(min_extent));
-    } else if (auto* sphere = dynamic_cast<const SphereCollider*>(&c)) {
-        p.kind = ShapeKind::sphere;
-        p.extents = Vec3(std::max(std::abs(sphere->radius) * largest(s), min_extent), 0, 0);
-    } else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&c)) {
-        p.kind = ShapeKind::capsule;
-        const float r = std::max(std::abs(capsule->radius) * std::max(s.x, s.z), min_extent);
-        const float h = std::abs(capsule->height) * s.y;
-        p.extents = Vec3(r, std::max(h * 0.5f - r, 0.0f), 0);
-    } else if (auto* mesh = dynamic_cast<const MeshCollider*>(&c)) {
-        p.kind = ShapeKind::mesh;
-        p.extents = s;
-        p.mesh_data = mesh->vertices.data();
-        p.mesh_size = mesh->vertices.size() * 7919 + mesh->indices.size();
+    switch (kind) {
+        case ShapeKind::box:
+            p.extents = glm::max(glm::abs(static_cast<const BoxCollider&>(c).size) * s * 0.5f, Vec3(min_extent));
+            break;
+        case ShapeKind::sphere:
+            p.extents = Vec3(std::max(std::abs(static_cast<const SphereCollider&>(c).radius) * largest(s), min_extent),
+                             0, 0);
+            break;
+        case ShapeKind::capsule: {
+            const auto& capsule = static_cast<const CapsuleCollider&>(c);
+            const float r = std::max(std::abs(capsule.radius) * std::max(s.x, s.z), min_extent);
+            const float h = std::abs(capsule.height) * s.y;
+            p.extents = Vec3(r, std::max(h * 0.5f - r, 0.0f), 0);
+            break;
+        }
+        case ShapeKind::mesh: {
+            const auto& mesh = static_cast<const MeshCollider&>(c);
+            p.extents = s;
+            p.mesh_data = mesh.vertices.data();
+            p.mesh_size = mesh.vertices.size() * 7919 + mesh.indices.size();
+            break;
+        }
+        case ShapeKind::bare: p.kind = ShapeKind::box; break;
     }
     return p;
 }
@@ -46,7 +89,8 @@ std::unique_ptr<btCollisionShape> build_shape(const Collider& c, const ShapePara
                                               std::unique_ptr<btTriangleMesh>& mesh) {
     mesh.reset();
     switch (p.kind) {
-        case ShapeKind::box: return std::make_unique<btBoxShape>(to_bt(p.extents));
+        case ShapeKind::box:
+        case ShapeKind::bare: return std::make_unique<btBoxShape>(to_bt(p.extents));
         case ShapeKind::sphere: return std::make_unique<btSphereShape>(p.extents.x);
         case ShapeKind::capsule: return std::make_unique<btCapsuleShape>(p.extents.x, p.extents.y * 2.0f);
         case ShapeKind::mesh: break;

@@ -62,6 +62,7 @@ void PhysicsWorld::add(Collider& collider) {
     e->ref.reset(&collider);
     e->key = &collider;
     e->id = next_id_++;
+    e->kind = shape_kind_of(collider);
     collider_index_[&collider] = e.get();
     colliders_.push_back(std::move(e));
 }
@@ -169,10 +170,10 @@ PhysicsWorld::BodyEntry* PhysicsWorld::owner_body(const Collider& c) {
 void PhysicsWorld::place_collider(ColliderEntry& e) {
     Collider& c = *e.ref;
     const bool live = c.is_live();
-    BodyEntry* owner = live ? owner_body(c) : nullptr;
+    BodyEntry* owner = live ? e.owner : nullptr;
     const bool in_compound = live && owner && !c.is_trigger;
 
-    const ShapeParams p = shape_params(c, in_compound);
+    const ShapeParams p = shape_params(c, e.kind, in_compound);
     if (!e.built || !(p == e.params)) {
         if (e.object_in_world) {
             world_->removeCollisionObject(e.object.get());
@@ -448,18 +449,40 @@ void PhysicsWorld::sync_joint(JointEntry& j) {
 }
 
 void PhysicsWorld::sync() {
-    purge_dead();
+    // Destroyed components left the book when the scene said so
+    // (on_object_destroyed, on_component_destroyed): every entry is alive.
     for (auto& b : bodies_) {
-        b->live = b->ref->is_live();
+        const bool live = b->ref->is_live();
+        if (live != b->live) bodies_changed_ = true;
+        b->live = live;
         b->next_solids.clear();
     }
-    for (std::size_t i = 0; i < colliders_.size(); ++i) place_collider(*colliders_[i]);
+    // Which body carries a collider changes only with the hierarchy or the bodies.
+    const bool owners_stay = !bodies_changed_ && Transform::parent_changes() == parent_changes_seen_;
+    if (!owners_stay) {
+        for (auto& c : colliders_) c->owner = owner_body(*c->key);
+        parent_changes_seen_ = Transform::parent_changes();
+    }
+    for (auto& entry : colliders_) {
+        ColliderEntry& e = *entry;
+        if (owners_stay && e.placed && collider_inputs(*e.key, e.kind) == e.inputs) {
+            if (e.in_compound) e.body->next_solids.push_back(&e);
+            continue;
+        }
+        place_collider(e);
+        // place_collider read the pose: the version now stands for it.
+        e.inputs = collider_inputs(*e.key, e.kind);
+        e.placed = true;
+    }
     for (auto& b : bodies_) sync_body(*b);
     for (auto& j : joints_) sync_joint(*j);
     bodies_changed_ = false;
 }
 
-void PhysicsWorld::build_now() { sync(); }
+void PhysicsWorld::build_now() {
+    purge_dead();
+    sync();
+}
 
 void PhysicsWorld::write_back() {
     for (auto& b : bodies_) {

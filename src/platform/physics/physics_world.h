@@ -109,6 +109,7 @@ private:
     std::uint64_t next_id_ = 1;
     std::uint64_t steps_ = 0;
     bool bodies_changed_ = true;
+    std::uint64_t parent_changes_seen_ = 0;
 
     struct Bullet;
     std::unique_ptr<Bullet> bt_;

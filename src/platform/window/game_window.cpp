@@ -10,7 +10,9 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
+#include "platform/media/interface_language.h"
 #include "platform/media/rendering.h"
+#include "platform/media/widgets.h"
 #include "platform/window/audio/audio_mixer.h"
 #include "platform/window/frame_pacer.h"
 #include "platform/window/gl/frame_target.h"
@@ -108,11 +110,23 @@ struct GameWindow::Impl {
         else SDL_StopTextInput();
     }
 
+    // Once a frame, after the tick: drawing, sound and the next frame's input
+    // all read it.
     void snapshot_scene() {
         Scene* scene = scenes().current();
         if (scene) take_snapshot(*scene, snapshot);
         else snapshot = {};
         ordered_widgets = widgets_in_draw_order(snapshot.widgets);
+    }
+
+    // Before the input: the widgets as they were drawn, less those hidden
+    // since; a scene changed since (a script's load) is taken afresh.
+    void widgets_for_input(std::uint64_t serial) {
+        if (snapshot.scene_serial != serial) {
+            snapshot_scene();
+            return;
+        }
+        std::erase_if(ordered_widgets, [](const Widget* widget) { return !widget->is_live(); });
     }
 
     void draw_interface() {
@@ -130,8 +144,11 @@ struct GameWindow::Impl {
         ctx.editing = &router.editing();
         ctx.time = std::chrono::duration<double>(Clock::now() - opened_at).count();
         ui::paint_widgets(ordered_widgets, ctx);
-        if (help) ui::draw_help_overlay(fonts, ctx.width, ctx.height);
-        else ui::draw_help_hint(fonts, ctx.width, ctx.height, ctx.time);
+        const Scene* scene = scenes().current();
+        const InterfaceLanguage* language = scene ? scene->find_component<InterfaceLanguage>() : nullptr;
+        const bool russian = language && language->russian;
+        if (help) ui::draw_help_overlay(fonts, ctx.width, ctx.height, russian);
+        else ui::draw_help_hint(fonts, ctx.width, ctx.height, ctx.time, russian);
         ImGui::Render();
         target.bind();
         glViewport(0, 0, width, height);
@@ -203,7 +220,7 @@ bool GameWindow::frame(float dt) {
     // An ad came up: what the player held is let go, as a phone would.
     if (scenes().paused() && !w.was_paused) w.player_input.release_all(w.router);
     w.was_paused = scenes().paused();
-    w.snapshot_scene();
+    w.widgets_for_input(serial);
     w.router.set_frame(w.ordered_widgets, static_cast<float>(w.width), static_cast<float>(w.height));
     w.player_input.begin_frame();
     w.handle_events(scene);

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "content/audio/sounds.h"
-#include "engine_fixture.h"
+#include "game_fixture.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ TEST(Sounds, LoopsJoinSmoothly) {
     }
 }
 
-class UnknownSoundTest : public EngineTest {};
+class UnknownSoundTest : public GameTest {};
 
 TEST_F(UnknownSoundTest, AnUnknownNameBeepsAndSaysSo) {
     const engine::ClipRef clip = content::sound("no_such_sound");
@@ -65,3 +65,13 @@ TEST_F(UnknownSoundTest, AnUnknownNameBeepsAndSaysSo) {
 }
 
 }  // namespace
+
+// A clip's length is known before its samples are made: each recipe makes
+// exactly as many as it declares.
+TEST(Sounds, EveryRecipeMakesTheLengthItDeclares) {
+    for (const std::string& name : content::sound_names()) {
+        const std::size_t declared = content::sound(name)->samples.size();
+        EXPECT_EQ(content::synthesize_now(name).size(), declared) << name;
+        EXPECT_EQ(content::sound(name)->samples.values().size(), declared) << name;
+    }
+}

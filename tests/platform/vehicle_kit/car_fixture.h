@@ -30,4 +30,11 @@ protected:
         return car;
     }
     void flat_ground() { ground(0.0f, {600, 1, 3000}); }
+    // A car on the flat ground, settled on its wheels for half a second.
+    engine::VehicleCar& settled_car(engine::Vec3 pos = {0, 0.7f, 0}) {
+        flat_ground();
+        engine::VehicleCar& kit = *make_car("Car", pos).get<engine::VehicleCar>();
+        steps(25);
+        return kit;
+    }
 };

@@ -10,6 +10,7 @@ struct TopSpeedCase {
     float power, limit;
     float at_8s_above;
 };
+void PrintTo(const TopSpeedCase& c, std::ostream* out) { *out << "power " << c.power << ", limit " << c.limit; }
 }  // namespace
 
 class CarTopSpeed : public CarTest, public ::testing::WithParamInterface<TopSpeedCase> {};
@@ -37,7 +38,8 @@ TEST_P(CarTopSpeed, TopsOutJustUnderItsLimit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CarTopSpeed,
-                         ::testing::Values(TopSpeedCase{60, 80, 76}, TopSpeedCase{150, 180, 170}));
+                         ::testing::Values(TopSpeedCase{60, 80, 76}, TopSpeedCase{150, 180, 170}),
+                         [](const auto& info) { return "Limit" + std::to_string(static_cast<int>(info.param.limit)); });
 
 TEST_F(CarTest, MorePowerGoesFaster) {
     flat_ground();
@@ -55,10 +57,8 @@ TEST_F(CarTest, MorePowerGoesFaster) {
 }
 
 TEST_F(CarTest, SpeedIsVelocityTimes2_7) {
-    flat_ground();
-    auto& car = make_car();
-    auto& kit = *car.get<VehicleCar>();
-    steps(25);
+    auto& kit = settled_car();
+    SceneObject& car = kit.object();
     kit.controls.accel_forward = 1;
     steps(100);
     EXPECT_NEAR(kit.speed(), glm::length(car.get<Rigidbody>()->velocity()) * 2.7f, 0.7f);
@@ -70,10 +70,8 @@ TEST_F(CarTest, SpeedIsVelocityTimes2_7) {
 }
 
 TEST_F(CarTest, SteersAtSpeedWithoutRollingOver) {
-    flat_ground();
-    auto& car = make_car("Car", {0, 0.7f, -1000});
-    auto& kit = *car.get<VehicleCar>();
-    steps(25);
+    auto& kit = settled_car({0, 0.7f, -1000});
+    SceneObject& car = kit.object();
     kit.controls.accel_forward = 1;
     steps(500);
     const float yaw0 = car.transform.euler_angles().y;
@@ -91,10 +89,8 @@ TEST_F(CarTest, SteersAtSpeedWithoutRollingOver) {
 }
 
 TEST_F(CarTest, StopsWhenTheThrottleIsReleased) {
-    flat_ground();
-    auto& car = make_car();
-    auto& kit = *car.get<VehicleCar>();
-    steps(25);
+    auto& kit = settled_car();
+    SceneObject& car = kit.object();
     kit.controls.accel_forward = 1;
     steps(500);
     kit.controls.accel_forward = 0;
@@ -106,10 +102,7 @@ TEST_F(CarTest, StopsWhenTheThrottleIsReleased) {
 }
 
 TEST_F(CarTest, BackPedalBrakesThenReverses) {
-    flat_ground();
-    auto& car = make_car();
-    auto& kit = *car.get<VehicleCar>();
-    steps(25);
+    auto& kit = settled_car();
     kit.controls.accel_forward = 1;
     steps(200);
     kit.controls.accel_forward = 0;
@@ -180,10 +173,8 @@ TEST_F(CarTest, ACarWithNoWheelsIsABoxThatReportsItsSpeed) {
 }
 
 TEST_F(CarTest, TeleportStopsTheCarWhereItIsPut) {
-    flat_ground();
-    auto& car = make_car();
-    auto& kit = *car.get<VehicleCar>();
-    steps(25);
+    auto& kit = settled_car();
+    SceneObject& car = kit.object();
     kit.controls.accel_forward = 1;
     steps(200);
     kit.controls.accel_forward = 0;
@@ -197,10 +188,7 @@ TEST_F(CarTest, TeleportStopsTheCarWhereItIsPut) {
 }
 
 TEST_F(CarTest, EngineRevsFollowTheDrive) {
-    flat_ground();
-    auto& car = make_car();
-    auto& kit = *car.get<VehicleCar>();
-    steps(25);
+    auto& kit = settled_car();
     const float idle = kit.engine_rpm();
     kit.controls.accel_forward = 1;
     float low = 1e9f, high = 0.0f;

@@ -2,14 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <string>
 
-#include "content/audio/sounds.h"
+#include <vector>
+
 #include "engine_fixture.h"
 #include "platform/media/audio.h"
 #include "platform/window/audio/audio_mixer.h"
 
 namespace {
+
+// A short tone: enough for the mixer to have something to play.
+engine::ClipRef tone(const std::string& name, float seconds) {
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->name = name;
+    std::vector<float> samples(static_cast<std::size_t>(seconds * static_cast<float>(clip->sample_rate)));
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = 0.3f * std::sin(static_cast<float>(i) * 0.1f);
+    clip->samples = std::move(samples);
+    return clip;
+}
 
 class AudioMixerTest : public EngineTest {
 protected:
@@ -21,7 +35,7 @@ protected:
         if (!mixer_->open()) GTEST_SKIP() << "OpenAL has no null output here";
         auto& o = scene().create("car");
         source_ = &o.add<engine::AudioSource>();
-        source_->clip = content::sound("engine");
+        source_->clip = tone("engine", 1.0f);
         source_->loop = true;
         source_->spatial_blend = 1.0f;
     }
@@ -70,12 +84,12 @@ TEST_F(AudioMixerTest, HiddenOrDestroyedSourcesFallSilent) {
 TEST_F(AudioMixerTest, OneShotsPlayOverTheMainClip) {
     source_->play();
     frame();
-    source_->play_one_shot(content::sound("horn"));
-    source_->play_one_shot(content::sound("coin"));  // a second in the same frame: the last counts
+    source_->play_one_shot(tone("horn", 1.0f));
+    source_->play_one_shot(tone("coin", 0.5f));  // a second in the same frame: the last counts
     frame();
     EXPECT_TRUE(mixer_->sounding(*source_));
     EXPECT_EQ(mixer_->one_shots_sounding(), 1u);
-    source_->play_one_shot(content::sound("click"));
+    source_->play_one_shot(tone("click", 0.2f));
     frame();
     EXPECT_EQ(mixer_->one_shots_sounding(), 2u);
 }

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine_fixture.h"
 #include "platform/media/rendering.h"
 #include "platform/window/view/draw_list.h"
@@ -120,3 +125,53 @@ TEST_F(DrawListTest, RenderersFollowParentsOffsetsAndSizes) {
 }
 
 }  // namespace
+
+namespace {
+
+class RenderableCacheTest : public DrawListTest {
+protected:
+    // The cache's instances next to those made afresh, for the same snapshot.
+    void expect_same_as_fresh() {
+        engine::SceneSnapshot snap;
+        engine::take_snapshot(scene(), snap);
+        std::vector<engine::Renderable> kept, fresh;
+        cache_.collect(snap.renderers, kept);
+        engine::collect_renderables(snap.renderers, fresh);
+        ASSERT_EQ(kept.size(), fresh.size());
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            EXPECT_EQ(kept[i].instance.model, fresh[i].instance.model) << i;
+            EXPECT_EQ(kept[i].instance.color, fresh[i].instance.color) << i;
+            EXPECT_EQ(kept[i].layer, fresh[i].layer) << i;
+            EXPECT_EQ(kept[i].shape, fresh[i].shape) << i;
+        }
+    }
+    engine::RenderableCache cache_;
+};
+
+}  // namespace
+
+TEST_F(RenderableCacheTest, RemakesOnlyWhatChangedAndNeverServesAStaleInstance) {
+    auto& parent = scene().create("parent");
+    auto& still = shape("still", {0, 0, 10});
+    auto& child = shape("child", {0, 0, 0});
+    child.object().transform.set_parent(&parent.transform, false);
+    auto& capsule = shape("capsule", {3, 0, 10}, Shape::capsule);
+    expect_same_as_fresh();
+    expect_same_as_fresh();
+    EXPECT_EQ(cache_.remade_last_frame(), 0u);
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"parent moved", [&] { parent.transform.set_position({1, 2, 3}); }},
+        {"colour", [&] { still.material->color = {1, 0, 0, 1}; }},
+        {"size", [&] { capsule.size = {1, 3, 1}; }},
+        {"layer", [&] { still.object().layer = 4; }},
+        {"material", [&] { child.material = engine::make_material("other", {0, 1, 0, 1}); }},
+        {"hidden", [&] { still.visible = false; }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        expect_same_as_fresh();
+        EXPECT_EQ(cache_.remade_last_frame(), 1u);
+    }
+}

@@ -14,6 +14,7 @@ struct ShapeCase {
     const char* name;
     Vec3 min, max;  // the unit shape's bounds
 };
+void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.name; }
 
 const ShapeCase shape_cases[] = {
     {Shape::box, "box", {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},

@@ -271,9 +271,8 @@ TEST_F(UiInputTest, OneKeyServesTheControlThatIsUp) {
 TEST(KeyBindings, EveryRowNamesButtonsAndHelp) {
     for (const auto& b : engine::key_bindings()) {
         EXPECT_FALSE(b.objects.empty()) << b.key_name;
-        if (b.help) {
-            EXPECT_NE(std::string(b.help), "") << b.key_name;
-        }
+        // Listed in the help: in both languages.
+        EXPECT_EQ(b.help.english.empty(), b.help.russian.empty()) << b.key_name;
     }
 }
 

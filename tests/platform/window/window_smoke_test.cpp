@@ -21,7 +21,6 @@
 #include "platform/window/game_window.h"
 #include "platform/window/screenshot.h"
 #include "platform/window/ui/ui_layout.h"
-#include "content/shared_state.h"
 
 namespace {
 
@@ -48,7 +47,6 @@ protected:
     void SetUp() override {
         if (!std::getenv("VORLANTA_WINDOW_TESTS")) GTEST_SKIP() << "set VORLANTA_WINDOW_TESTS=1 (under Xvfb)";
         engine::reset_engine_for_tests();
-        content::reset_shared_state();
     }
     void TearDown() override { engine::scenes().unload(); }
 

@@ -69,8 +69,9 @@ bool AudioMixer::open() {
 unsigned AudioMixer::buffer_for(const ClipRef& clip) {
     auto it = buffers_.find(clip.get());
     if (it != buffers_.end()) return it->second.second;
-    std::vector<ALshort> pcm(clip->samples.size());
-    std::transform(clip->samples.begin(), clip->samples.end(), pcm.begin(), [](float s) {
+    const std::vector<float>& samples = clip->samples.values();
+    std::vector<ALshort> pcm(samples.size());
+    std::transform(samples.begin(), samples.end(), pcm.begin(), [](float s) {
         return static_cast<ALshort>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
     });
     ALuint buffer = 0;

@@ -29,7 +29,7 @@ RenderStats SceneRenderer::render(const SceneSnapshot& snapshot, const Color& am
     glClearColor(0.05f, 0.05f, 0.06f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    collect_renderables(snapshot.renderers, renderables_);
+    renderable_cache_.collect(snapshot.renderers, renderables_);
     for (Camera* camera : cameras_in_draw_order(snapshot.cameras)) {
         const CameraView view = make_camera_view(*camera, target.width(), target.height());
         const FrameLighting lighting = gather_lighting(snapshot.lights, ambient, view.position);

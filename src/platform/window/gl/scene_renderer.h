@@ -42,6 +42,7 @@ private:
     bool shadows_on_ = true;
     bool shadows_available_ = false;
     std::vector<Renderable> renderables_;
+    RenderableCache renderable_cache_;
     DrawBatches batches_;
     RenderStats stats_;
 };

@@ -10,6 +10,7 @@
 #include <SDL2/SDL_gamecontroller.h>
 #include <SDL2/SDL_scancode.h>
 
+#include "platform/media/interface_language.h"
 #include "platform/core/ref.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ struct KeyBinding {
     SDL_GameControllerButton pad;  // SDL_CONTROLLER_BUTTON_INVALID: none
     KeyAction action;
     std::vector<std::string> objects;  // tried in order
-    const char* help;                  // for the help overlay; null: not listed
+    Words help;                        // for the help overlay; empty: not listed
     const char* key_name;
 };
 

@@ -15,28 +15,50 @@ namespace engine::ui {
 
 namespace {
 
-std::vector<std::pair<std::string, std::string>> help_lines() {
-    std::vector<std::pair<std::string, std::string>> lines = {
-        {"W A S D / arrows", "drive / walk"},
-        {"Space", "handbrake / jump"},
-        {"Shift (hold)", "boost: more power while held"},
-        {"mouse drag", "turn the camera (garage: turn the car)"},
-        {"mouse click / touch", "press on-screen buttons"},
-    };
-    for (const KeyBinding& b : key_bindings())
-        if (b.help) lines.emplace_back(b.key_name, b.help);
-    lines.emplace_back("F11", "full screen");
-    lines.emplace_back("F1", "this help");
-    lines.emplace_back("gamepad", "sticks and triggers; A brake, Y get in, B back");
-    return lines;
-}
+const std::string& in(const Words& words, bool russian) { return russian ? words.russian : words.english; }
+
+// The key (a key cap stays as printed on it) and what it does.
+struct Line {
+    Words key;
+    Words what;
+};
+
+const Words title{"Controls", "Управление"};
+const Words hint{"F1: controls", "F1: управление"};
+const Line lines_before[] = {
+    {{"W A S D / arrows", "W A S D / стрелки"}, {"drive / walk", "ехать / идти"}},
+    {{"Space", "Пробел"}, {"handbrake / jump", "ручной тормоз / прыжок"}},
+    {{"Shift (hold)", "Shift (удерживать)"},
+     {"boost: more power while held", "ускорение: больше мощности, пока нажат"}},
+    {{"mouse drag", "перетаскивание мышью"},
+     {"turn the camera (garage: turn the car)", "повернуть камеру (в гараже: машину)"}},
+    {{"mouse click / touch", "щелчок / касание"}, {"press on-screen buttons", "нажать кнопки на экране"}},
+};
+const Line lines_after[] = {
+    {{"F11", "F11"}, {"full screen", "во весь экран"}},
+    {{"F1", "F1"}, {"this help", "эта справка"}},
+    {{"gamepad", "геймпад"},
+     {"sticks and triggers; A brake, Y get in, B back", "стики и курки; A тормоз, Y сесть, B назад"}},
+};
 
 }  // namespace
 
-void draw_help_overlay(const Fonts& fonts, float width, float height) {
+HelpSheet help_sheet(bool russian) {
+    HelpSheet sheet{in(title, russian), {}};
+    for (const Line& l : lines_before) sheet.lines.push_back({in(l.key, russian), in(l.what, russian)});
+    for (const KeyBinding& b : key_bindings())
+        if (!b.help.english.empty()) sheet.lines.push_back({b.key_name, in(b.help, russian)});
+    for (const Line& l : lines_after) sheet.lines.push_back({in(l.key, russian), in(l.what, russian)});
+    return sheet;
+}
+
+std::string help_hint(bool russian) { return in(hint, russian); }
+
+void draw_help_overlay(const Fonts& fonts, float width, float height, bool russian) {
     ImDrawList* draw = ImGui::GetForegroundDrawList();
     const float s = ui_scale(width, height);
-    const auto lines = help_lines();
+    const HelpSheet sheet = help_sheet(russian);
+    const auto& lines = sheet.lines;
     // The panel fits its longest line and its last one, shrinking the
     // letters on a small window rather than running past its border.
     const float margin = 28.0f * s, key_column = 262.0f * s;
@@ -61,7 +83,7 @@ void draw_help_overlay(const Fonts& fonts, float width, float height) {
     draw->AddRectFilled(a, b, IM_COL32(16, 22, 34, 235), 14.0f * s);
     draw->AddRect(a, b, IM_COL32(120, 170, 255, 200), 14.0f * s, 0, 2.0f * s);
     ImFont* title = fonts.pick(px * 1.3f);
-    draw->AddText(title, px * 1.3f, ImVec2(a.x + margin, a.y + line * 0.4f), IM_COL32(255, 214, 90, 255), "Controls");
+    draw->AddText(title, px * 1.3f, ImVec2(a.x + margin, a.y + line * 0.4f), IM_COL32(255, 214, 90, 255), sheet.title.c_str());
     float y = a.y + line * 1.6f;
     for (const auto& [key, what] : lines) {
         draw->AddText(font, px, ImVec2(a.x + margin, y), IM_COL32(150, 200, 255, 255), key.c_str());
@@ -71,13 +93,14 @@ void draw_help_overlay(const Fonts& fonts, float width, float height) {
     }
 }
 
-void draw_help_hint(const Fonts& fonts, float width, float height, double t) {
+void draw_help_hint(const Fonts& fonts, float width, float height, double t, bool russian) {
     constexpr double shown = 8.0, fade = 2.0;
     if (t > shown + fade) return;
     const float alpha = t < shown ? 1.0f : static_cast<float>(1.0 - (t - shown) / fade);
     const float s = ui_scale(width, height);
     const float px = 18.0f * s;
-    const char* text = "F1: controls";
+    const std::string words = help_hint(russian);
+    const char* text = words.c_str();
     ImFont* font = fonts.pick(px);
     const ImVec2 size = font->CalcTextSizeA(px, FLT_MAX, 0.0f, text);
     const ImVec2 p{(width - size.x) * 0.5f, height - size.y - 10.0f * s};

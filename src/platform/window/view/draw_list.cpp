@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
 
+#include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 
 namespace engine {
@@ -66,6 +67,49 @@ void collect_renderables(const std::vector<MeshRenderer*>& renderers, std::vecto
         const Mat4 m = object_to_world * glm::translate(Mat4(1.0f), r->offset) * glm::scale(Mat4(1.0f), r->size);
         out.push_back(make_renderable(m, r->shape, *r, *r->material));
     }
+}
+
+RenderableCache::Inputs RenderableCache::inputs_of(const MeshRenderer& r) {
+    Inputs in;
+    const Transform& t = r.transform();
+    (void)t.world_matrix();  // the version stands for the matrix read next
+    in.scene_serial = r.scene().serial();
+    in.order = r.creation_order();
+    in.pose_version = t.version();
+    in.material = r.material.get();
+    if (r.material) {
+        in.color = r.material->color;
+        in.emissive = r.material->emissive;
+    }
+    in.shape = r.shape;
+    in.offset = r.offset;
+    in.size = r.size;
+    in.cast_shadows = r.cast_shadows;
+    in.visible = r.visible;
+    in.layer = r.object().layer;
+    return in;
+}
+
+void RenderableCache::collect(const std::vector<MeshRenderer*>& renderers, std::vector<Renderable>& out) {
+    out.clear();
+    ++frame_;
+    remade_ = 0;
+    std::vector<MeshRenderer*> one(1);
+    for (MeshRenderer* r : renderers) {
+        const Inputs in = inputs_of(*r);
+        Entry& e = entries_[r];
+        if (e.seen == 0 || !(e.inputs == in)) {
+            one[0] = r;
+            collect_renderables(one, e.made);
+            e.inputs = in;
+            ++remade_;
+        }
+        e.seen = frame_;
+        out.insert(out.end(), e.made.begin(), e.made.end());
+    }
+    // Forget renderers no longer drawn once they are many.
+    if (entries_.size() > 2 * renderers.size() + 64)
+        std::erase_if(entries_, [this](const auto& kv) { return kv.second.seen != frame_; });
 }
 
 std::size_t DrawBatches::count() const {

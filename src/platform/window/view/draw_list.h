@@ -4,6 +4,8 @@
 // sun's shadow pass sees after culling.
 
 #include <array>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -36,6 +38,40 @@ struct Renderable {
 // Live, visible renderers with a material, as instances. A capsule becomes a
 // cylinder and two spheres, so its ends stay round however it is sized.
 void collect_renderables(const std::vector<MeshRenderer*>& renderers, std::vector<Renderable>& out);
+
+// The same, for a city that mostly stands still: a renderer's instances are
+// made again only when it, its material, its object's layer or its transform
+// changed since the last frame.
+class RenderableCache {
+public:
+    void collect(const std::vector<MeshRenderer*>& renderers, std::vector<Renderable>& out);
+    std::size_t remade_last_frame() const { return remade_; }
+
+private:
+    // Everything a renderer's instances are made from.
+    struct Inputs {
+        std::uint64_t scene_serial = 0;
+        std::uint64_t order = 0;
+        std::uint32_t pose_version = 0;
+        const Material* material = nullptr;
+        Color color{0, 0, 0, 0};
+        bool emissive = false;
+        Shape shape = Shape::box;
+        Vec3 offset{0, 0, 0}, size{0, 0, 0};
+        bool cast_shadows = false, visible = false;
+        int layer = 0;
+        bool operator==(const Inputs&) const = default;
+    };
+    struct Entry {
+        Inputs inputs;
+        std::vector<Renderable> made;
+        std::uint64_t seen = 0;
+    };
+    static Inputs inputs_of(const MeshRenderer& r);
+    std::unordered_map<const MeshRenderer*, Entry> entries_;
+    std::uint64_t frame_ = 0;
+    std::size_t remade_ = 0;
+};
 
 struct DrawBatches {
     // Indexed by Shape.

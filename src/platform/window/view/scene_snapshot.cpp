@@ -1,7 +1,6 @@
 #include "platform/window/view/scene_snapshot.h"
 
-#include <typeindex>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/core/scene.h"
 #include "platform/media/audio.h"
@@ -14,25 +13,29 @@ namespace {
 
 enum class Kind { other, renderer, camera, light, widget, audio };
 
-// dynamic_cast once per component type, not once per component and frame.
+// dynamic_cast once per component class, then a lookup by its number.
 Kind kind_of(Component& c) {
-    static std::unordered_map<std::type_index, Kind> kinds;
-    const std::type_index type = typeid(c);
-    auto it = kinds.find(type);
-    if (it != kinds.end()) return it->second;
+    static std::vector<signed char> kinds;  // by class number; -1 not asked yet
+    const int type = c.type_index();
+    if (type >= 0 && static_cast<std::size_t>(type) < kinds.size() && kinds[type] >= 0)
+        return static_cast<Kind>(kinds[type]);
     Kind k = Kind::other;
     if (dynamic_cast<MeshRenderer*>(&c)) k = Kind::renderer;
     else if (dynamic_cast<Camera*>(&c)) k = Kind::camera;
     else if (dynamic_cast<Light*>(&c)) k = Kind::light;
     else if (dynamic_cast<Widget*>(&c)) k = Kind::widget;
     else if (dynamic_cast<AudioSource*>(&c)) k = Kind::audio;
-    kinds.emplace(type, k);
+    if (type >= 0) {
+        if (static_cast<std::size_t>(type) >= kinds.size()) kinds.resize(type + 1, -1);
+        kinds[type] = static_cast<signed char>(k);
+    }
     return k;
 }
 
 }  // namespace
 
 void take_snapshot(Scene& scene, SceneSnapshot& out) {
+    out.scene_serial = scene.serial();
     out.renderers.clear();
     out.cameras.clear();
     out.lights.clear();

@@ -2,6 +2,7 @@
 // The live components the window layer needs from the running scene, gathered
 // in one pass in creation order.
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -14,6 +15,7 @@ class Widget;
 class AudioSource;
 
 struct SceneSnapshot {
+    std::uint64_t scene_serial = 0;  // 0: no scene
     std::vector<MeshRenderer*> renderers;
     std::vector<Camera*> cameras;
     std::vector<Light*> lights;

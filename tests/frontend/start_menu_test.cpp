@@ -1,0 +1,288 @@
+// The start menu: language, continue or new game, the choice, the name
+// screen, the camera's drift and glides, the dances, the other-games page.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "menu_fixture.h"
+#include "platform/animation/animation_controller.h"
+
+using engine::SystemLanguage;
+
+namespace {
+
+struct LanguageCase {
+    SystemLanguage system;
+    std::optional<float> stored;
+    bool russian;
+    const char* stored_after;
+};
+
+class MenuLanguageTest : public FrontTest, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(MenuLanguageTest, SystemLanguageOnFirstStartAndTheStoredChoiceAfter) {
+    const LanguageCase& c = GetParam();
+    if (c.stored) engine::prefs().set_float("language", *c.stored);
+    open_menu(c.system);
+    EXPECT_EQ(run("text text_button_newgame"), c.russian ? "Новая игра" : "New game");
+    EXPECT_EQ(run("text text_button_continue"), c.russian ? "Продолжить" : "Continue");
+    EXPECT_EQ(run("text text_error_name"), c.russian ? "Введите имя" : "Enter your name");
+    EXPECT_EQ(run("text text_game_name"), "Vorlanta");
+    const auto& advices = c.russian ? menu().ru_advices : menu().en_advices;
+    EXPECT_NE(std::find(advices.begin(), advices.end(), run("text text_advice")), advices.end());
+    // The names are the same in both languages.
+    const auto& men = menu().male_names;
+    EXPECT_NE(std::find(men.begin(), men.end(), run("text text_button_male")), men.end());
+    EXPECT_EQ(run("pref language"), c.stored_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, MenuLanguageTest,
+                         ::testing::Values(LanguageCase{SystemLanguage::ukrainian, {}, true, "float 1"},
+                                           LanguageCase{SystemLanguage::belarusian, {}, true, "float 1"},
+                                           LanguageCase{SystemLanguage::german, {}, false, "float 0"},
+                                           LanguageCase{SystemLanguage::german, 1.0f, true, "float 1"},
+                                           LanguageCase{SystemLanguage::russian, 0.0f, false, "float 0"}));
+
+TEST_F(FrontTest, ListsHoldADozenAdviceLinesAndTwentyNamesEach) {
+    open_menu();
+    EXPECT_GE(menu().ru_advices.size(), 12u);
+    EXPECT_GE(menu().en_advices.size(), 12u);
+    EXPECT_GE(menu().male_names.size(), 20u);
+    EXPECT_GE(menu().female_names.size(), 20u);
+}
+
+TEST_F(FrontTest, ContinueIsDimAndSilentWithoutASavedGame) {
+    open_menu();
+    EXPECT_FLOAT_EQ(object("text_button_continue").get<engine::Text>()->color.r, 0.245f);
+    press("ButtonContinueGame");
+    EXPECT_EQ(scene_number(), 1);
+    EXPECT_EQ(sound(), "none stopped");
+}
+
+TEST_F(FrontTest, NewGameThenBackLeavesTheOldGameToContinue) {
+    engine::prefs().set_int("continue_save", 1);
+    engine::prefs().set_int("sexual_character", 2);
+    engine::prefs().set_int("moneys_save", 750);
+    engine::prefs().set_string("playername_save", "Vera");
+    open_menu();
+    EXPECT_FLOAT_EQ(object("text_button_continue").get<engine::Text>()->color.r, 0.783f);
+    const std::string before = run("prefs");
+    press("ButtonNewGame");
+    EXPECT_EQ(run("shown UI_choose_character"), "true");
+    press("ButtonBack01");
+    EXPECT_EQ(run("shown UI_main_start"), "true");
+    EXPECT_EQ(run("prefs"), before);
+    press("ButtonContinueGame");
+    ASSERT_EQ(scene_number(), 2);
+    ok("frames 2");
+    EXPECT_EQ(run("static Garage_controller.moneys"), "750");
+    EXPECT_EQ(run("shown Player_woman"), "true");
+}
+
+TEST_F(FrontTest, NewGameIsCommittedAtTheChoiceKeepingOnlyTheTwoMarkers) {
+    engine::prefs().set_float("PremiumAccount", 1.0f);
+    engine::prefs().set_int("no_rating_save", 1);
+    engine::prefs().set_int("moneys_save", 900);
+    engine::prefs().set_int("startPrompt_save", 1);
+    open_menu();
+    press("ButtonNewGame");
+    press("ButtonChoose_2");
+    EXPECT_EQ(run("prefs"),
+              "PremiumAccount=float:1;continue_save=int:1;no_rating_save=int:1;sexual_character=int:2");
+    ok("step 3");
+    ok("type name_field Anna");
+    ok("click ButtonStartGame");
+    EXPECT_EQ(run("pref playername_save"), "string Anna");
+    ok("frames 1");
+    EXPECT_EQ(scene_number(), 2);
+}
+
+TEST_F(FrontTest, NewGameWithoutMarkersLeavesNeither) {
+    engine::prefs().set_int("moneys_save", 900);
+    open_menu();
+    press("ButtonNewGame");
+    press("ButtonChoose_1");
+    EXPECT_EQ(run("prefs"), "continue_save=int:1;sexual_character=int:1");
+}
+
+struct NameCase {
+    const char* typed;
+    bool accepted;
+};
+
+class NameTest : public FrontTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(NameTest, NamesOfThreeTextUnitsOrMoreAreStoredExactly) {
+    open_menu();
+    press("ButtonNewGame");
+    press("ButtonChoose_1");
+    ok("step 3");
+    menu().name_field->text = GetParam().typed;  // as the field holds it after typing
+    press("ButtonStartGame");
+    if (GetParam().accepted) {
+        EXPECT_EQ(scene_number(), 2);
+        EXPECT_EQ(engine::prefs().get_string("playername_save"), GetParam().typed);
+        return;
+    }
+    EXPECT_EQ(scene_number(), 1);
+    EXPECT_EQ(run("pref playername_save"), "none");
+    EXPECT_EQ(run("shown input_error_text"), "true");
+    const engine::Color c = object("text_error_name").get<engine::Text>()->color;
+    EXPECT_FLOAT_EQ(c.g, 0.43f);
+    ok("step 1.95");
+    EXPECT_EQ(run("shown input_error_text"), "false") << "faded out";
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, NameTest,
+                         ::testing::Values(NameCase{"", false}, NameCase{"Al", false}, NameCase{"Ян", false},
+                                           NameCase{"😀", false}, NameCase{"Ann", true}, NameCase{"   ", true},
+                                           NameCase{"Zoë", true}, NameCase{"Ярослава", true},
+                                           NameCase{"😀😀", true}, NameCase{"שלום", true},
+                                           NameCase{"O'Neil \"Ace\"; DROP", true}));
+
+TEST_F(FrontTest, TypingInTheFieldCapsTheNameAndEveryRefusalShowsTheLine) {
+    open_menu();
+    press("ButtonNewGame");
+    press("ButtonChoose_2");
+    ok("step 3");
+    ok("type name_field Аннааннааннааннааннааннааннаанна");
+    EXPECT_EQ(engine::utf8_length(run("text name_field")), static_cast<std::size_t>(Start_game::name_character_limit));
+    for (int i = 0; i < 2; ++i) {
+        ok("type name_field Я");
+        press("ButtonStartGame");
+        EXPECT_EQ(run("shown input_error_text"), "true") << i;
+        ok("step 0.5");
+    }
+}
+
+TEST_F(FrontTest, RandomNameDrawsAnotherNameAndASingleEntryListNeverChanges) {
+    ok("load 1");
+    menu().female_names = {"Solo"};
+    ok("frames 1");
+    EXPECT_EQ(run("text text_button_female"), "Solo");
+    press("ButtonNewGame");
+    press("ButtonChoose_2");
+    for (int i = 0; i < 5; ++i) {
+        press("ButtonRandomName");
+        EXPECT_EQ(run("text name_field"), "Solo");
+    }
+    // With the full list the man's name changes on every press.
+    ok("step 3");
+    press("ButtonBack02");
+    ok("step 3");
+    press("ButtonChoose_1");
+    for (int i = 0; i < 5; ++i) {
+        const std::string before = run("text name_field");
+        press("ButtonRandomName");
+        EXPECT_NE(run("text name_field"), before);
+    }
+}
+
+TEST_F(FrontTest, GlideBackAtThreePointTwoThenToTheManAtOnePointNine) {
+    open_menu();
+    press("ButtonNewGame");
+    press("ButtonChoose_2");
+    ok("step 4");
+    EXPECT_EQ(camera(), point("camera_woman_point"));
+    press("ButtonBack02");
+    const float step = 1.0f / 60.0f;
+    engine::Vec3 before = camera();
+    ok("frames 1");
+    EXPECT_NEAR(engine::distance(before, camera()), 3.2f * step, 1e-4f);
+    // A choice during the glide back only clicks.
+    ok("click ButtonChoose_1");
+    EXPECT_EQ(sound(), "click playing");
+    EXPECT_TRUE(menu().choose_woman);
+    ok("step 3");
+    EXPECT_EQ(camera(), point("camera_choosemenu_point"));
+    EXPECT_FALSE(menu().move_out_human_action);
+    press("ButtonChoose_1");
+    before = camera();
+    ok("frames 1");
+    EXPECT_NEAR(engine::distance(before, camera()), 1.9f * step, 1e-4f);
+    ok("step 4");
+    EXPECT_EQ(camera(), point("camera_man_point"));
+}
+
+TEST_F(FrontTest, MainMenuCameraDriftsToViewpointOneThenBackAndRestarts) {
+    open_menu();
+    EXPECT_LT(engine::distance(camera(), point("camera_default_point0")), 0.01f);
+    auto towards = [&](const char* p) {
+        const float d = engine::distance(camera(), point(p));
+        run("frames 1");
+        return engine::distance(camera(), point(p)) < d;
+    };
+    ok("step 10");
+    EXPECT_TRUE(towards("camera_default_point1"));
+    ok("step 14.9");  // about 25 s in
+    ok("step 0.2");
+    EXPECT_TRUE(towards("camera_default_point0"));
+    ok("step 25");
+    EXPECT_LT(menu().cam_move_timer, 1.0f) << "restarted after 50 s";
+    EXPECT_TRUE(towards("camera_default_point1"));
+    press("ButtonNewGame");
+    press("ButtonBack01");
+    EXPECT_LT(menu().cam_move_timer, 0.05f);
+}
+
+TEST_F(FrontTest, ChoosingAFigureMakesItDanceOnce) {
+    open_menu();
+    press("ButtonNewGame");
+    ok("click ButtonChoose_2");
+    auto* woman = object("MainCharacter_woman").get<engine::AnimationController>();
+    auto* man = object("MainCharacter_man").get<engine::AnimationController>();
+    int set = 0;
+    std::string dance;
+    for (const char* p : {"dance_1", "dance_2", "dance_3"}) {
+        EXPECT_EQ(man->get_bool(p), false);
+        if (woman->get_bool(p) == true) {
+            ++set;
+            dance = p;
+        }
+    }
+    ASSERT_EQ(set, 1);
+    ok("frames 2");
+    EXPECT_EQ(woman->current_state(), dance);
+    ok("step 0.2");
+    EXPECT_EQ(woman->get_bool(dance), false);
+}
+
+TEST_F(FrontTest, OtherGamesOpensTheSettingsAddressAndABadAddressIsRefused) {
+    open_menu();
+    press("ButtonOtherGames");
+    ASSERT_FALSE(engine::engine_context().opened_urls.empty());
+    EXPECT_EQ(engine::engine_context().opened_urls.back(), menu().other_games_url);
+    EXPECT_EQ(sound(), "click playing");
+    menu().other_games_url = "file:///etc/passwd";
+    run("log");
+    press("ButtonOtherGames");
+    EXPECT_EQ(engine::engine_context().opened_urls.size(), 1u);
+    EXPECT_NE(run("log").find("could not open"), std::string::npos);
+    EXPECT_EQ(scene_number(), 1);
+}
+
+TEST_F(FrontTest, AMenuWithoutItsPiecesDoesNothingAndNeverFails) {
+    engine::Scene bare;
+    auto& m = bare.create("Start_game").add<Start_game>();
+    bare.run_frame(1.0f / 60.0f);
+    for (int sexual : {0, 1, 2, 7}) {
+        m.ButtonNewGame();
+        m.ButtonChoose(sexual);
+        m.ButtonRandomName();
+        m.ButtonNextAdvice();
+        m.ButtonStartGame();
+        m.ButtonBack02();
+        m.ButtonBack01();
+        m.InputError();
+        for (int i = 0; i < 30; ++i) bare.run_frame(1.0f / 60.0f);
+    }
+    // No camera to glide: the back buttons still lead out.
+    m.ButtonBack02();
+    bare.run_frame(1.0f / 60.0f);
+    m.ButtonBack01();
+    bare.run_frame(1.0f / 60.0f);
+    EXPECT_TRUE(m.main_menu);
+}
+
+}  // namespace
