@@ -85,3 +85,32 @@ TEST_F(GarageFeedbackTest, NoPurchaseSitsWhereThePreviousScreensNavigationWas) {
 }
 
 }  // namespace
+
+namespace {
+
+// The privacy policy: a page that cannot be opened is said on screen, with
+// its address; one that opens says nothing.
+TEST_F(GarageFeedbackTest, APrivacyPolicyThatCannotBeOpenedIsSaidWithItsAddress) {
+    struct Case {
+        const char* url;
+        bool failed;
+    };
+    for (const Case c : {Case{"mailto:someone", true}, Case{"https://vorlanta.example.org/privacy", false}}) {
+        SCOPED_TRACE(c.url);
+        garage().privacy_policy_url = c.url;
+        ASSERT_TRUE(click("button_garage_enter"));
+        ASSERT_TRUE(click("button_setting_enter"));
+        ASSERT_TRUE(click("button_privacy_policy"));
+        seconds(0.6f);
+        EXPECT_EQ(shown("text_privacy_failed"), c.failed);
+        if (c.failed) {
+            EXPECT_NE(text("text_privacy_failed").find(c.url), std::string::npos);
+            EXPECT_EQ(text("text_privacy_failed").rfind("The page could not be opened.", 0), 0u);
+        }
+        ASSERT_TRUE(click("button_setting_exit"));
+        ASSERT_TRUE(click("garage_button_to_game"));
+        seconds(1.0f);
+    }
+}
+
+}  // namespace
