@@ -1,6 +1,7 @@
 #include "content/garage/garage_content.h"
 #include "content/ui/widget_kit.h"
 #include "content/garage/garage_look.h"
+#include "content/ui/localized_text.h"
 #include "garage/Garage_controller.h"
 #include "garage/Nitro.h"
 #include "platform/core/scene.h"
@@ -55,6 +56,7 @@ void build_nitro_ui(engine::Scene& scene, Nitro& nitro) {
     auto button = content::ui::labelled_button(scene, "nitro_button", "nitro_button_text", panel_root, nitro_place,
                                              content::ui::calls(nitro, &Nitro::Nitro_begin), "NITRO", 5);
     button.button.color = {0.15f, 0.45f, 0.95f, 0.9f};
+    content::localize(button.text, {"NITRO", "НИТРО"});
     nitro.nitro_button = button.button.object();
 
     // The bar stands where the button was while the boost and its reload run.
