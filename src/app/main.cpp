@@ -1,6 +1,11 @@
 // vorlanta: the game in a window, or headless and driven by a script.
 
+#include <sys/stat.h>
+
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 
@@ -10,10 +15,48 @@
 #include "platform/console/ad_commands.h"
 #include "platform/console/script_driver.h"
 #include "platform/core/engine.h"
+#include "platform/navigation/navigation_system.h"
 #include "platform/window/game_window.h"
 #include "content/shared_state.h"
 
 namespace {
+
+// A signal asking the headless game to end: it then quits as the window does,
+// with the quit save.
+volatile std::sig_atomic_t stop_signal = 0;
+
+void on_stop_signal(int signal) { stop_signal = signal; }
+
+void catch_stop_signals() {
+    struct sigaction action {};
+    action.sa_handler = on_stop_signal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no restart: a blocked read of the next command returns
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+    // A closed output pipe shows as a failed write, which ends the run.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+// A window needs a display; SDL would otherwise fall back to a driver nobody sees.
+bool has_display() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(name);
+        if (value && value[0]) return true;
+    }
+    return false;
+}
+
+// Opens a script: a readable file that is not a folder. "" when it is usable.
+std::string open_script(const std::string& path, std::ifstream& in) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return std::strerror(errno);
+    if (S_ISDIR(st.st_mode)) return "it is a folder";
+    in.open(path, std::ios::binary);
+    if (!in) return "it cannot be read";
+    return "";
+}
+
+void say(const std::string& line) { std::fprintf(stderr, "vorlanta: %s\n", line.c_str()); }
 
 void set_up_engine(const Options& o) {
     engine::Engine& e = engine::engine_context();
@@ -27,15 +70,30 @@ void set_up_engine(const Options& o) {
         e.system.screen_width = o.screen_width;
         e.system.screen_height = o.screen_height;
     }
-    const std::string path = o.prefs_path.empty() ? engine::Prefs::default_path() : o.prefs_path;
     // What happened to the saved game matters to the player: said on the
     // terminal too, not only in the debug log.
-    for (const std::string& line : e.prefs.open(path)) {
+    auto tell = [&e](const std::string& line) {
         e.debug_log.write(line);
-        std::fprintf(stderr, "vorlanta: %s\n", line.c_str());
+        say(line);
+    };
+    std::string path = o.prefs_path.empty() ? engine::Prefs::default_path() : o.prefs_path;
+    if (path.empty()) {
+        tell("Saved game: there is no home folder to keep it in (set HOME, or choose a file with --prefs).");
+        path = ":memory:";
     }
+    for (const std::string& line : e.prefs.open(path)) tell(line);
+    if (path == ":memory:") tell("Saved game: playing on an in-memory store; nothing is saved this run.");
+    e.prefs.set_note_sink(tell);
     content::register_scenes(e.scenes);
     content::set_up_ads(o.ads.value_or(o.headless ? engine::ads::FillMode::off : engine::ads::FillMode::fill));
+}
+
+// After the quit save: tells the player when the last progress is lost.
+int after_quit(int status) {
+    const std::string& unsaved = engine::prefs().unsaved_at_close();
+    if (unsaved.empty()) return status;
+    say("the last progress could not be saved (" + unsaved + ").");
+    return 1;
 }
 
 int run_headless(const Options& o) {
@@ -50,25 +108,29 @@ int run_headless(const Options& o) {
     driver.add_command({"key", "key NAME", [](engine::CommandContext&) -> std::string {
                             throw engine::CommandError("no window to press keys in (headless)");
                         }});
+    driver.set_stop_check([] { return stop_signal != 0; });
     int status = 0;
     if (o.script_path.empty()) {
         status = driver.run(std::cin, std::cout);
     } else {
-        std::ifstream in(o.script_path);
-        if (!in) {
-            std::fprintf(stderr, "vorlanta: cannot read script %s\n", o.script_path.c_str());
+        std::ifstream in;
+        if (const std::string why = open_script(o.script_path, in); !why.empty()) {
+            say("cannot read script " + o.script_path + ": " + why);
+            engine::scenes().quit();
             return 2;
         }
         status = driver.run(in, std::cout);
     }
     if (!driver.quit_requested()) engine::scenes().quit();
-    return status;
+    return after_quit(status);
 }
 
 int run_windowed(const Options& o) {
     engine::Engine& e = engine::engine_context();
     e.launch_browser = true;
     e.debug_log.set_echo(o.echo_log);
+    // In the window the navigation mesh is built beside the game, never in a frame.
+    engine::NavigationSystem::set_default_build_mode(engine::NavBuildMode::background);
     engine::GameWindow window;
     if (!window.open(o.window)) {
         std::fprintf(stderr, "vorlanta: no window could be opened (is there a display?); try --headless\n");
@@ -78,9 +140,10 @@ int run_windowed(const Options& o) {
     int status = 0;
     bool closed = false;
     if (!o.script_path.empty()) {
-        std::ifstream in(o.script_path);
-        if (!in) {
-            std::fprintf(stderr, "vorlanta: cannot read script %s\n", o.script_path.c_str());
+        std::ifstream in;
+        if (const std::string why = open_script(o.script_path, in); !why.empty()) {
+            say("cannot read script " + o.script_path + ": " + why);
+            engine::scenes().quit();
             return 2;
         }
         engine::ScriptDriver driver(content::shared_static_fields());
@@ -100,11 +163,11 @@ int run_windowed(const Options& o) {
             if (!closed && !window.frame(dt)) closed = true;
         });
         status = driver.run(in, std::cout);
-        if (driver.quit_requested()) return status;
+        if (driver.quit_requested()) return after_quit(status);
     }
     if (!closed) window.run();
     engine::scenes().quit();
-    return status;
+    return after_quit(status);
 }
 
 }  // namespace
@@ -120,6 +183,11 @@ int main(int argc, char** argv) {
         std::fputs(usage_text(), stdout);
         return 0;
     }
+    if (!options->headless && !has_display()) {
+        say("no display: use --headless");
+        return 1;
+    }
+    if (options->headless) catch_stop_signals();
     set_up_engine(*options);
     return options->headless ? run_headless(*options) : run_windowed(*options);
 }

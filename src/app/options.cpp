@@ -1,39 +1,64 @@
 #include "app/options.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <string>
 #include <functional>
 #include <map>
 
 namespace {
 
+// Whole numbers only: digits, nothing before or after them.
+bool parse_digits(const std::string& text, std::size_t max_digits, unsigned long& out) {
+    if (text.empty() || text.size() > max_digits) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    out = std::stoul(text);
+    return true;
+}
+
+// Splits "A<sep>B" into two runs of digits.
+bool parse_pair(const std::string& text, char sep, std::size_t max_digits, unsigned long& a, unsigned long& b) {
+    const std::size_t at = text.find(sep);
+    return at != std::string::npos && parse_digits(text.substr(0, at), max_digits, a) &&
+           parse_digits(text.substr(at + 1), max_digits, b);
+}
+
 bool parse_size(const std::string& text, int& w, int& h) {
-    return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w >= 160 && h >= 120 && w <= 16384 && h <= 16384;
+    unsigned long a = 0, b = 0;
+    if (!parse_pair(text, 'x', 5, a, b) || a < 160 || b < 120 || a > 16384 || b > 16384) return false;
+    w = static_cast<int>(a), h = static_cast<int>(b);
+    return true;
 }
 
 bool parse_uint(const std::string& text, unsigned& out) {
-    char* end = nullptr;
-    const unsigned long v = std::strtoul(text.c_str(), &end, 10);
-    if (text.empty() || *end || text[0] == '-' || v > 0xFFFFFFFFul) return false;
+    unsigned long v = 0;
+    if (!parse_digits(text, 10, v) || v > 0xFFFFFFFFul) return false;
     out = static_cast<unsigned>(v);
     return true;
 }
 
+bool is_leap_year(unsigned long y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+unsigned long days_in_month(unsigned long y, unsigned long m) {
+    static const unsigned long days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && is_leap_year(y) ? 29 : days[m - 1];
+}
+
+// YYYY-MM-DD, a real calendar date from 1970 on.
 bool parse_date(const std::string& text, engine::LocalDateTime& dt) {
-    int y = 0, m = 0, d = 0;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3) return false;
-    if (m < 1 || m > 12 || d < 1 || d > 31 || y < 1970) return false;
-    dt.year = y, dt.month = m, dt.day = d;
+    unsigned long y = 0, m = 0, d = 0;
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !parse_digits(text.substr(0, 4), 4, y) ||
+        !parse_digits(text.substr(5, 2), 2, m) || !parse_digits(text.substr(8, 2), 2, d))
+        return false;
+    if (y < 1970 || m < 1 || m > 12 || d < 1 || d > days_in_month(y, m)) return false;
+    dt.year = static_cast<int>(y), dt.month = static_cast<int>(m), dt.day = static_cast<int>(d);
     return true;
 }
 
+// HH:MM (or H:MM) on a 24-hour clock.
 bool parse_time(const std::string& text, engine::LocalDateTime& dt) {
-    int h = 0, m = 0;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%2d:%2d%c", &h, &m, &tail) != 2) return false;
-    if (h < 0 || h > 23 || m < 0 || m > 59) return false;
-    dt.hour = h, dt.minute = m, dt.second = 0;
+    unsigned long h = 0, m = 0;
+    if (!parse_pair(text, ':', 2, h, m) || text.size() - text.find(':') != 3 || h > 23 || m > 59) return false;
+    dt.hour = static_cast<int>(h), dt.minute = static_cast<int>(m), dt.second = 0;
     return true;
 }
 

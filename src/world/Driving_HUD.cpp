@@ -1,5 +1,7 @@
 #include "world/Driving_HUD.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "common/garage_link.h"
@@ -20,7 +22,9 @@ const common::Words kilometres_an_hour{" km/h", " км/ч"};
 }  // namespace
 
 std::string Driving_HUD::speed_label(float speed, common::Language language) {
-    return std::to_string(static_cast<long>(speed)) + common::pick(kilometres_an_hour, language);
+    // A car thrown into nonsense by the physics shows 0, never a wrapped number.
+    const long shown = std::isfinite(speed) ? static_cast<long>(std::clamp(speed, -99999.0f, 99999.0f)) : 0;
+    return std::to_string(shown) + common::pick(kilometres_an_hour, language);
 }
 
 void Driving_HUD::before_panel_switch() {

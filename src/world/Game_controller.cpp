@@ -10,6 +10,7 @@
 #include "platform/vehicle_kit/cameras.h"
 #include "world/GameControl.h"
 #include "common/save_keys.h"
+#include "world/saved_place.h"
 #include "world/scenery_overlap.h"
 
 using common::show;
@@ -31,12 +32,6 @@ const CollectedDrop collected_drops[] = {
     {keys::unlock_spoiler2_save, "Drop_spoiler02"},
     {keys::unlock_spoiler3_save, "Drop_spoiler03"},
 };
-
-// The stored value plus lift, or the default without it.
-float stored_or_default(const keys::Key& key, float lift) {
-    return prefs().has(key.name) ? prefs().get_float(key.name) + lift : key.missing;
-}
-
 
 }  // namespace
 
@@ -117,10 +112,9 @@ void Game_controller::choose_character() {
 }
 
 void Game_controller::place_car_and_player() {
-    maincar_position = {stored_or_default(keys::maincar_posX, 0.0f),
-                        stored_or_default(keys::maincar_posY, 0.5f),
-                        stored_or_default(keys::maincar_posZ, 0.0f)};
-    maincar_rotation = {0.0f, keys::read_float(prefs(), keys::maincar_rotY), 0.0f};
+    maincar_position = saved_place::read_position(prefs(), keys::maincar_posX, keys::maincar_posY,
+                                                  keys::maincar_posZ, 0.5f, "car");
+    maincar_rotation = {0.0f, saved_place::read_angle(prefs(), keys::maincar_rotY), 0.0f};
     if (main_game_car) {
         main_game_car->transform.set_local_position(maincar_position);
         main_game_car->transform.set_local_euler_angles({0.0f, maincar_rotation.y, 0.0f});
@@ -129,10 +123,9 @@ void Game_controller::place_car_and_player() {
     const int player_incar = keys::read_int(prefs(), keys::player_incar);
     point_player_spawn_near_car = scene().find("carpoint_player_spawn");
 
-    player_position = {stored_or_default(keys::player_posX, 0.0f),
-                       stored_or_default(keys::player_posY, 0.5f),
-                       stored_or_default(keys::player_posZ, 0.0f)};
-    player_rotation = {0.0f, keys::read_float(prefs(), keys::player_rotY), 0.0f};
+    player_position = saved_place::read_position(prefs(), keys::player_posX, keys::player_posY,
+                                                 keys::player_posZ, 0.5f, "player");
+    player_rotation = {0.0f, saved_place::read_angle(prefs(), keys::player_rotY), 0.0f};
 
     if (!main_game_player) return;
     Transform& player = main_game_player->transform;
@@ -192,7 +185,9 @@ void Game_controller::save_wallet() {
     common::store_wallet();
 }
 
+// A place that is not a finite number is never saved: the stored one stays.
 void Game_controller::save_player_record() {
+    if (!saved_place::is_finite(player_position) || !saved_place::is_sound_angle(player_rotation.y)) return;
     prefs().set_float(keys::player_posX.name, player_position.x);
     prefs().set_float(keys::player_posY.name, player_position.y);
     prefs().set_float(keys::player_posZ.name, player_position.z);
@@ -200,6 +195,7 @@ void Game_controller::save_player_record() {
 }
 
 void Game_controller::save_car_record() {
+    if (!saved_place::is_finite(maincar_position) || !saved_place::is_sound_angle(maincar_rotation.y)) return;
     prefs().set_float(keys::maincar_posX.name, maincar_position.x);
     prefs().set_float(keys::maincar_posY.name, maincar_position.y);
     prefs().set_float(keys::maincar_posZ.name, maincar_position.z);
@@ -240,6 +236,10 @@ Routine Game_controller::Check_player_position() {
         if (!main_game_player || !main_game_car) continue;
         Transform& player = main_game_player->transform;
         Transform& car = main_game_car->transform;
+        // A place that is no number (the physics blew up) compares as nothing
+        // below: put it back at the rescue place first.
+        saved_place::put_back_if_not_finite(player, {785.7f, 21.0f, 1028.2f}, keys::player_rotY.missing);
+        saved_place::put_back_if_not_finite(car, {762.9f, 21.0f, 1030.9f}, keys::maincar_rotY.missing);
 
         if (distance(player.position(), car.position()) > 6.0f) {
             player_position = player.local_position();

@@ -38,7 +38,7 @@ TEST_F(ScriptDriverTest, BadInputAnswersErrorsAndTheRunGoesOn) {
         {"pos nobody", "error: no object nobody"},
         {"step -1", "error: seconds must not be negative"},
         {"frames 1e3", "error: not a whole number"},
-        {"dt 0", "error: frame time must be above 0"},
+        {"dt 0", "error: frame time must be from"},
         {"put Police_car 1 2", "error: missing z"},
         {"put Police_car 1 2 nan", "error: not a number"},
         {"setpref k int 1.5", "error: not a whole number"},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game_fixture.h"
 #include "garage/Garage_controller.h"
 #include "platform/media/widgets.h"
@@ -73,7 +75,11 @@ TEST_F(DrivingHudTest, SpeedLabelIsWholeKilometresInTheLanguage) {
         const char* label;
     };
     const Case cases[] = {{57.8f, 0, "57 km/h"}, {57.8f, 1, "57 км/ч"}, {0.4f, 0, "0 km/h"},
-                          {179.99f, 2, "179 km/h"}, {20.0f, 1, "20 км/ч"}};
+                          {179.99f, 2, "179 km/h"}, {20.0f, 1, "20 км/ч"},
+                          // a car the physics threw into nonsense
+                          {std::numeric_limits<float>::quiet_NaN(), 0, "0 km/h"},
+                          {std::numeric_limits<float>::infinity(), 0, "0 km/h"},
+                          {-1e30f, 0, "-99999 km/h"}};
     for (const Case& c : cases) {
         garage->language_nomber = c.language;
         car->set(c.speed, 1000);

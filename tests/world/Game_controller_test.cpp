@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <string>
+
 #include "game_fixture.h"
 #include "frontend/UIGame_promt.h"
 #include "garage/Garage_controller.h"
@@ -239,6 +243,70 @@ TEST_F(WorldControllerTest, CarRescues) {
         seconds(2.55f);
         expect_near(car->transform.position(), c.expected);
         EXPECT_FLOAT_EQ(store().get_float("maincar_posY"), c.at.y);
+    }
+}
+
+// A stored place that is not a finite number in the world counts as missing:
+// the default place, one line in the log, and the bad value never saved again.
+TEST_F(WorldControllerTest, StoredPlacesThatAreNoPlaceInTheWorldGiveTheDefaults) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* key;
+        float value;
+    };
+    const Case cases[] = {
+        {"player_posX", nan},    {"player_posY", inf},     {"player_posZ", -inf},  {"player_posX", 1e30f},
+        {"player_posY", -1e6f},  {"player_rotY", inf},     {"player_rotY", nan},   {"player_rotY", 1e9f},
+        {"maincar_posX", nan},   {"maincar_posY", inf},    {"maincar_posZ", 5e5f}, {"maincar_rotY", -inf},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.value));
+        SetUp();
+        for (const char* key : {"player_posX", "player_posY", "player_posZ", "maincar_posX", "maincar_posY", "maincar_posZ"})
+            store().set_float(key, std::string(key).back() == 'Y' ? 20.0f : 900.0f);
+        store().set_float("player_rotY", 45);
+        store().set_float("maincar_rotY", 30);
+        store().set_float(c.key, c.value);
+        engine_context().debug_log.take_new();
+        build();
+        const bool player = std::string(c.key).rfind("player", 0) == 0;
+        const bool angle = std::string(c.key).find("rot") != std::string::npos;
+        SceneObject* moved = player ? man : car;
+        const Vec3 default_place = player ? Vec3{797.2f, 20.7f, 1022.2f} : Vec3{767.4f, 20.65f, 1031.9f};
+        if (angle) {
+            EXPECT_NEAR(moved->transform.euler_angles().y, player ? -90.0f : 180.0f, 1e-3);
+        } else {
+            expect_near(moved->transform.position(), default_place);
+        }
+        int told = 0;
+        for (const std::string& line : engine_context().debug_log.take_new()) told += line.find("Saved game") != std::string::npos;
+        EXPECT_EQ(told, 1);
+
+        man->transform.set_position({900, 21, 1000});  // away from the car, so both are saved
+        seconds(2.55f);
+        gc->on_application_quit();
+        for (const char* key : {"player_posX", "player_posY", "player_posZ", "player_rotY", "maincar_posX", "maincar_posY",
+                                "maincar_posZ", "maincar_rotY"}) {
+            const float stored = store().get_float(key);
+            EXPECT_TRUE(std::isfinite(stored) && std::fabs(stored) < 2000) << key << " = " << stored;
+        }
+    }
+}
+
+TEST_F(WorldControllerTest, RescuesCatchPlacesThatAreNotFinite) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const Vec3& at : {Vec3{nan, 20, 1000}, Vec3{800, inf, 1000}, Vec3{800, 20, -inf}}) {
+        SetUp();
+        build();
+        man->transform.set_position(at);
+        car->transform.set_position(at);
+        seconds(2.55f);
+        expect_near(man->transform.position(), {785.7f, 21, 1028.2f});
+        expect_near(car->transform.position(), {762.9f, 21, 1030.9f});
+        for (const char* key : {"player_posX", "player_posY", "player_posZ", "maincar_posX", "maincar_posY", "maincar_posZ"})
+            EXPECT_TRUE(std::isfinite(store().get_float(key))) << key;
     }
 }
 

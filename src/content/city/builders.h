@@ -20,5 +20,9 @@ void build_vehicles(engine::Scene& scene);
 void build_garage(engine::Scene& scene);
 // Pickups, drops, secret packs, the house dealer and the houses.
 void build_economy(engine::Scene& scene);
+// Where pedestrians walk: the blocks, the beach and the crossings.
+void build_walkways(engine::Scene& scene);
+// The "TrafficManager" and the pedestrians it keeps in the streets.
+void build_people(engine::Scene& scene);
 
 }  // namespace content::city

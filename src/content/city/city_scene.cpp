@@ -3,6 +3,7 @@
 #include "content/ads/ad_content.h"
 #include "content/city/builders.h"
 #include "content/frontend/frontend_content.h"
+#include "content/townsfolk/pedestrians.h"
 #include "content/vehicles/vehicles_content.h"
 #include "platform/core/scene_manager.h"
 
@@ -16,9 +17,12 @@ void build_city(engine::Scene& scene) {
     content::vehicles::build_full_map(scene);
     build_ads(scene);
     content::frontend::build_city_frontend(scene);
+    content::city::build_walkways(scene);
+    content::city::build_people(scene);
 }
 
 void register_scenes(engine::SceneManager& scenes) {
+    townsfolk::register_pedestrians();
     scenes.register_scene(splash_scene, [](engine::Scene& s) { content::frontend::build_splash(s); });
     scenes.register_scene(menu_scene, [](engine::Scene& s) { content::frontend::build_menu(s); });
     scenes.register_scene(city_scene, [](engine::Scene& s) { build_city(s); });

@@ -44,5 +44,6 @@ struct CommandSpec {
 // Command tables of the seams; the driver joins them.
 const std::vector<CommandSpec>& core_commands();
 const std::vector<CommandSpec>& physics_commands();
+const std::vector<CommandSpec>& scene_commands();
 
 }  // namespace engine

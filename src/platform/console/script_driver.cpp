@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <istream>
 #include <ostream>
@@ -83,33 +84,50 @@ std::vector<std::string> ScriptDriver::split(const std::string& line, std::vecto
 
 ScriptDriver::ScriptDriver(std::vector<StaticField> statics) : statics_(std::move(statics)) {
     run_frame_ = [](float dt) { scenes().tick(dt); };
-    for (const auto* table : {&core_commands(), &physics_commands(), &animation_commands()})
+    for (const auto* table : {&core_commands(), &physics_commands(), &animation_commands(), &scene_commands()})
         commands_.insert(commands_.end(), table->begin(), table->end());
 }
 
-void ScriptDriver::frames(int n) {
-    for (int i = 0; i < n; ++i) run_frame_(dt_);
+void ScriptDriver::frames(std::int64_t n) {
+    for (std::int64_t i = 0; i < n && !stop_requested(); ++i) run_frame_(dt_);
 }
+
+bool ScriptDriver::stop_requested() const { return should_stop_ && should_stop_(); }
+
+namespace {
+
+// Refuses a run longer than max_frames_per_run, naming the limit.
+void check_run_length(double frames) {
+    if (frames > static_cast<double>(ScriptDriver::max_frames_per_run))
+        throw CommandError("a run is at most " + std::to_string(ScriptDriver::max_frames_per_run) +
+                           " frames; split it into several");
+}
+
+}  // namespace
 
 std::string ScriptDriver::dispatch(CommandContext& ctx, const std::string& name) {
     ctx.run_frames = [this](int n) { frames(n); };
     if (name == "step") {
         const float s = ctx.number(0, "seconds");
         if (s < 0) throw CommandError("seconds must not be negative");
+        const double count = std::round(static_cast<double>(s) / static_cast<double>(dt_));
+        check_run_length(count);
         ctx.require_scene();
-        frames(static_cast<int>(std::lround(s / dt_)));
+        frames(static_cast<std::int64_t>(count));
         return "ok";
     }
     if (name == "frames") {
         const int n = ctx.whole_number(0, "frame count");
         if (n < 0) throw CommandError("frame count must not be negative");
+        check_run_length(n);
         ctx.require_scene();
         frames(n);
         return "ok";
     }
     if (name == "dt") {
         const float s = ctx.number(0, "frame time");
-        if (s <= 0 || s > 1) throw CommandError("frame time must be above 0 and at most 1");
+        if (!(s >= min_frame_time && s <= 1))
+            throw CommandError("frame time must be from " + std::to_string(min_frame_time) + " to 1 second");
         dt_ = s;
         return "ok";
     }
@@ -133,36 +151,111 @@ std::string ScriptDriver::dispatch(CommandContext& ctx, const std::string& name)
     throw CommandError("unknown command " + name);
 }
 
+bool ScriptDriver::answers(const std::string& line) {
+    const std::size_t first = line.find_first_not_of(" \t\r\n\v\f");
+    return first != std::string::npos && line[first] != '#';
+}
+
+std::string ScriptDriver::escaped(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        switch (c) {
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (u < 0x20 || u == 0x7f) {
+                    char hex[8];
+                    std::snprintf(hex, sizeof hex, "\\x%02x", u);
+                    out += hex;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out;
+}
+
 std::string ScriptDriver::execute(const std::string& raw) {
+    if (!answers(raw)) return "";
     std::string line = raw;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::vector<std::size_t> starts;
     std::vector<std::string> words = split(line, &starts);
-    if (words.empty() || words[0][0] == '#') return "";
     CommandContext ctx;
     ctx.scene = scenes().current();
     ctx.args.assign(words.begin() + 1, words.end());
     if (starts.size() > 1) ctx.rest = line.substr(starts[1]);
     try {
-        return dispatch(ctx, words[0]);
-    } catch (const CommandError& e) {
-        failed_ = true;
-        return std::string("error: ") + e.what();
+        // `log` answers several lines and escapes each itself.
+        const std::string answer = dispatch(ctx, words[0]);
+        return words[0] == "log" ? answer : escaped(answer);
     } catch (const std::exception& e) {
         failed_ = true;
-        return std::string("error: ") + e.what();
+        return "error: " + escaped(e.what());
     }
 }
 
+namespace {
+
+// Reads one line of at most limit bytes. At a longer line it stops there with
+// too_long set, the rest of the line unread. False at the end of input.
+bool read_line(std::istream& in, std::string& line, std::size_t limit, bool& too_long) {
+    line.clear();
+    too_long = false;
+    std::streambuf* buf = in.rdbuf();
+    bool any = false;
+    while (true) {
+        const int c = buf->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return any;
+        }
+        any = true;
+        if (c == '\n') return true;
+        if (line.size() == limit) {
+            too_long = true;
+            return true;
+        }
+        line += static_cast<char>(c);
+    }
+}
+
+}  // namespace
+
 int ScriptDriver::run(std::istream& in, std::ostream& out) {
     std::string line;
-    while (!quit_ && std::getline(in, line)) {
-        const std::string answer = execute(line);
-        if (answer.empty()) continue;
+    bool too_long = false;
+    while (!quit_ && !stop_requested() && read_line(in, line, max_line_bytes, too_long)) {
+        if (stop_requested()) break;
+        std::string answer;
+        if (too_long) {
+            failed_ = true;
+            answer = "error: line longer than " + std::to_string(max_line_bytes) + " bytes; skipped";
+        } else if (answers(line)) {
+            answer = execute(line);
+        } else {
+            continue;
+        }
         out << answer << '\n';
         out.flush();
+        if (!out) break;  // nobody reads the answers any more
+        if (too_long) skip_rest_of_line(in);
     }
     return failed_ ? 1 : 0;
+}
+
+// Reads the rest of a long line without keeping it; a signal still ends it.
+void ScriptDriver::skip_rest_of_line(std::istream& in) const {
+    std::streambuf* buf = in.rdbuf();
+    while (!stop_requested()) {
+        const int c = buf->sbumpc();
+        if (c == std::char_traits<char>::eof()) return in.setstate(std::ios::eofbit);
+        if (c == '\n') return;
+    }
 }
 
 // The rest of the table: commands that only need the scene and the store.
@@ -313,7 +406,8 @@ const std::vector<CommandSpec>& core_commands() {
         {"log", "log",
          [](CommandContext&) {
              std::string out;
-             for (const std::string& line : engine_context().debug_log.take_new()) out += "log: " + line + "\n";
+             for (const std::string& line : engine_context().debug_log.take_new())
+                 out += "log: " + ScriptDriver::escaped(line) + "\n";
              return out + "ok";
          }},
         {"sound", "sound OBJ",

@@ -2,6 +2,7 @@
 // The script driver: runs the game from text commands, one a line, each
 // answered on one line (the README lists the commands).
 
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -31,9 +32,22 @@ public:
     // Adds a command of the program's own (the window adds `screenshot`).
     void add_command(CommandSpec command) { commands_.push_back(std::move(command)); }
 
-    // Carries out one line and returns its answer (empty for blank lines and
-    // comments). Never throws.
+    // The longest line read; a longer one is answered with an error and skipped.
+    static constexpr std::size_t max_line_bytes = 65536;
+    // The most frames one `step` or `frames` runs, and the shortest frame time.
+    static constexpr std::int64_t max_frames_per_run = 1000000;
+    static constexpr float min_frame_time = 0.0001f;
+
+    // Asked before each frame and each line; true ends the run (a signal).
+    void set_stop_check(std::function<bool()> should_stop) { should_stop_ = std::move(should_stop); }
+
+    // Carries out one line and returns its answer, on one line: line breaks
+    // and other control characters are escaped (see answers()). Never throws.
     std::string execute(const std::string& line);
+    // False for blank lines and comments, the only lines without an answer.
+    static bool answers(const std::string& line);
+    // Backslash, \n, \r and \t as two characters; other control bytes as \xHH.
+    static std::string escaped(const std::string& text);
 
     // Reads commands until the end of input or `quit`, writing each answer and
     // flushing before the next read. Returns the exit status: 1 if any
@@ -49,11 +63,14 @@ public:
 
 private:
     std::string dispatch(CommandContext& ctx, const std::string& name);
-    void frames(int n);
+    void frames(std::int64_t n);
+    bool stop_requested() const;
+    void skip_rest_of_line(std::istream& in) const;
 
     std::vector<StaticField> statics_;
     std::vector<CommandSpec> commands_;
     std::function<void(float)> run_frame_;
+    std::function<bool()> should_stop_;
     float dt_ = 1.0f / 60.0f;
     bool failed_ = false;
     bool quit_ = false;

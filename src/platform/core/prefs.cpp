@@ -1,5 +1,7 @@
 #include "platform/core/prefs.h"
 
+#include "platform/core/prefs_files.h"
+
 #include <sqlite3.h>
 
 #include <fcntl.h>
@@ -15,6 +17,9 @@
 #include <filesystem>
 #include <limits>
 #include <mutex>
+#include <optional>
+#include <set>
+#include <random>
 #include <stop_token>
 #include <system_error>
 #include <thread>
@@ -33,14 +38,24 @@ enum Kind : int { kind_int = 0, kind_float = 1, kind_string = 2 };
 constexpr const char* create_table_sql =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
     "WITHOUT ROWID";
-constexpr const char* expected_columns[] = {"key", "type", "value"};
+// Rows that a write of another type was about to replace, or that could not be
+// read at all: kept here so that nothing stored is lost without a trace.
+constexpr const char* create_kept_aside_sql =
+    "CREATE TABLE prefs_kept_aside(key TEXT NOT NULL, type, value, kept_at TEXT NOT NULL)";
+constexpr const char* kept_aside_table = "prefs_kept_aside";
+
+constexpr const char* keep_aside_sql =
+    "INSERT INTO prefs_kept_aside(key, type, value, kept_at) "
+    "SELECT key, type, value, datetime('now') FROM prefs WHERE key = ?1";
 
 constexpr const char* upsert_sql =
     "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
 
-// How long open() waits for another connection's lock; commits never wait.
+// How long open() and close() wait for another connection's lock; the
+// commits of a frame never wait.
 constexpr int open_busy_timeout_ms = 200;
+constexpr int close_busy_timeout_ms = 2000;
 
 // WAL size (in pages) at which the background checkpoint is asked for, and the
 // size at which a commit checkpoints itself because the background one cannot
@@ -121,62 +136,6 @@ int clamp_to_int(sqlite3_int64 v) {
     return static_cast<int>(v);
 }
 
-std::string local_timestamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &tm);
-    return text;
-}
-
-// Renames from to to, failing with EEXIST rather than replacing a file.
-bool rename_no_replace(const std::string& from, const std::string& to) {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    // The file system cannot refuse atomically: check, then rename.
-    std::error_code ec;
-    if (fs::exists(fs::symlink_status(to, ec))) {
-        errno = EEXIST;
-        return false;
-    }
-    return std::rename(from.c_str(), to.c_str()) == 0;
-}
-
-// The journal files SQLite keeps beside a database; they belong to it.
-constexpr const char* sidecar_suffixes[] = {"-wal", "-shm", "-journal"};
-
-// Moves a damaged store and its journal files to the first free
-// "<path>.damaged-<time>[-n]". Returns the new name, or "" with error set.
-std::string move_aside(const std::string& path, std::string& error) {
-    const std::string base = path + ".damaged-" + local_timestamp();
-    for (int n = 1; n <= 1000; ++n) {
-        const std::string target = n == 1 ? base : base + "-" + std::to_string(n);
-        bool taken = false;
-        for (const char* suffix : sidecar_suffixes) {
-            std::error_code ec;
-            taken = taken || fs::exists(fs::symlink_status(target + suffix, ec));
-        }
-        if (taken) continue;
-        if (!rename_no_replace(path, target)) {
-            if (errno == EEXIST) continue;
-            error = std::strerror(errno);
-            return "";
-        }
-        for (const char* suffix : sidecar_suffixes) {
-            std::error_code ec;
-            if (!fs::exists(fs::symlink_status(path + suffix, ec))) continue;
-            if (!rename_no_replace(path + suffix, target + suffix)) {
-                error = std::string("cannot move its ") + suffix + " file: " + std::strerror(errno);
-                return "";
-            }
-        }
-        return target;
-    }
-    error = "no free name beside it";
-    return "";
-}
-
 // Copies the WAL back into the database file on a thread and connection of its
 // own, so that the fsyncs of a checkpoint never land inside a frame.
 class Checkpointer {
@@ -241,23 +200,26 @@ int on_wal_commit(void* checkpointer, sqlite3* db, const char*, int pages) {
 struct Prefs::Database {
     sqlite3* handle = nullptr;
     bool saves_to_file = false;
-    Statement begin, commit, rollback, upsert, erase_all;
+    std::uint32_t store_id = 0;
+    Statement begin, commit, rollback, upsert, erase_all, keep_aside, stamp_header;
     std::unique_ptr<Checkpointer> checkpointer;
+    prefs_files::Store_lock lock;  // last member: released after the body has closed the connections
 
     ~Database() {
         checkpointer.reset();  // first, so that closing handle folds the WAL back and removes it
-        begin.reset();
-        commit.reset();
-        rollback.reset();
-        upsert.reset();
-        erase_all.reset();
+        for (Statement* s : {&begin, &commit, &rollback, &upsert, &erase_all, &keep_aside, &stamp_header})
+            s->reset();
         sqlite3_close(handle);
     }
 
     Error prepare_statements() {
+        // Every commit rewrites the header page with the store's identity, so
+        // that any log this store leaves behind carries it (see prefs_files.h).
+        const std::string stamp = "PRAGMA user_version = " + std::to_string(store_id);
         const std::pair<const char*, Statement*> statements[] = {
-            {"BEGIN IMMEDIATE", &begin}, {"COMMIT", &commit},         {"ROLLBACK", &rollback},
-            {upsert_sql, &upsert},       {"DELETE FROM prefs", &erase_all},
+            {"BEGIN IMMEDIATE", &begin},         {"COMMIT", &commit},       {"ROLLBACK", &rollback},
+            {upsert_sql, &upsert},               {"DELETE FROM prefs", &erase_all},
+            {keep_aside_sql, &keep_aside},       {stamp.c_str(), &stamp_header},
         };
         for (auto& [sql, statement] : statements)
             if (Error e = prepare(handle, sql, *statement)) return e;
@@ -274,6 +236,11 @@ struct Prefs::Database {
             sqlite3_bind_text(s, 3, t->data(), static_cast<int>(t->size()), SQLITE_STATIC);
         return run(handle, s);
     }
+
+    Error keep_row_aside(const std::string& key) {
+        sqlite3_bind_text(keep_aside.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        return run(handle, keep_aside.get());
+    }
 };
 
 static_assert(std::variant_size_v<Prefs::Value> == 3);
@@ -283,10 +250,42 @@ static_assert(std::is_same_v<std::variant_alternative_t<kind_string, Prefs::Valu
 
 namespace {
 
+const char* kind_name(std::size_t kind) {
+    static const char* const names[] = {"int", "float", "string"};
+    return kind < std::size(names) ? names[kind] : "unknown";
+}
+
+// A stored row's value, or nullopt when its type column is unknown or its
+// value is not of that type (a NaN float is stored as NULL, for one).
+std::optional<Prefs::Value> row_value(sqlite3_stmt* s) {
+    const int storage = sqlite3_column_type(s, 2);
+    switch (sqlite3_column_int(s, 1)) {
+        case kind_int:
+            if (storage == SQLITE_INTEGER) return clamp_to_int(sqlite3_column_int64(s, 2));
+            break;
+        case kind_float:
+            if (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)
+                return static_cast<float>(sqlite3_column_double(s, 2));
+            break;
+        case kind_string:
+            if (storage == SQLITE_TEXT) return column_text(s, 2);
+            break;
+    }
+    return std::nullopt;
+}
+
+std::uint32_t new_store_id() {
+    std::random_device device;
+    std::uint32_t id = 0;
+    while (id == 0) id = device() & 0x7fffffffu;  // user_version is a signed 32-bit number
+    return id;
+}
+
 // The outcome of trying one file (or memory) as the store.
 struct Attempt {
     std::unique_ptr<Prefs::Database> db;
     std::map<std::string, Prefs::Value> values;  // also filled when the file is readable but not writable
+    std::set<std::string> unreadable;            // keys of rows that did not load
     bool damaged = false;
     std::string error;
     std::vector<std::string> notes;
@@ -308,8 +307,36 @@ Attempt damaged(Attempt a, std::string why) {
     return a;
 }
 
+// The store's objects and what created them; anything else in the file means
+// it is not (only) a saved game.
+Error read_schema(sqlite3* h, std::map<std::string, std::string>& objects) {
+    return for_each_row(h, "SELECT type || ' ' || name, sql FROM sqlite_schema", [&](sqlite3_stmt* s) {
+        objects[column_text(s, 0)] = column_text(s, 1);
+    });
+}
+
+bool is_our_schema(const std::map<std::string, std::string>& objects) {
+    const std::map<std::string, std::string> full = {{"table prefs", create_table_sql},
+                                                     {"table prefs_kept_aside", create_kept_aside_sql}};
+    const std::map<std::string, std::string> before_kept_aside = {{"table prefs", create_table_sql}};
+    return objects == full || objects == before_kept_aside;
+}
+
+// Creates the tables and records the store's identity in one transaction, in
+// the rollback journal, so that the file's own header holds the identity
+// before any write-ahead log exists.
+Error create_store(sqlite3* h, std::uint32_t id) {
+    const std::string sql = std::string("BEGIN IMMEDIATE; ") + create_table_sql + "; " + create_kept_aside_sql +
+                            "; PRAGMA application_id = " + std::to_string(prefs_files::application_id) +
+                            "; PRAGMA user_version = " + std::to_string(id) + "; COMMIT";
+    Error e = run(h, sql.c_str());
+    if (e && !sqlite3_get_autocommit(h)) run(h, "ROLLBACK");
+    return e;
+}
+
 // Checks the file without writing to it, loads its rows, then makes it ready for
-// writing: WAL journal, synchronous=NORMAL, cached statements.
+// writing: WAL journal, synchronous=NORMAL, cached statements. The path is a
+// plain file path (or ":memory:"): URIs are never parsed.
 Attempt try_open(const std::string& path) {
     Attempt a;
     a.db = std::make_unique<Prefs::Database>();
@@ -329,34 +356,34 @@ Attempt try_open(const std::string& path) {
     if (e) return fail(std::move(a), e, "cannot read it");
     if (!problems.empty()) return damaged(std::move(a), "integrity check failed: " + problems.front());
 
-    int objects = 0;
-    if (Error e2 = for_each_row(h, "SELECT count(*) FROM sqlite_schema",
-                                [&](sqlite3_stmt* s) { objects = sqlite3_column_int(s, 0); }))
-        return fail(std::move(a), e2, "cannot read its schema");
-    std::vector<std::string> columns;
-    if (Error e2 = for_each_row(h, "PRAGMA table_info(prefs)",
-                                [&](sqlite3_stmt* s) { columns.push_back(column_text(s, 1)); }))
-        return fail(std::move(a), e2, "cannot read its schema");
-    const bool empty_file = objects == 0;
-    if (!empty_file && columns != std::vector<std::string>(std::begin(expected_columns),
-                                                           std::end(expected_columns)))
-        return damaged(std::move(a), "it holds other data than a saved game");
+    std::map<std::string, std::string> objects;
+    if (Error e2 = read_schema(h, objects)) return fail(std::move(a), e2, "cannot read its schema");
+    const bool empty_file = objects.empty();
+    if (!empty_file && !is_our_schema(objects)) return damaged(std::move(a), "it holds other data than a saved game");
 
+    prefs_files::Identity identity;
     if (!empty_file) {
-        int unknown_rows = 0;
         Error e2 = for_each_row(h, "SELECT key, type, value FROM prefs", [&](sqlite3_stmt* s) {
             std::string key = column_text(s, 0);
-            switch (sqlite3_column_int(s, 1)) {
-                case kind_int: a.values[key] = clamp_to_int(sqlite3_column_int64(s, 2)); break;
-                case kind_float: a.values[key] = static_cast<float>(sqlite3_column_double(s, 2)); break;
-                case kind_string: a.values[key] = column_text(s, 2); break;
-                default: ++unknown_rows;
+            if (std::optional<Prefs::Value> v = row_value(s)) {
+                a.values[key] = std::move(*v);
+            } else {
+                a.unreadable.insert(key);
             }
         });
         if (e2) return fail(std::move(a), e2, "cannot read its values");
-        if (unknown_rows > 0)
-            a.notes.push_back("Saved game: ignored " + std::to_string(unknown_rows) +
-                              " value(s) of unknown type in " + path + ".");
+        if (!a.unreadable.empty()) {
+            std::string keys;
+            for (const std::string& key : a.unreadable) keys += (keys.empty() ? "" : ", ") + key;
+            a.notes.push_back("Saved game: " + std::to_string(a.unreadable.size()) +
+                              " value(s) in " + path + " could not be read (" + keys +
+                              "); they count as missing and are kept aside in " + kept_aside_table +
+                              " before anything replaces them.");
+        }
+        for_each_row(h, "PRAGMA application_id",
+                     [&](sqlite3_stmt* s) { identity.application_id = static_cast<std::uint32_t>(sqlite3_column_int64(s, 0)); });
+        for_each_row(h, "PRAGMA user_version",
+                     [&](sqlite3_stmt* s) { identity.store_id = static_cast<std::uint32_t>(sqlite3_column_int64(s, 0)); });
     }
 
     if (sqlite3_db_readonly(h, "main") == 1) {
@@ -365,6 +392,22 @@ Attempt try_open(const std::string& path) {
         readable.error = "it is read-only";
         return readable;
     }
+    if (empty_file) {
+        identity = {prefs_files::application_id, new_store_id()};
+        if (Error e2 = create_store(h, identity.store_id)) return fail(std::move(a), e2, "cannot create its tables");
+    } else if (identity.application_id != prefs_files::application_id || identity.store_id == 0) {
+        // A store from before identities were recorded: give it one now.
+        identity = {prefs_files::application_id, new_store_id()};
+        const std::string sql = "PRAGMA application_id = " + std::to_string(identity.application_id) +
+                                "; PRAGMA user_version = " + std::to_string(identity.store_id);
+        if (Error e2 = run(h, sql.c_str())) return fail(std::move(a), e2, "cannot record its identity");
+        // Into the file itself at once, so that its header and its log agree.
+        run(h, "PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+    if (objects.size() == 1)
+        if (Error e2 = run(h, create_kept_aside_sql)) return fail(std::move(a), e2, "cannot add its side table");
+    a.db->store_id = identity.store_id;
+
     if (!in_memory) {
         std::string mode;
         if (Error e2 = for_each_row(h, "PRAGMA journal_mode=WAL",
@@ -377,11 +420,17 @@ Attempt try_open(const std::string& path) {
             sqlite3_wal_hook(h, on_wal_commit, a.db->checkpointer.get());
     }
     if (Error e2 = run(h, "PRAGMA synchronous=NORMAL")) return fail(std::move(a), e2, "cannot set it up");
-    if (empty_file)
-        if (Error e2 = run(h, create_table_sql)) return fail(std::move(a), e2, "cannot create its table");
     if (Error e2 = a.db->prepare_statements()) return fail(std::move(a), e2, "cannot prepare its statements");
     sqlite3_busy_timeout(h, 0);
     return a;
+}
+
+// The store path as SQLite must see it: absolute, so that a name beginning
+// "file:" is never read as a URI.
+std::string plain_file_path(const std::string& path) {
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(path, ec);
+    return ec ? path : absolute.string();
 }
 
 }  // namespace
@@ -392,24 +441,46 @@ Prefs::~Prefs() { close(); }
 
 std::vector<std::string> Prefs::open(const std::string& path) {
     close();
+    unsaved_at_close_.clear();
+    last_commit_error_.clear();
     std::vector<std::string> log;
+    prefs_files::Store_lock lock;
     auto adopt = [&](Attempt& a) {
         db_ = std::move(a.db);
+        if (db_ && lock.held()) db_->lock = std::move(lock);
         values_ = std::move(a.values);
+        unreadable_rows_ = std::move(a.unreadable);
+        from_disk_.clear();
+        for (const auto& [key, value] : values_) from_disk_.insert(key);
         log.insert(log.end(), a.notes.begin(), a.notes.end());
+    };
+    // Takes the lock on the file at path (creating it); "" when it is held.
+    auto take_lock = [&](const std::string& file) -> std::string {
+        std::string error;
+        switch (lock.acquire(file, error)) {
+            case prefs_files::Store_lock::Result::locked: return "";
+            case prefs_files::Store_lock::Result::in_use: return "it is in use by another running copy of the game";
+            case prefs_files::Store_lock::Result::not_a_file: return "it is not a regular file";
+            case prefs_files::Store_lock::Result::failed: break;
+        }
+        return "cannot open it: " + error;
     };
 
     Attempt first;
+    const std::string file = path == ":memory:" ? path : plain_file_path(path);
     if (path == ":memory:") {
         first = try_open(path);
     } else {
         std::error_code ec;
-        const fs::path folder = fs::path(path).parent_path();
+        const fs::path folder = fs::path(file).parent_path();
         if (!folder.empty()) fs::create_directories(folder, ec);
         if (ec) {
             first.error = "cannot create its folder " + folder.string() + ": " + ec.message();
+        } else if (std::string refused = take_lock(file); !refused.empty()) {
+            first.error = refused;
         } else {
-            first = try_open(path);
+            set_aside_foreign_log(file, log);
+            first = try_open(file);
         }
     }
     if (first.db) {
@@ -420,10 +491,16 @@ std::vector<std::string> Prefs::open(const std::string& path) {
     if (first.damaged) {
         log.push_back("Saved game: " + path + " is damaged (" + first.error + ").");
         std::string error;
-        const std::string aside = move_aside(path, error);
+        const std::string aside = prefs_files::set_aside(file, "damaged", false, error);
         if (!aside.empty()) {
             log.push_back("Saved game: moved it aside to " + aside + "; starting an empty saved game.");
-            Attempt fresh = try_open(path);
+            lock.release();
+            Attempt fresh;
+            if (std::string refused = take_lock(file); !refused.empty()) {
+                fresh.error = refused;
+            } else {
+                fresh = try_open(file);
+            }
             if (fresh.db) {
                 adopt(fresh);
                 return log;
@@ -437,6 +514,7 @@ std::vector<std::string> Prefs::open(const std::string& path) {
     }
 
     // Run on regardless, on an in-memory store seeded with whatever could be read.
+    lock.release();
     Attempt memory = try_open(":memory:");
     memory.values = std::move(first.values);
     adopt(memory);
@@ -445,10 +523,36 @@ std::vector<std::string> Prefs::open(const std::string& path) {
     return log;
 }
 
+// A log beside the file whose header page names another store would be
+// replayed into this one by SQLite: move it aside, with a copy of the file it
+// was found with, before the file is opened.
+void Prefs::set_aside_foreign_log(const std::string& file, std::vector<std::string>& log) {
+    const std::optional<prefs_files::Identity> in_log = prefs_files::log_identity(file + "-wal");
+    const std::optional<prefs_files::Identity> in_file = prefs_files::file_identity(file);
+    // A file from before identities were recorded cannot tell: its log is trusted.
+    if (!in_log || !in_file || in_file->application_id != prefs_files::application_id || *in_log == *in_file) return;
+    std::string error;
+    const std::string aside = prefs_files::set_aside(file, "foreign", true, error);
+    if (aside.empty()) {
+        log.push_back("Saved game: the log beside " + file + " belongs to another saved game and cannot be moved aside (" +
+                      error + ").");
+        return;
+    }
+    log.push_back("Saved game: the log beside " + file + " belongs to another saved game; moved it aside to " +
+                  aside + "-wal with a copy of the file as " + aside + ", and opened the file's own content.");
+}
+
 void Prefs::close() {
-    if (db_) end_frame();
+    if (db_) {
+        if (db_->saves_to_file) sqlite3_busy_timeout(db_->handle, close_busy_timeout_ms);
+        if (!end_frame() && db_->saves_to_file)
+            unsaved_at_close_ = last_commit_error_.empty() ? std::string("the last commit failed") : last_commit_error_;
+    }
     db_.reset();
     values_.clear();
+    unreadable_rows_.clear();
+    from_disk_.clear();
+    noted_type_mismatch_.clear();
     pending_ = {};
 }
 
@@ -458,63 +562,100 @@ bool Prefs::saves_to_file() const { return db_ && db_->saves_to_file; }
 
 bool Prefs::has(const std::string& key) const { return values_.count(key) != 0; }
 
-namespace {
-template <class T>
-T get_as(const std::map<std::string, Prefs::Value>& values, const std::string& key) {
-    auto it = values.find(key);
-    if (it == values.end()) return T{};
-    const T* v = std::get_if<T>(&it->second);
-    return v ? *v : T{};
+void Prefs::note(const std::string& line) const {
+    if (note_sink_) note_sink_(line);
 }
-}  // namespace
 
-int Prefs::get_int(const std::string& key) const { return get_as<int>(values_, key); }
-float Prefs::get_float(const std::string& key) const { return get_as<float>(values_, key); }
-std::string Prefs::get_string(const std::string& key) const { return get_as<std::string>(values_, key); }
+template <class T>
+T Prefs::get_as(const std::string& key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return T{};
+    if (const T* v = std::get_if<T>(&it->second)) return *v;
+    constexpr std::size_t asked = std::is_same_v<T, int> ? kind_int : std::is_same_v<T, float> ? kind_float : kind_string;
+    if (noted_type_mismatch_.insert(key).second)
+        note("Saved game: " + key + " is stored as " + kind_name(it->second.index()) + " but read as " +
+             kind_name(asked) + "; it reads as the default.");
+    return T{};
+}
+
+int Prefs::get_int(const std::string& key) const { return get_as<int>(key); }
+float Prefs::get_float(const std::string& key) const { return get_as<float>(key); }
+std::string Prefs::get_string(const std::string& key) const { return get_as<std::string>(key); }
 
 void Prefs::set_int(const std::string& key, int value) { queue(key, value); }
 void Prefs::set_float(const std::string& key, float value) { queue(key, value); }
 void Prefs::set_string(const std::string& key, const std::string& value) { queue(key, value); }
 
 void Prefs::queue(const std::string& key, Value value) {
+    auto it = values_.find(key);
+    const bool unreadable = unreadable_rows_.erase(key) != 0;
+    const bool stored_as_other_type = from_disk_.erase(key) != 0 && it != values_.end() &&
+                                      it->second.index() != value.index();
+    if (unreadable || stored_as_other_type) {
+        pending_.keep_aside.insert(key);
+        note("Saved game: the stored " + key + " (" +
+             (unreadable ? std::string("unreadable") : std::string(kind_name(it->second.index()))) +
+             ") is kept aside in " + kept_aside_table + " before it is replaced.");
+    }
     values_[key] = value;
     pending_.writes[key] = std::move(value);
 }
 
 void Prefs::delete_all() {
+    // What no reader could use is kept aside rather than wiped with the rest.
+    for (const std::string& key : unreadable_rows_) pending_.keep_aside.insert(key);
+    unreadable_rows_.clear();
+    from_disk_.clear();
     values_.clear();
     pending_.writes.clear();
     pending_.delete_all = true;
 }
 
-bool Prefs::end_frame() {
-    if (!db_ || pending_.empty()) return true;
+bool Prefs::commit() {
     sqlite3* h = db_->handle;
     Error e = run(h, db_->begin.get());
+    for (auto it = pending_.keep_aside.begin(); !e && it != pending_.keep_aside.end(); ++it)
+        e = db_->keep_row_aside(*it);
     if (!e && pending_.delete_all) e = run(h, db_->erase_all.get());
     for (auto it = pending_.writes.begin(); !e && it != pending_.writes.end(); ++it)
         e = db_->bind_and_run(it->first, it->second);
+    if (!e) e = run(h, db_->stamp_header.get());
     if (!e) e = run(h, db_->commit.get());
     if (e) {
         if (!sqlite3_get_autocommit(h)) run(h, db_->rollback.get());
+        if (last_commit_error_.empty())
+            note("Saved game: cannot save (" + e.message + "); keeping the values and trying again.");
+        last_commit_error_ = e.message;
         return false;
     }
+    if (!last_commit_error_.empty()) note("Saved game: saving works again; nothing was lost.");
+    last_commit_error_.clear();
+    return true;
+}
+
+bool Prefs::end_frame() {
+    if (!db_ || pending_.empty()) return true;
+    if (!commit()) return false;
     pending_ = {};
     return true;
 }
 
 std::string Prefs::default_path() {
+    const char* home = std::getenv("HOME");
+    const passwd* pw = home && home[0] ? nullptr : getpwuid(getuid());
+    return default_path_for(std::getenv("XDG_DATA_HOME"), home, pw ? pw->pw_dir : nullptr);
+}
+
+std::string Prefs::default_path_for(const char* xdg_data_home, const char* home, const char* user_home) {
     fs::path base;
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && xdg[0] == '/') {
-        base = xdg;
-    } else {
-        const char* home = std::getenv("HOME");
-        if (!home || !home[0]) {
-            const passwd* pw = getpwuid(getuid());
-            home = pw && pw->pw_dir ? pw->pw_dir : ".";
-        }
+    if (xdg_data_home && xdg_data_home[0] == '/') {
+        base = xdg_data_home;
+    } else if (home && home[0]) {
         base = fs::path(home) / ".local" / "share";
+    } else if (user_home && user_home[0]) {
+        base = fs::path(user_home) / ".local" / "share";
+    } else {
+        return "";
     }
     return (base / "vorlanta" / "prefs.sqlite").string();
 }

@@ -6,8 +6,10 @@
 // end_frame(), which the frame loop calls after every frame; once end_frame()
 // has returned, the values survive a kill of the process.
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -23,14 +25,21 @@ public:
     Prefs(const Prefs&) = delete;
     Prefs& operator=(const Prefs&) = delete;
 
-    // Opens (or creates) the store at path, creating its folder; ":memory:" gives
-    // a private in-memory store. A damaged file (not a database, another schema,
-    // failing its integrity check) is renamed aside to "<path>.damaged-<time>"
-    // and an empty store is started in its place. When no file can be used, the
-    // store lives in memory only and the game runs on. Returns the lines that
-    // explain what happened, for the debug log (empty when all went well).
+    // Opens (or creates) the store at path, a plain file path, creating its
+    // folder; ":memory:" gives a private in-memory store. The open store is
+    // locked: a second copy of the game finds it in use. A damaged file (not a
+    // database, not exactly our schema, failing its integrity check) is renamed
+    // aside to "<path>.damaged-<time>" and an empty store is started in its
+    // place; a write-ahead log left by another store is moved aside to
+    // "<path>.foreign-<time>-wal" with a copy of the file, which then opens on
+    // its own content. When no file can be used (in use, not a regular file,
+    // unreachable), the store lives in memory only and the game runs on.
+    // Returns the lines that explain what happened (empty when all went well).
     std::vector<std::string> open(const std::string& path);
-    void close();  // commits pending writes first
+    // Commits pending writes first, waiting a little for a lock held elsewhere.
+    void close();
+    // Why the last close could not save everything; "" when it did.
+    const std::string& unsaved_at_close() const { return unsaved_at_close_; }
     bool is_open() const;
     // False for ":memory:" and for the fallback when no file could be used.
     bool saves_to_file() const;
@@ -50,29 +59,51 @@ public:
 
     // Commits the writes of this frame in one transaction. Cheap when nothing
     // changed. Returns false when the commit failed; the writes stay queued and
-    // are tried again by the next call.
+    // are tried again by the next call. The first failure and the recovery
+    // after it are told to the note sink.
     bool end_frame();
 
+    // Where the store tells what happens after open: failing and recovering
+    // commits, values read as another type, rows kept aside.
+    void set_note_sink(std::function<void(const std::string&)> sink) { note_sink_ = std::move(sink); }
+
     // The default store file: $XDG_DATA_HOME/vorlanta/prefs.sqlite, or
-    // ~/.local/share/vorlanta/prefs.sqlite.
+    // ~/.local/share/vorlanta/prefs.sqlite; "" when there is no home folder
+    // (no HOME and no user entry).
     static std::string default_path();
+    // The same from the given environment: XDG_DATA_HOME, HOME and the user
+    // entry's home folder, each of which may be null.
+    static std::string default_path_for(const char* xdg_data_home, const char* home, const char* user_home);
 
     struct Database;  // the open SQLite connection and its prepared statements
 
 private:
     // Writes not yet committed, coalesced: a delete_all drops the writes before
     // it, so a batch is at most one DELETE followed by the last value of each key.
+    // Keys in keep_aside have a stored row of another type (or unreadable)
+    // that is copied to the side table before the write replaces it.
     struct Pending {
         bool delete_all = false;
         std::map<std::string, Value> writes;
+        std::set<std::string> keep_aside;
         bool empty() const { return !delete_all && writes.empty(); }
     };
 
     void queue(const std::string& key, Value value);
+    bool commit();
+    void note(const std::string& line) const;
+    void set_aside_foreign_log(const std::string& file, std::vector<std::string>& log);
+    template <class T> T get_as(const std::string& key) const;
 
     std::map<std::string, Value> values_;
+    std::set<std::string> unreadable_rows_;  // stored rows that did not load
+    std::set<std::string> from_disk_;        // keys whose value is still the one loaded
     Pending pending_;
     std::unique_ptr<Database> db_;
+    std::function<void(const std::string&)> note_sink_;
+    mutable std::set<std::string> noted_type_mismatch_;
+    std::string last_commit_error_;  // "" while commits succeed
+    std::string unsaved_at_close_;
 };
 
 }  // namespace engine

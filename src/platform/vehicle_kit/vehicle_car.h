@@ -74,7 +74,7 @@ public:
     float steer_fade_speed = 8.0f;
     // A car without a driver stands on its handbrake and weighs this many
     // times its mass, so that nobody on foot shoves it about.
-    float parked_mass_factor = 25.0f;
+    float parked_mass_factor = 16.0f;
     float reverse_speed_limit = 30.0f;  // speed() units
     float shift_boost = 1.3f;
     float grip = 1.6f;                  // tyre friction

@@ -243,6 +243,30 @@ const Damage damages[] = {
      [](const fs::path& p) { run_sql(p, "CREATE TABLE scores(id INTEGER, points INTEGER); INSERT INTO scores VALUES(1, 2);"); }},
     {"prefs table of another shape",
      [](const fs::path& p) { run_sql(p, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('a', 1);"); }},
+    {"prefs table with the right columns but no key",
+     [](const fs::path& p) { run_sql(p, "CREATE TABLE prefs(key TEXT, type INTEGER, value); INSERT INTO prefs VALUES('a', 0, 1);"); }},
+    {"a view named prefs",
+     [](const fs::path& p) {
+         run_sql(p, "CREATE TABLE t(key, type, value); CREATE VIEW prefs AS SELECT key, type, value FROM t;");
+     }},
+    {"our table beside another program's",
+     [](const fs::path& p) {
+         {
+             Prefs ours;
+             ASSERT_EQ(ours.open(p.string()), Lines{});
+             ours.set_int("a", 1);
+         }
+         run_sql(p, "CREATE TABLE scores(id INTEGER);");
+     }},
+    {"our table with a trigger added",
+     [](const fs::path& p) {
+         {
+             Prefs ours;
+             ASSERT_EQ(ours.open(p.string()), Lines{});
+             ours.set_int("a", 1);
+         }
+         run_sql(p, "CREATE TRIGGER wipe AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END;");
+     }},
 };
 
 TEST_F(PrefsTest, a_damaged_file_is_moved_aside_intact_and_a_fresh_store_works) {
@@ -365,11 +389,14 @@ struct Reports {
     }
 };
 
+// A hundred kills stay within a few seconds.
+constexpr int kill_rounds = 100;
+
 TEST_F(PrefsTest, every_finished_frame_survives_a_kill_at_any_moment) {
     std::mt19937 rng(20241223);
     std::uniform_int_distribution<int> delay_us(0, 50000);
     int frames_seen = 0;
-    for (int round = 0; round < 16; ++round) {
+    for (int round = 0; round < kill_rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
@@ -404,7 +431,7 @@ TEST_F(PrefsTest, every_finished_frame_survives_a_kill_at_any_moment) {
         ASSERT_EQ(p.all(), replay(stored));
         frames_seen = stored;
     }
-    EXPECT_GT(frames_seen, 16);
+    EXPECT_GT(frames_seen, kill_rounds);
 }
 
 }  // namespace

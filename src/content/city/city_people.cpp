@@ -1,0 +1,37 @@
+// The city's people: the kit's "TrafficManager" keeps up to the set number
+// of pedestrians walking around the player, cloned from the six figures.
+
+#include "content/city/builders.h"
+#include "content/settings/pedestrian_settings.h"
+#include "content/townsfolk/pedestrians.h"
+#include "platform/core/scene.h"
+#include "platform/vehicle_kit/traffic_manager.h"
+#include "world/GameControl.h"
+#include "world/Game_controller.h"
+
+using namespace engine;
+
+namespace content::city {
+
+void build_people(Scene& scene) {
+    namespace ps = settings::pedestrians;
+    SceneObject& people = scene.create("pedestrians");
+    SceneObject& o = scene.create("TrafficManager");
+    auto& manager = o.add<TrafficManager>();
+    manager.max_pedestrians = ps::max_pedestrians;
+    manager.max_traffic_cars = ps::max_traffic_cars;
+    manager.spawn_min_distance = ps::spawn_min_distance;
+    manager.spawn_max_distance = ps::spawn_max_distance;
+    manager.pedestrian_templates = townsfolk::pedestrian_templates();
+    manager.pedestrians_parent = people;
+    // The car while driving, the character on foot.
+    SceneObject* controller = scene.find("Game_controller");
+    Ref<Game_controller> gc = controller ? controller->get<Game_controller>() : nullptr;
+    Ref<SceneObject> car = scene.find("Police_car");
+    manager.player_source = [gc, car]() -> SceneObject* {
+        if (GameControl::driving && car) return car.get();
+        return gc ? gc->main_game_player.get() : nullptr;
+    };
+}
+
+}  // namespace content::city

@@ -1,0 +1,59 @@
+#include "content/townsfolk/pedestrian_sounds.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "content/audio/synth.h"
+
+namespace content::townsfolk {
+
+namespace {
+
+using namespace synth;
+
+// A short cry: a voiced tone that falls in pitch, with a breathy edge and a
+// thud of the body at the end.
+struct Cry {
+    float start_hz, end_hz, length;
+    std::uint32_t seed;
+};
+
+Samples cry(const Cry& c) {
+    const std::vector<float> voice{1.0f, 0.6f, 0.45f, 0.3f, 0.2f, 0.12f};
+    Samples s = tone(
+        c.length, [c](float t) { return c.start_hz + (c.end_hz - c.start_hz) * std::min(1.0f, t / c.length); },
+        [c](float t) { return fade_in_out(t, c.length, 0.02f, c.length * 0.5f); }, voice);
+    Samples breath = noise(c.length, c.seed);
+    band_pass(breath, [](float) { return 900.0f; }, [](float) { return 2600.0f; });
+    shape(breath, [c](float t) { return 0.25f * fade_in_out(t, c.length, 0.01f, c.length * 0.6f); });
+    mix(s, breath);
+    Samples thud = noise(0.25f, c.seed + 7);
+    low_pass(thud, 160.0f);
+    shape(thud, [](float t) { return attack_decay(t, 0.003f, 0.08f); });
+    mix(s, thud, c.length + 0.15f, 1.4f);
+    saturate(s, 1.3f);
+    normalize(s, 0.8f);
+    return s;
+}
+
+engine::ClipRef clip(const std::string& name, Samples samples) {
+    auto c = std::make_shared<engine::AudioClip>();
+    c->name = name;
+    c->sample_rate = sample_rate;
+    c->samples = std::move(samples);
+    return c;
+}
+
+}  // namespace
+
+const std::vector<engine::ClipRef>& death_sounds() {
+    static const std::vector<engine::ClipRef> clips = {
+        clip("death_cry_1", cry({380, 210, 0.55f, 11})),
+        clip("death_cry_2", cry({260, 150, 0.7f, 23})),
+        clip("death_cry_3", cry({520, 300, 0.45f, 37})),
+    };
+    return clips;
+}
+
+}  // namespace content::townsfolk

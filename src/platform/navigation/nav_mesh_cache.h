@@ -1,0 +1,37 @@
+#pragma once
+// Built tiles kept by the content they were built from: in memory for the
+// process, and as files in the user's cache folder between runs
+// ($XDG_CACHE_HOME/vorlanta/navmesh, else ~/.cache/vorlanta/navmesh). A file
+// that is damaged or from another build of the game is ignored and rebuilt.
+// Safe to call from the build thread.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/navigation/nav_mesh_builder.h"
+
+namespace engine {
+
+class NavMeshCache {
+public:
+    // The folder of the files; empty keeps nothing on disk.
+    explicit NavMeshCache(std::string folder);
+    static std::string default_folder();
+
+    std::shared_ptr<const NavTileSet> find(std::uint64_t key) const;
+    void store(std::uint64_t key, std::shared_ptr<const NavTileSet> tiles) const;
+
+    std::string file_for(std::uint64_t key) const;
+
+private:
+    std::string folder_;
+};
+
+// The cache every scene's navigation uses; tests may point it elsewhere.
+NavMeshCache& nav_mesh_cache();
+void set_nav_mesh_cache_folder(const std::string& folder);
+// Drops the meshes kept in memory (the files stay).
+void forget_nav_meshes_in_memory();
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "platform/vehicle_kit/camera_view.h"
+
+#include <cmath>
+
+#include "platform/core/engine.h"
+#include "platform/core/scene.h"
+#include "platform/media/rendering.h"
+
+namespace engine {
+
+namespace {
+
+bool in_frustum(const Camera& camera, const Vec3& point, float radius) {
+    const Transform& t = camera.transform();
+    const Vec3 d = point - t.position();
+    const float ahead = glm::dot(d, t.forward());
+    const float far = camera.layer_cull_distances[0] > 0 ? camera.layer_cull_distances[0] : camera.far_plane;
+    if (ahead + radius < camera.near_plane || ahead - radius > far) return false;
+    const float x = glm::dot(d, t.right()), y = glm::dot(d, t.up());
+    const float w = static_cast<float>(system().screen_width) * camera.viewport.z;
+    const float h = static_cast<float>(system().screen_height) * camera.viewport.w;
+    const float aspect = h > 0 ? w / h : 16.0f / 9.0f;
+    if (camera.orthographic) {
+        const float half_h = camera.orthographic_size, half_w = half_h * aspect;
+        return std::abs(x) <= half_w + radius && std::abs(y) <= half_h + radius;
+    }
+    const float tan_half = std::tan(glm::radians(camera.field_of_view) * 0.5f);
+    const float half_h = std::max(ahead, 0.0f) * tan_half, half_w = half_h * aspect;
+    // The sphere's radius widened for the slant of the frustum's sides.
+    const float slack_v = radius * std::sqrt(1 + tan_half * tan_half);
+    const float slack_h = radius * std::sqrt(1 + tan_half * tan_half * aspect * aspect);
+    return std::abs(x) <= half_w + slack_h && std::abs(y) <= half_h + slack_v;
+}
+
+}  // namespace
+
+bool seen_by_any_camera(const Scene& scene, const Vec3& point, float radius, int layer) {
+    for (const Camera* camera : scene.find_components<Camera>()) {
+        if (!camera->is_live()) continue;
+        if ((camera->culling_mask & (1u << (layer & 31))) == 0) continue;
+        if (in_frustum(*camera, point, radius)) return true;
+    }
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,401 @@
+// The saved game under bad input: values of the wrong type, a log left by
+// another store, a second running copy, paths that are not plain files, a
+// store that refuses writes.
+
+#include "platform/core/prefs.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Values = std::map<std::string, Prefs::Value>;
+using Lines = std::vector<std::string>;
+
+std::string joined(const Lines& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// A plain SQLite connection, as another program would hold one.
+struct Outsider {
+    sqlite3* db = nullptr;
+    explicit Outsider(const std::string& path) { EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK); }
+    ~Outsider() { sqlite3_close(db); }
+    void run(const char* sql) { EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db); }
+    // Each row as "col|col|...".
+    Lines rows(const char* sql) {
+        Lines out;
+        sqlite3_stmt* s = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &s, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        while (s && sqlite3_step(s) == SQLITE_ROW) {
+            std::string row;
+            for (int c = 0; c < sqlite3_column_count(s); ++c) {
+                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+                row += (c ? "|" : "") + std::string(t ? t : "NULL");
+            }
+            out.push_back(row);
+        }
+        sqlite3_finalize(s);
+        return out;
+    }
+};
+
+class PrefsBadStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "vorlanta_badprefs_XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
+        path_ = (dir_ / "prefs.sqlite").string();
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    // A store made by the game, holding values, closed.
+    void make_store(const std::string& path, const Values& values) {
+        Prefs p;
+        ASSERT_EQ(p.open(path), Lines{});
+        for (const auto& [key, value] : values) {
+            if (const int* i = std::get_if<int>(&value)) p.set_int(key, *i);
+            if (const float* f = std::get_if<float>(&value)) p.set_float(key, *f);
+            if (const std::string* t = std::get_if<std::string>(&value)) p.set_string(key, *t);
+        }
+    }
+    std::vector<std::string> files_named(const std::string& part) const {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(dir_))
+            if (contains(entry.path().filename().string(), part)) found.push_back(entry.path().string());
+        return found;
+    }
+    // Opens p on path_, with its notes collected in notes_.
+    Lines open_noting(Prefs& p) {
+        p.set_note_sink([this](const std::string& line) { notes_.push_back(line); });
+        return p.open(path_);
+    }
+
+    fs::path dir_;
+    std::string path_;
+    Lines notes_;
+};
+
+// A stored wallet row that is not the int the game reads.
+struct Odd_row {
+    const char* name;
+    const char* sql;           // replaces the row of moneys_save
+    bool readable_as_another;  // has() stays true, with another type
+    const char* kept;          // the row found in the side table afterwards
+};
+
+const Odd_row odd_rows[] = {
+    {"float 5000.0", "UPDATE prefs SET type = 1, value = 5000.0 WHERE key = 'moneys_save'", true, "moneys_save|1|5000.0"},
+    {"string '5000'", "UPDATE prefs SET type = 2, value = '5000' WHERE key = 'moneys_save'", true, "moneys_save|2|5000"},
+    {"int type holding text", "UPDATE prefs SET type = 0, value = '5000' WHERE key = 'moneys_save'", false,
+     "moneys_save|0|5000"},
+    {"unknown type", "UPDATE prefs SET type = 9, value = 5000 WHERE key = 'moneys_save'", false, "moneys_save|9|5000"},
+};
+
+TEST_F(PrefsBadStoreTest, a_value_of_another_type_is_told_once_and_kept_aside_before_the_first_write) {
+    for (const Odd_row& row : odd_rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        notes_.clear();
+        make_store(path_, {{"moneys_save", 1}, {"playername_save", std::string("Anna")}});
+        Outsider(path_).run(row.sql);
+
+        Prefs p;
+        const Lines log = open_noting(p);
+        EXPECT_EQ(p.has("moneys_save"), row.readable_as_another);
+        EXPECT_EQ(p.get_int("moneys_save"), 0);
+        EXPECT_EQ(p.get_int("moneys_save"), 0);
+        const std::string told = joined(log) + joined(notes_);
+        EXPECT_TRUE(contains(told, "moneys_save")) << told;
+        if (row.readable_as_another) EXPECT_EQ(notes_.size(), 1u) << told;  // once, not per read
+
+        p.set_int("moneys_save", 0);  // the periodic wallet save
+        p.set_int("moneys_save", 10);
+        ASSERT_TRUE(p.end_frame());
+        p.set_int("moneys_save", 20);
+        ASSERT_TRUE(p.end_frame());
+        p.close();
+
+        Outsider o(path_);
+        EXPECT_EQ(o.rows("SELECT key, type, value FROM prefs_kept_aside"), Lines{row.kept});
+        EXPECT_EQ(o.rows("SELECT value FROM prefs WHERE key = 'moneys_save'"), Lines{"20"});
+        EXPECT_EQ(o.rows("SELECT value FROM prefs WHERE key = 'playername_save'"), Lines{"Anna"});
+    }
+}
+
+TEST_F(PrefsBadStoreTest, a_stored_nan_reads_as_missing_not_as_zero) {
+    make_store(path_, {{"player_posX", 797.0f}});
+    Outsider(path_).run("UPDATE prefs SET value = NULL WHERE key = 'player_posX'");
+    Prefs p;
+    open_noting(p);
+    EXPECT_FALSE(p.has("player_posX"));
+}
+
+TEST_F(PrefsBadStoreTest, a_wipe_keeps_unreadable_rows_aside) {
+    make_store(path_, {{"moneys_save", 1}, {"goldparts_save", 2}});
+    Outsider(path_).run("UPDATE prefs SET value = 'lots' WHERE key = 'moneys_save'");
+    Prefs p;
+    open_noting(p);
+    p.delete_all();
+    ASSERT_TRUE(p.end_frame());
+    p.close();
+    Outsider o(path_);
+    EXPECT_EQ(o.rows("SELECT key, value FROM prefs_kept_aside"), Lines{"moneys_save|lots"});
+    EXPECT_EQ(o.rows("SELECT count(*) FROM prefs"), Lines{"0"});
+}
+
+// The log of one saved game, copied beside another while the first is open.
+TEST_F(PrefsBadStoreTest, a_log_of_another_saved_game_is_moved_aside_and_the_file_opens_on_its_own_content) {
+    const std::string other = (dir_ / "other.sqlite").string();
+    make_store(path_, {{"moneys_save", 111}});
+    {
+        Prefs o;
+        ASSERT_EQ(o.open(other), Lines{});
+        o.set_int("moneys_save", 999);
+        o.set_string("playername_save", "Other");
+        ASSERT_TRUE(o.end_frame());
+        ASSERT_GT(fs::file_size(other + "-wal"), 0u);
+        fs::copy_file(other + "-wal", path_ + "-wal");
+    }
+
+    Prefs p;
+    const std::string log = joined(open_noting(p));
+    EXPECT_TRUE(contains(log, "another saved game")) << log;
+    EXPECT_EQ(p.all(), (Values{{"moneys_save", 111}}));
+    ASSERT_EQ(files_named(".foreign-").size(), 2u) << log;  // the log and the copy of the file
+    EXPECT_EQ(files_named(".foreign-")[0].substr(0, path_.size()), path_);
+    p.close();
+
+    // Its own log, left by a run that did not get to close, still counts.
+    Prefs again;
+    EXPECT_EQ(again.open(path_), Lines{});
+    EXPECT_EQ(again.get_int("moneys_save"), 111);
+}
+
+TEST_F(PrefsBadStoreTest, a_log_left_by_the_store_itself_is_replayed) {
+    const std::string copy = (dir_ / "copy.sqlite").string();
+    {
+        Prefs p;
+        ASSERT_EQ(p.open(path_), Lines{});
+        p.set_int("moneys_save", 1);
+        ASSERT_TRUE(p.end_frame());
+        p.set_int("moneys_save", 2);
+        ASSERT_TRUE(p.end_frame());
+        // The file and its log as a kill at this moment would leave them.
+        fs::copy_file(path_, copy);
+        fs::copy_file(path_ + "-wal", copy + "-wal");
+    }
+    Prefs p;
+    EXPECT_EQ(p.open(copy), Lines{});
+    EXPECT_EQ(p.get_int("moneys_save"), 2);
+}
+
+TEST_F(PrefsBadStoreTest, a_store_from_before_identities_keeps_its_values_and_gets_one) {
+    Outsider(path_).run(
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+        "INSERT INTO prefs VALUES('moneys_save', 0, 700);");
+    Prefs p;
+    EXPECT_EQ(p.open(path_), Lines{});
+    EXPECT_EQ(p.get_int("moneys_save"), 700);
+    p.close();
+    EXPECT_EQ(Outsider(path_).rows("PRAGMA application_id"), Lines{std::to_string(0x566f726c)});
+}
+
+TEST_F(PrefsBadStoreTest, only_one_running_copy_owns_a_saved_game) {
+    Prefs first;
+    ASSERT_EQ(first.open(path_), Lines{});
+    first.set_int("moneys_save", 5);
+    ASSERT_TRUE(first.end_frame());
+
+    Prefs second;
+    const std::string log = joined(second.open(path_));
+    EXPECT_TRUE(contains(log, "in use by another running copy")) << log;
+    EXPECT_TRUE(contains(log, "in-memory")) << log;
+    EXPECT_FALSE(second.saves_to_file());
+    second.set_int("moneys_save", 0);
+    second.close();
+
+    first.set_int("moneys_save", 6);
+    first.close();
+    Prefs third;
+    ASSERT_EQ(third.open(path_), Lines{});
+    EXPECT_EQ(third.get_int("moneys_save"), 6);
+}
+
+TEST_F(PrefsBadStoreTest, two_copies_starting_on_a_new_file_one_owns_it_and_nothing_is_damaged) {
+    for (int round = 0; round < 20; ++round) {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Prefs p;
+            const Lines log = p.open(path_);
+            p.set_int("child", 1);
+            p.close();
+            _exit(log.empty() ? 0 : contains(joined(log), "in use") ? 1 : 2);
+        }
+        Prefs p;
+        const Lines log = p.open(path_);
+        p.set_int("parent", 1);
+        p.close();
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        const int child_result = WEXITSTATUS(status);
+        ASSERT_NE(child_result, 2) << "round " << round;
+        if (!log.empty()) EXPECT_TRUE(contains(joined(log), "in use")) << joined(log);
+        EXPECT_TRUE(files_named(".damaged-").empty()) << "round " << round;
+
+        Prefs after;
+        ASSERT_EQ(after.open(path_), Lines{});
+        // Exactly one of them saved, unless they did not overlap at all.
+        const int savers = after.has("child") + after.has("parent");
+        EXPECT_GE(savers, 1);
+        if (child_result == 1 || !log.empty()) EXPECT_EQ(savers, 1);
+    }
+}
+
+TEST_F(PrefsBadStoreTest, a_path_that_is_not_a_plain_file_is_refused_without_waiting) {
+    const std::string fifo = (dir_ / "fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string folder = (dir_ / "folder").string();
+    fs::create_directories(folder);
+    for (const std::string& path : {fifo, folder, std::string("/dev/null")}) {
+        SCOPED_TRACE(path);
+        Prefs p;
+        const std::string log = joined(p.open(path));
+        EXPECT_TRUE(contains(log, "not a regular file")) << log;
+        EXPECT_FALSE(p.saves_to_file());
+    }
+}
+
+TEST_F(PrefsBadStoreTest, a_file_prefix_is_a_file_name_not_a_uri) {
+    const fs::path old_dir = fs::current_path();
+    fs::current_path(dir_);
+    {
+        Prefs p;
+        EXPECT_EQ(p.open("file:x?mode=memory"), Lines{});
+        EXPECT_TRUE(p.saves_to_file());
+        p.set_int("k", 1);
+    }
+    const bool made = fs::is_regular_file(dir_ / "file:x?mode=memory");
+    fs::current_path(old_dir);
+    EXPECT_TRUE(made);
+}
+
+TEST_F(PrefsBadStoreTest, a_failed_commit_is_told_once_retried_and_reported_at_close) {
+    Prefs p;
+    ASSERT_EQ(open_noting(p), Lines{});
+    p.set_int("moneys_save", 1);
+    ASSERT_TRUE(p.end_frame());
+    {
+        Outsider writer(path_);
+        writer.run("BEGIN IMMEDIATE");
+        for (int frame = 0; frame < 5; ++frame) {
+            p.set_int("moneys_save", 10 + frame);
+            EXPECT_FALSE(p.end_frame());
+        }
+        ASSERT_EQ(notes_.size(), 1u) << joined(notes_);
+        EXPECT_TRUE(contains(notes_[0], "cannot save")) << notes_[0];
+        writer.run("ROLLBACK");
+    }
+    EXPECT_TRUE(p.end_frame());
+    ASSERT_EQ(notes_.size(), 2u) << joined(notes_);
+    EXPECT_TRUE(contains(notes_[1], "works again")) << notes_[1];
+    EXPECT_EQ(p.unsaved_at_close(), "");
+
+    p.set_int("moneys_save", 99);
+    {
+        Outsider writer(path_);
+        writer.run("BEGIN IMMEDIATE");
+        p.close();
+        writer.run("ROLLBACK");
+    }
+    EXPECT_NE(p.unsaved_at_close(), "");
+    Prefs after;
+    ASSERT_EQ(after.open(path_), Lines{});
+    EXPECT_EQ(after.get_int("moneys_save"), 14);
+}
+
+// A full disk, as a file size limit makes one: the child reports by exit code.
+TEST_F(PrefsBadStoreTest, a_full_disk_is_told_once_and_the_values_reach_the_file_once_there_is_room) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        Lines notes;
+        Prefs p;
+        p.set_note_sink([&](const std::string& line) { notes.push_back(line); });
+        if (!p.open(path_).empty()) _exit(10);
+        p.set_int("moneys_save", 1);
+        if (!p.end_frame()) _exit(11);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit full{static_cast<rlim_t>(fs::file_size(path_ + "-wal") + 1024), limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        for (int frame = 0; frame < 3; ++frame) {
+            p.set_string("big", std::string(200000, 'x'));
+            p.set_int("moneys_save", 2 + frame);
+            if (p.end_frame()) _exit(12);
+        }
+        if (notes.size() != 1 || !contains(notes[0], "cannot save")) _exit(13);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        if (!p.end_frame()) _exit(14);
+        if (notes.size() != 2 || !contains(notes[1], "works again")) _exit(15);
+        p.close();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    Prefs after;
+    ASSERT_EQ(after.open(path_), Lines{});
+    EXPECT_EQ(after.get_int("moneys_save"), 4);
+    EXPECT_EQ(after.get_string("big").size(), 200000u);
+}
+
+TEST(PrefsDefaultPath, says_nothing_is_there_when_there_is_no_home) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        const char* user_home;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"/data", "/home/a", "/home/b", "/data/vorlanta/prefs.sqlite"},
+        {"relative", "/home/a", nullptr, "/home/a/.local/share/vorlanta/prefs.sqlite"},
+        {nullptr, "", "/home/b", "/home/b/.local/share/vorlanta/prefs.sqlite"},
+        {nullptr, nullptr, nullptr, ""},
+        {"", "", "", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Prefs::default_path_for(c.xdg, c.home, c.user_home), c.expected);
+}
+
+}  // namespace
+}  // namespace engine
