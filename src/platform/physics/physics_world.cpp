@@ -312,11 +312,11 @@ void PhysicsWorld::rebuild_compound(BodyEntry& b) {
 }
 
 void PhysicsWorld::sync_body(BodyEntry& b) {
-    Rigidbody& rb = *b.ref;
     if (!b.live) {
         remove_body_from_world(b);
         return;
     }
+    Rigidbody& rb = *b.ref;
     SceneObject& obj = rb.object();
 
     // Membership or child frames changed?
@@ -497,7 +497,8 @@ void PhysicsWorld::sync() {
     // Destroyed components left the book when the scene said so
     // (on_object_destroyed, on_component_destroyed): every entry is alive.
     for (auto& b : bodies_) {
-        const bool live = b->ref->is_live();
+        // The key, not the handle: every entry is alive (see above).
+        const bool live = b->key->is_live();
         if (live != b->live) bodies_changed_ = true;
         b->live = live;
         b->next_solids.clear();
