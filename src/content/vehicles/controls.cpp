@@ -114,8 +114,8 @@ void build_driving_panel(Scene& scene, SceneObject& panel, GameControl& c, Drivi
     Text& speed = label(scene, "speed_text", panel, {{0.5f, 1}, {-96 - 42, dial_y + 18}, {78, 26}}, "0 km/h", 17.0f);
     hud.speed_text = speed;
     Text& revs_unit = label(scene, "power_dial_unit", panel, {{0.5f, 1}, {96 - 42, dial_y + 18}, {78, 22}},
-                            "rpm x1000", 12.0f);
-    content::localize(revs_unit, {"rpm x1000", "об/мин x1000"});
+                            "rpm ×1000", 12.0f);
+    content::localize(revs_unit, {"rpm ×1000", "об/мин ×1000"});
     auto needle = [&](const char* name, float x) -> SceneObject& {
         return content::ui::image(scene, name, &panel, {{0.5f, 1}, {x, dial_y - needle_length / 2}, {5, needle_length}},
                                   {1.0f, 0.3f, 0.15f, 1}, "", 6)
