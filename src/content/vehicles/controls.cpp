@@ -102,18 +102,19 @@ void build_driving_panel(Scene& scene, SceneObject& panel, GameControl& c, Drivi
         localized(scene, "button_HornOn_label", horn.object(), horn.rect, "HORN", "ГУДОК");
     }
 
-    // Two round gauges side by side: the speedometer with the digits inside
-    // its lower half, the rev counter with its unit. The needles turn about
+    // Two round gauges side by side, each with its words in the left half
+    // of the face, which the needles never sweep (their scales run clockwise
+    // from the top). The needles turn about
     // the middle of their bottom edge, which sits on the dial's centre.
     constexpr float dial_y = -112, dial_size = 176, needle_length = 72;
     content::ui::image(scene, "speed_dial", &panel, {{0.5f, 1}, {-96, dial_y}, {dial_size, dial_size}}, {1, 1, 1, 1},
                        "dial_speed", 4);
     content::ui::image(scene, "power_dial", &panel, {{0.5f, 1}, {96, dial_y}, {dial_size, dial_size}}, {1, 1, 1, 1},
                        "dial_revs", 4);
-    Text& speed = label(scene, "speed_text", panel, {{0.5f, 1}, {-96, dial_y + 42}, {110, 30}}, "0 km/h", 20.0f);
+    Text& speed = label(scene, "speed_text", panel, {{0.5f, 1}, {-96 - 42, dial_y + 18}, {78, 26}}, "0 km/h", 17.0f);
     hud.speed_text = speed;
-    Text& revs_unit = label(scene, "power_dial_unit", panel, {{0.5f, 1}, {96, dial_y + 42}, {110, 24}},
-                            "rpm ×1000", 14.0f);
+    Text& revs_unit = label(scene, "power_dial_unit", panel, {{0.5f, 1}, {96 - 42, dial_y + 18}, {78, 22}},
+                            "rpm ×1000", 12.0f);
     content::localize(revs_unit, {"rpm ×1000", "об/мин ×1000"});
     auto needle = [&](const char* name, float x) -> SceneObject& {
         return content::ui::image(scene, name, &panel, {{0.5f, 1}, {x, dial_y - needle_length / 2}, {5, needle_length}},

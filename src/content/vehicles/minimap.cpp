@@ -85,15 +85,15 @@ void build_minimap(Scene& scene) {
     const auto edge = content::material("minimap_player_edge", {1.0f, 1.0f, 1.0f}, true);
     for (const auto& [side, x] : {std::pair{"left", -1.6f}, std::pair{"right", 1.6f}}) {
         SceneObject& wing = map_shape(scene, marker, std::string("minimap_player_wing_") + side, Shape::box,
-                                      {x * 1.5f, 0.1f, 0.6f}, {3.6f, 0.3f, 12.5f}, red);
+                                      {x * 2.1f, 0.6f, 0.8f}, {5.0f, 0.3f, 17.0f}, red);
         wing.transform.set_local_euler_angles({0, x < 0 ? 28.0f : -28.0f, 0});
-        add_shape(wing, Shape::box, {0, -0.1f, 0}, {5.0f, 0.2f, 14.0f}, edge).cast_shadows = false;
+        add_shape(wing, Shape::box, {0, -0.1f, 0}, {7.0f, 0.2f, 19.0f}, edge).cast_shadows = false;
     }
 
     SceneObject& cam_object = scene.create("minimap_camera");
     auto& cam = cam_object.add<Camera>();
     cam.orthographic = true;
-    cam.orthographic_size = 70.0f;
+    cam.orthographic_size = 95.0f;  // a few blocks around
     cam.culling_mask = 1u << content::minimap_layer;
     cam.depth = 1.0f;
     cam.viewport = {0.01f, 0.67f, 0.18f, 0.31f};
