@@ -1,5 +1,6 @@
 #include "platform/vehicle_kit/camera_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/engine.h"
@@ -10,11 +11,12 @@ namespace engine {
 
 namespace {
 
-bool in_frustum(const Camera& camera, const Vec3& point, float radius) {
+bool in_frustum(const Camera& camera, const Vec3& point, float radius, int layer) {
     const Transform& t = camera.transform();
     const Vec3 d = point - t.position();
     const float ahead = glm::dot(d, t.forward());
-    const float far = camera.layer_cull_distances[0] > 0 ? camera.layer_cull_distances[0] : camera.far_plane;
+    const float cull = camera.layer_cull_distances[static_cast<std::size_t>(layer & 31)];
+    const float far = cull > 0 ? std::min(cull, camera.far_plane) : camera.far_plane;
     if (ahead + radius < camera.near_plane || ahead - radius > far) return false;
     const float x = glm::dot(d, t.right()), y = glm::dot(d, t.up());
     const float w = static_cast<float>(system().screen_width) * camera.viewport.z;
@@ -38,7 +40,7 @@ bool seen_by_any_camera(const Scene& scene, const Vec3& point, float radius, int
     for (const Camera* camera : scene.find_components<Camera>()) {
         if (!camera->is_live()) continue;
         if ((camera->culling_mask & (1u << (layer & 31))) == 0) continue;
-        if (in_frustum(*camera, point, radius)) return true;
+        if (in_frustum(*camera, point, radius, layer)) return true;
     }
     return false;
 }

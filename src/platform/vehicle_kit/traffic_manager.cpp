@@ -27,6 +27,7 @@ TrafficManager* traffic_manager(const Scene& scene) {
 void TrafficManager::start() { navigation(scene()).request_build(); }
 
 void TrafficManager::lower_live_pedestrians(int by) { live_pedestrians_ = std::max(0, live_pedestrians_ - by); }
+void TrafficManager::raise_live_pedestrians(int by) { live_pedestrians_ = std::max(0, live_pedestrians_ + by); }
 void TrafficManager::lower_live_traffic_cars(int by) { live_traffic_cars_ = std::max(0, live_traffic_cars_ - by); }
 void TrafficManager::raise_live_traffic_cars(int by) { live_traffic_cars_ = std::max(0, live_traffic_cars_ + by); }
 

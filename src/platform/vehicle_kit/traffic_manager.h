@@ -71,6 +71,8 @@ public:
     int live_pedestrians() const { return live_pedestrians_; }
     int live_traffic_cars() const { return live_traffic_cars_; }
     void lower_live_pedestrians(int by = 1);
+    // Counts pedestrians placed by others (talking pairs, tests).
+    void raise_live_pedestrians(int by = 1);
     void lower_live_traffic_cars(int by = 1);
     void raise_live_traffic_cars(int by = 1);
 
