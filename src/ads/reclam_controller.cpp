@@ -3,10 +3,10 @@
 #include "ads/Reclam_contr_ko.h"
 #include "ads/ad_dates.h"
 #include "ads/rotator_reclam.h"
+#include "common/save_keys.h"
 #include "platform/ad_services/ad_services.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
-#include "common/save_keys.h"
 
 void reclam_controller::awake() {
     _video = "main_interstitial_android";

@@ -4,8 +4,8 @@
 
 #include "ads/ad_dates.h"
 #include "ads/reclam_controller.h"
-#include "platform/core/engine.h"
 #include "common/save_keys.h"
+#include "platform/core/engine.h"
 
 void rotator_reclam::start() {
     reclam_on_easy = false;
@@ -41,8 +41,10 @@ void rotator_reclam::update() {
     }
     if (reclam_on_hard) {
         random_hard_reclam = engine::random().range_int(0, 99);
-        if (random_hard_reclam > 40) reclam_controller::reclam_admob_on = true;
-        else reclam_controller::reclam_velnet_on = true;
+        if (random_hard_reclam > 40)
+            reclam_controller::reclam_admob_on = true;
+        else
+            reclam_controller::reclam_velnet_on = true;
         reclam_on_hard = false;
     }
 }

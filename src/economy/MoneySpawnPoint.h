@@ -11,7 +11,7 @@ public:
     // Set in the scene.
     engine::Template money_pref;
     // Seconds from a pending refill's start value to the refill.
-    float refill_after = 120.0f;
+    float refill_after = 0.0f;  // set in the scene
 
     engine::Ref<engine::SceneObject> this_money;
     float new_spawn_timer = 0.0f;

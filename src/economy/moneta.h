@@ -15,8 +15,8 @@ public:
     engine::Ref<engine::SceneObject> goldpartLight;
     engine::Template ring_sound_destroy;
     // What a money pickup credits, both ends included.
-    int money_min = 30;
-    int money_max = 74;
+    int money_min = 0;  // set in the scene, as is money_max
+    int money_max = 0;
 
     float random_chance = 0.0f;
     float rotate_y = 0.0f;

@@ -11,7 +11,7 @@ public:
     // Set in the scene; different for every pack.
     int pack_nomber = 0;
     engine::Template ring_sound_destroy;
-    int bonus_money = 3000;
+    int bonus_money = 0;  // set in the scene
 
     float rotate_y = 0.0f;
 

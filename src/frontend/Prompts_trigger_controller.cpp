@@ -1,5 +1,6 @@
 #include "frontend/Prompts_trigger_controller.h"
 
+#include "common/raises.h"
 #include "frontend/UIGame_promt.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
@@ -32,12 +33,11 @@ void Prompts_trigger_controller::on_trigger_stay(engine::Collider& other) {
     if (!save_keys::exists(engine::prefs(), *key)) {
         save_keys::write_marker(engine::prefs(), *key);
         if (prompt_nomber == 1) {
+            // Queued: waits for a window that is showing.
             UIGame_promt::prompt_nomber = 0;
             UIGame_promt::prompt_active = true;
         } else {
-            UIGame_promt::prompt_nomber = 1;
-            UIGame_promt::prompt_active = true;
-            UIGame_promt::prompt_stopactive = true;
+            common::raise_prompt(1);
         }
     }
     scene().destroy(object());

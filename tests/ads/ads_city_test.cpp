@@ -97,3 +97,20 @@ TEST_F(AdsThreadCity, TheGetInControlRaisesTheCarOccasion) {
     run("frames 1");
     EXPECT_NE(run("log").find("log: ADS Random get in car"), std::string::npos);
 }
+
+TEST_F(AdsThreadCity, TheAdSpeaksTheGamesLanguage) {
+    struct Case {
+        const char* stored;
+        const char* mark;
+        const char* cta;
+    };
+    for (const Case& c :
+         {Case{"0", "Ad", "Tap to find out more"}, Case{"1", "Реклама", "Нажмите, чтобы узнать больше"}}) {
+        SCOPED_TRACE(c.stored);
+        run(std::string("setpref language float ") + c.stored);
+        run("load 2");
+        run("frames 2");
+        EXPECT_EQ(run("text ad_interstitial_mark"), c.mark);
+        EXPECT_EQ(run("text ad_interstitial_cta"), c.cta);
+    }
+}

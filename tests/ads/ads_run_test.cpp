@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -34,7 +34,8 @@ RunResult run_vorlanta(const std::string& args, const std::string& script) {
 }  // namespace
 
 TEST(AdsThreadRun, InstantShowsTheFirstAdOnTheNextFrameAndAnImpressionCanComeWithoutData) {
-    const RunResult run = run_vorlanta("--ads instant", "ads impression none\nload 2\nframes 2\nshown ad_interstitial\nframes 1\nlog\n");
+    const RunResult run =
+        run_vorlanta("--ads instant", "ads impression none\nload 2\nframes 2\nshown ad_interstitial\nframes 1\nlog\n");
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("ok\nok\nok\ntrue\nok\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("log: HandleImpression event received with data: null\n"), std::string::npos) << run.out;

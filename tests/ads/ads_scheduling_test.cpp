@@ -235,8 +235,10 @@ TEST_F(AdsThreadScheduling, GettingIntoTheCarAsksForAnInterstitialOnATwoExceptOn
         bool asked = false;
         for (std::uint32_t seed = 1; seed <= 20 && !asked; ++seed) {
             reset(seed);
-            if (blocked) set_date(2022, 12, 10);
-            else rotator_reclam::no_ads = false;
+            if (blocked)
+                set_date(2022, 12, 10);
+            else
+                rotator_reclam::no_ads = false;
             start();
             if (!blocked) {
                 frames(1);

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "content/settings/economy_settings.h"
+
 #include "economy/MoneySpawnPoint.h"
 #include "economy/moneta.h"
 #include "game_fixture.h"
@@ -17,6 +19,7 @@ protected:
         scene().build([&](Scene& s) {
             for (int i = 0; i < n; ++i) {
                 auto& p = s.create("money_place_" + std::to_string(i + 1)).add<MoneySpawnPoint>();
+                p.refill_after = content::settings::economy::pickup_refill_after;
                 p.money_pref = t;
                 out.push_back(&p);
             }
@@ -27,7 +30,9 @@ protected:
 
 const Template rolling_pickup = [](Scene& s) -> SceneObject& {
     SceneObject& o = s.create("moneta");
-    o.add<moneta>();
+    moneta& m = o.add<moneta>();
+    m.money_min = content::settings::economy::money_min;
+    m.money_max = content::settings::economy::money_max;
     return o;
 };
 const Template lasting_pickup = [](Scene& s) -> SceneObject& { return s.create("moneta"); };
@@ -95,6 +100,7 @@ TEST_F(SpawnPointTest, ThePickupStandsAtThePlaceWithoutAParent) {
         marker.transform.set_position({5, 21, -3});
         marker.transform.set_euler_angles({0, 40, 0});
         place = &marker.add<MoneySpawnPoint>();
+        place->refill_after = content::settings::economy::pickup_refill_after;
         place->money_pref = lasting_pickup;
     });
     MoneySpawnPoint& p = *place;

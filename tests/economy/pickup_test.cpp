@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "content/settings/economy_settings.h"
 #include "economy/MoneySpawnPoint.h"
 #include "economy/money_ring_destroy.h"
 #include "economy/moneta.h"
@@ -36,6 +37,8 @@ protected:
             auto& t = root.add<SphereCollider>();
             t.is_trigger = true;
             auto& m = root.add<moneta>();
+            m.money_min = content::settings::economy::money_min;
+            m.money_max = content::settings::economy::money_max;
             m.moneymodel = s.create("moneymodel", &root);
             m.goldpartmodel = s.create("goldpartmodel", &root);
             m.moneyLight = s.create("moneyLight", &root);
@@ -52,6 +55,7 @@ protected:
                 SceneObject& o = s.create("money_place_" + std::to_string(i + 1));
                 o.transform.set_position({static_cast<float>(i) * 4.0f, 1, 0});
                 auto& p = o.add<MoneySpawnPoint>();
+                p.refill_after = content::settings::economy::pickup_refill_after;
                 p.money_pref = t;
                 out.push_back(&p);
             }
@@ -117,7 +121,10 @@ TEST_F(PickupTest, OddsOverManyPlacesMatchTwentySeventySevenOneInNinetyEight) {
     std::vector<moneta*> made;
     Template bare = [&made](Scene& s) -> SceneObject& {
         SceneObject& root = s.create("moneta");
-        made.push_back(&root.add<moneta>());
+        moneta& m = root.add<moneta>();
+        m.money_min = content::settings::economy::money_min;
+        m.money_max = content::settings::economy::money_max;
+        made.push_back(&m);
         return root;
     };
     const int n = 49000;

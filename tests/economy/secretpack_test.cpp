@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/settings/economy_settings.h"
 #include "economy/money_ring_destroy.h"
 #include "economy/secretpack.h"
 #include "economy_fixture.h"
@@ -29,6 +30,7 @@ protected:
                 auto& t = o.add<SphereCollider>();
                 t.is_trigger = true;
                 auto& p = o.add<secretpack>();
+                p.bonus_money = content::settings::economy::secretpack_bonus;
                 p.pack_nomber = i;
                 p.ring_sound_destroy = [](Scene& sc) -> SceneObject& {
                     SceneObject& r = sc.create("ring_sound");

@@ -5,7 +5,7 @@
 
 #include "common/garage_link.h"
 #include "common/raises.h"
-#include "engine_fixture.h"
+#include "game_fixture.h"
 #include "frontend/Prompts_trigger_controller.h"
 #include "frontend/UIGame_promt.h"
 #include "platform/media/audio.h"
@@ -20,10 +20,10 @@ struct Fake_garage : engine::Component, common::Garage_link {
     void set_house_income(int, bool) override {}
 };
 
-class PromptWindowTest : public EngineTest {
+class PromptWindowTest : public GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         auto& garage_object = scene().create("Garage_controller");
         garage = &garage_object.add<Fake_garage>();
         window = &scene().create("prompt_window");
@@ -175,7 +175,7 @@ struct TriggerCase {
     bool interrupts;
 };
 
-class PromptTriggerTest : public EngineTest, public ::testing::WithParamInterface<TriggerCase> {
+class PromptTriggerTest : public GameTest, public ::testing::WithParamInterface<TriggerCase> {
 protected:
     Prompts_trigger_controller& trigger() {
         auto& o = scene().create("trigger");

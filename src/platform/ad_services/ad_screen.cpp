@@ -5,13 +5,19 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
+#include "platform/media/interface_language.h"
 #include "platform/media/widgets.h"
 
 namespace engine::ads {
 
 namespace {
 
-bool russian() { return system().language == SystemLanguage::russian; }
+// The game's language where the scene carries it, else the system's.
+bool russian() {
+    if (Scene* scene = scenes().current())
+        if (const auto* language = scene->find_component<InterfaceLanguage>()) return language->russian;
+    return system().language == SystemLanguage::russian;
+}
 const std::string& in_language(const std::string& en, const std::string& ru) { return russian() ? ru : en; }
 
 // A rectangle that covers any window shape.
@@ -59,8 +65,8 @@ void AdScreen::open(Kind kind, std::function<void()> on_close) {
     scenes().set_paused(true);
 }
 
-bool AdScreen::show_interstitial(const Promotion& p, std::function<void()> on_click,
-                                 std::function<void()> on_close, std::string& why) {
+bool AdScreen::show_interstitial(const Promotion& p, std::function<void()> on_click, std::function<void()> on_close,
+                                 std::string& why) {
     if (!can_show(why)) return false;
     Scene& scene = *scenes().current();
     // The whole ad is the link, as on a phone; the close button sits on top.
@@ -73,10 +79,10 @@ bool AdScreen::show_interstitial(const Promotion& p, std::function<void()> on_cl
     Image& picture = widget<Image>(scene, "ad_interstitial_picture", root, {{0.5f, 0.5f}, {0, -120}, {220, 220}}, 1);
     picture.sprite = p.sprite;
     picture.color = {1, 0.85f, 0.3f, 1};
-    label(scene, "ad_interstitial_title", root, {{0.5f, 0.5f}, {0, 40}, {900, 70}},
-          in_language(p.title_en, p.title_ru), 56, 1);
-    label(scene, "ad_interstitial_text", root, {{0.5f, 0.5f}, {0, 120}, {1000, 60}},
-          in_language(p.text_en, p.text_ru), 30, 1);
+    label(scene, "ad_interstitial_title", root, {{0.5f, 0.5f}, {0, 40}, {900, 70}}, in_language(p.title_en, p.title_ru),
+          56, 1);
+    label(scene, "ad_interstitial_text", root, {{0.5f, 0.5f}, {0, 120}, {1000, 60}}, in_language(p.text_en, p.text_ru),
+          30, 1);
     label(scene, "ad_interstitial_cta", root, {{0.5f, 0.5f}, {0, 210}, {600, 50}},
           russian() ? "Нажмите, чтобы узнать больше" : "Tap to find out more", 24, 1)
         .color = {1, 1, 1, 0.7f};
@@ -85,7 +91,7 @@ bool AdScreen::show_interstitial(const Promotion& p, std::function<void()> on_cl
     timer_text_.reset(&timer);
     Button& close = widget<Button>(scene, "ad_close", root, {{1, 0}, {-70, 50}, {72, 72}}, 2);
     close.color = {0.05f, 0.05f, 0.08f, 0.9f};
-    close.on_click = [this] { close_pressed(); };
+    close.on_click = [this] { this->close(); };
     label(scene, "ad_close_text", &close.object(), close.rect, "X", 36, 3);
     close.object().set_active(false);
 
@@ -102,15 +108,21 @@ bool AdScreen::show_video(const std::string& placement, std::function<void()> on
     Image& backdrop = widget<Image>(scene, "ad_video", nullptr, whole_screen);
     backdrop.color = {0.03f, 0.03f, 0.05f, 1};
     SceneObject* root = &backdrop.object();
-    label(scene, "ad_video_title", root, {{0.5f, 0.5f}, {0, -40}, {900, 70}},
-          russian() ? "Видеореклама" : "Video ad", 56, 1);
-    label(scene, "ad_video_placement", root, {{0.5f, 0.5f}, {0, 30}, {900, 40}}, placement, 22, 1).color = {
-        1, 1, 1, 0.5f};
-    Text& timer = label(scene, "ad_video_countdown", root, {{0.5f, 0.5f}, {0, 110}, {600, 60}}, "", 40, 1);
+    label(scene, "ad_video_title", root, {{0.5f, 0.5f}, {0, -40}, {900, 70}}, russian() ? "Видеореклама" : "Video ad",
+          56, 1);
+    label(scene, "ad_video_placement", root, {{0.5f, 0.5f}, {0, 30}, {900, 40}}, placement, 22, 1).color = {1, 1, 1,
+                                                                                                            0.5f};
+    Text& timer = label(scene, "ad_video_countdown", root, {{0.5f, 0.5f}, {0, 110}, {1100, 60}}, "", 40, 1);
     timer_text_.reset(&timer);
+    Image& track = widget<Image>(scene, "ad_video_track", root, {{0.5f, 1}, {0, -20}, {1280, 8}}, 1);
+    track.color = {1, 1, 1, 0.15f};
+    Image& progress = widget<Image>(scene, "ad_video_progress", root, track.rect, 2);
+    progress.color = {1, 0.8f, 0.2f, 1};
+    progress.fill = 0.0f;
+    progress_.reset(&progress);
     Button& skip = widget<Button>(scene, "ad_video_skip", root, {{1, 1}, {-140, -70}, {220, 70}}, 2);
     skip.color = {0.2f, 0.2f, 0.25f, 0.95f};
-    skip.on_click = [this] { close_pressed(); };
+    skip.on_click = [this] { close(); };
     label(scene, "ad_video_skip_text", &skip.object(), skip.rect, russian() ? "Пропустить" : "Skip", 28, 3);
     skip.object().set_active(false);
 
@@ -139,6 +151,7 @@ void AdScreen::tick(float dt) {
         if (kind_ == Kind::interstitial) {
             t->text = elapsed_ >= button_after ? "" : std::to_string(whole_seconds_left(button_after, elapsed_));
         } else {
+            if (Image* bar = progress_.get()) bar->fill = std::min(1.0f, elapsed_ / settings_.video_length);
             const int left = whole_seconds_left(settings_.video_length, elapsed_);
             t->text = (russian() ? "Реклама закончится через " : "The ad ends in ") + std::to_string(left) +
                       (russian() ? " с" : " s");
@@ -146,14 +159,13 @@ void AdScreen::tick(float dt) {
     }
 }
 
-void AdScreen::close_pressed() { close(); }
-
 void AdScreen::close() {
     if (!busy()) return;
     if (SceneObject* root = root_.get()) root->scene().destroy(*root);
     root_.reset();
     close_button_.reset();
     timer_text_.reset();
+    progress_.reset();
     kind_ = Kind::none;
     scenes().set_paused(false);
     auto on_close = std::move(on_close_);

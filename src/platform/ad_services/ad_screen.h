@@ -12,6 +12,7 @@
 
 namespace engine {
 class SceneObject;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -32,8 +33,8 @@ public:
 
     // Builds the overlay in the running scene and pauses the game. False,
     // with the reason, when an ad is already up or there is no scene.
-    bool show_interstitial(const Promotion& promotion, std::function<void()> on_click,
-                           std::function<void()> on_close, std::string& why);
+    bool show_interstitial(const Promotion& promotion, std::function<void()> on_click, std::function<void()> on_close,
+                           std::string& why);
     bool show_video(const std::string& placement, std::function<void()> on_close, std::string& why);
 
     // The timers: the close button, the video's countdown and its end.
@@ -45,7 +46,6 @@ public:
 private:
     bool can_show(std::string& why) const;
     void open(Kind kind, std::function<void()> on_close);
-    void close_pressed();
 
     const StandInSettings& settings_;
     Kind kind_ = Kind::none;
@@ -53,6 +53,7 @@ private:
     Ref<SceneObject> root_;
     Ref<SceneObject> close_button_;
     Ref<Text> timer_text_;
+    Ref<Image> progress_;  // the video's
     std::function<void()> on_close_;
 };
 

@@ -33,7 +33,8 @@ class LocalInterstitial : public Interstitial, public std::enable_shared_from_th
 public:
     enum class State { created, loading, loaded, failed, showing, used };
 
-    LocalInterstitial(LocalInterstitialSdk& sdk, std::string ad_unit_id) : sdk_(sdk), ad_unit_id_(std::move(ad_unit_id)) {}
+    LocalInterstitial(LocalInterstitialSdk& sdk, std::string ad_unit_id)
+        : sdk_(sdk), ad_unit_id_(std::move(ad_unit_id)) {}
 
     void load(const AdRequest&) override {
         if (destroyed_ || state_ == State::showing) return;
@@ -74,8 +75,10 @@ public:
         state_ = State::showing;
         raise(0, {Raised::shown, "", std::nullopt});
         Raising impression{Raised::impression, "", std::nullopt};
-        if (sdk_.impression_without_data_) sdk_.impression_without_data_ = false;
-        else impression.impression = impression_text(promotion);
+        if (sdk_.impression_without_data_)
+            sdk_.impression_without_data_ = false;
+        else
+            impression.impression = impression_text(promotion);
         raise(0, std::move(impression));
     }
 
@@ -142,12 +145,24 @@ private:
                 state_ = State::failed;
                 on_failed_to_load.raise(*this, failed);
                 break;
-            case Raised::returned: on_returned_to_application.raise(*this, none); break;
-            case Raised::left: on_left_application.raise(*this, none); break;
-            case Raised::clicked: on_clicked.raise(*this, none); break;
-            case Raised::shown: on_shown.raise(*this, none); break;
-            case Raised::failed_to_show: on_failed_to_show.raise(*this, failed); break;
-            case Raised::dismissed: on_dismissed.raise(*this, none); break;
+            case Raised::returned:
+                on_returned_to_application.raise(*this, none);
+                break;
+            case Raised::left:
+                on_left_application.raise(*this, none);
+                break;
+            case Raised::clicked:
+                on_clicked.raise(*this, none);
+                break;
+            case Raised::shown:
+                on_shown.raise(*this, none);
+                break;
+            case Raised::failed_to_show:
+                on_failed_to_show.raise(*this, failed);
+                break;
+            case Raised::dismissed:
+                on_dismissed.raise(*this, none);
+                break;
             case Raised::impression: {
                 const ImpressionData data{e.impression.value_or("")};
                 on_impression.raise(*this, e.impression ? &data : nullptr);

@@ -147,12 +147,9 @@ void AnimationController::enter(const AnimationState* s) {
     state_time_ = 0.0f;
 }
 
+// Into `next`, fading by its blend in; into locomotion by this one's blend out.
 void AnimationController::leave_current() {
-    if (!state_) return;
-    const float blend = state_->blend_out;
-    const AnimationState* next = graph->state(state_->next);
-    enter(next);
-    if (!next) fade_length_ = blend;
+    if (state_) enter(graph->state(state_->next));
 }
 
 Vec3 AnimationController::locomotion_weights() const {

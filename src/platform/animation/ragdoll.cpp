@@ -38,6 +38,9 @@ void Ragdoll::fixed_update() {
 }
 
 void Ragdoll::on_collision_enter(const Collision& collision) {
+    // The hardest recent hit counts, not the ground touched after it.
+    const bool stale = time().now() - hit_time_ > hit_memory;
+    if (!stale && glm::length(collision.velocity) <= glm::length(hit_velocity_)) return;
     hit_velocity_ = collision.velocity;
     hit_time_ = time().now();
 }
@@ -68,7 +71,8 @@ void Ragdoll::bring_in() {
         joint.swing_z = j.swing_z;
     }
     const bool recent = time().now() - hit_time_ <= hit_memory;
-    const Vec3 start = recent ? hit_velocity_ * hit_share : Vec3(0);
+    const Vec3 start =
+        recent ? hit_velocity_ * hit_share + Vec3(0, glm::length(hit_velocity_) * hit_lift, 0) : Vec3(0);
     for (const Ref<Rigidbody>& b : bodies_) {
         if (!b) continue;
         b->enabled = true;

@@ -37,9 +37,12 @@ struct RagdollJoint {
 class Ragdoll : public Component {
 public:
     Ref<SceneObject> root_bone;
-    // Share of the last hit's velocity the bones start with.
-    float hit_share = 0.8f;
-    // A hit older than this (seconds) is forgotten.
+    // Share of the last hit's velocity the bones start with, and of its
+    // speed they are thrown upwards with.
+    float hit_share = 1.0f;
+    float hit_lift = 0.2f;
+    // A hit older than this (seconds) is forgotten; of the recent ones the
+    // fastest counts.
     float hit_memory = 0.5f;
     std::vector<RagdollJoint> joints;
 

@@ -11,9 +11,12 @@ namespace {
 
 const char* screen_name(AdScreen::Kind kind) {
     switch (kind) {
-        case AdScreen::Kind::interstitial: return "interstitial";
-        case AdScreen::Kind::video: return "video";
-        case AdScreen::Kind::none: break;
+        case AdScreen::Kind::interstitial:
+            return "interstitial";
+        case AdScreen::Kind::video:
+            return "video";
+        case AdScreen::Kind::none:
+            break;
     }
     return "none";
 }

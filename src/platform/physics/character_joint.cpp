@@ -22,6 +22,12 @@ void joint_angular_limits(const HingeJoint& joint, Vec3& lower, Vec3& upper) {
     if (const auto* limb = dynamic_cast<const CharacterJoint*>(&joint)) {
         range(limb->swing_y, lower.y, upper.y, widest_middle);
         range(limb->swing_z, lower.z, upper.z, 180.0f);
+        // Held to the world, Bullet sees the body from the other side.
+        if (!limb->connected_body) {
+            const Vec3 lo = lower;
+            lower = -upper;
+            upper = -lo;
+        }
     }
 }
 

@@ -2,9 +2,9 @@
 // A joint of a limb: like a hinge it bends about `axis` within `limits`, and
 // it also turns about the two axes across it within `swing_y` and `swing_z`
 // (about the object's local y and z when the axis is local x). Angles in
-// degrees, of this object's body relative to the connected one (a knee
-// limited to 0..140 about x bends only backward); swing_y stays within
-// -85..85. Ragdolls hold their bones together with these. The swing limits
+// degrees, of this object's body relative to the connected one, or to the
+// world (a knee limited to 0..140 about x bends only backward); swing_y stays
+// within -85..85. Ragdolls hold their bones together with these. The swing limits
 // are read when the joint is built.
 
 #include "platform/physics/hinge_joint.h"

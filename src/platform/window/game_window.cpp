@@ -148,7 +148,8 @@ struct GameWindow::Impl {
         const InterfaceLanguage* language = scene ? scene->find_component<InterfaceLanguage>() : nullptr;
         const bool russian = language && language->russian;
         if (help) ui::draw_help_overlay(fonts, ctx.width, ctx.height, russian);
-        else ui::draw_help_hint(fonts, ctx.width, ctx.height, ctx.time, russian);
+        // Not over an ad.
+        else if (!scenes().paused()) ui::draw_help_hint(fonts, ctx.width, ctx.height, ctx.time, russian);
         ImGui::Render();
         target.bind();
         glViewport(0, 0, width, height);

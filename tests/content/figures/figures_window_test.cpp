@@ -60,8 +60,8 @@ void build_gallery(Scene& s) {
     sun.transform.set_local_euler_angles({50, 30, 0});
     sun.add<Light>();
     SceneObject& cam = s.create("Main Camera");
-    cam.transform.set_position({0, 1.7f, -7.5f});
-    cam.transform.set_rotation(glm::quatLookAtLH(glm::normalize(Vec3(0, -0.6f, 7.5f)), Vec3(0, 1, 0)));
+    cam.transform.set_position({0, 1.6f, -6.4f});
+    cam.transform.set_rotation(glm::quatLookAtLH(glm::normalize(Vec3(0, -0.75f, 6.4f)), Vec3(0, 1, 0)));
     cam.add<Camera>().field_of_view = 50;
 
     const auto& looks = figures::pedestrian_looks();
@@ -76,6 +76,55 @@ void build_gallery(Scene& s) {
     limp.name = "ragdoll";
     limp.transform.set_position({0.5f, 0, 2.8f});
     limp.transform.set_euler_angles({0, 140, 0});
+}
+
+// What a pedestrian's death does to its figure when a car hits it hard.
+struct DiesWhenHit : Component {
+    bool dead = false;
+    void on_collision_enter(const Collision& c) override {
+        if (dead || !c.object || c.object->tag != "Vehicle" || glm::length(c.velocity) <= 10.0f) return;
+        dead = true;
+        object().get<Rigidbody>()->is_kinematic = true;
+        object().get<Collider>()->is_trigger = true;
+        object().get<AnimationController>()->enabled = false;
+        SceneObject* hips = object().find_child(figures::bone::hips);
+        std::vector<Rigidbody*> bodies;
+        hips->get_all_in_children(bodies);
+        for (Rigidbody* b : bodies) b->is_kinematic = false;
+        std::vector<Collider*> colliders;
+        hips->get_all_in_children(colliders);
+        for (Collider* col : colliders) col->enabled = true;
+    }
+};
+
+void build_crossing(Scene& s) {
+    SceneObject& ground = s.create("ground");
+    ground.transform.set_position({0, -0.5f, 0});
+    ground.add<BoxCollider>().size = {200, 1, 200};
+    content::add_shape(ground, Shape::box, {0, 0, 0}, {200, 1, 200}, content::material("gallery_road", {0.35f, 0.36f, 0.38f, 1}));
+    SceneObject& sun = s.create("sun");
+    sun.transform.set_local_euler_angles({55, 20, 0});
+    sun.add<Light>();
+    SceneObject& cam = s.create("Main Camera");
+    const Vec3 eye{7.0f, 3.0f, -11.0f};
+    cam.transform.set_position(eye);
+    cam.transform.set_rotation(glm::quatLookAtLH(glm::normalize(Vec3(7.0f, 0.3f, 0) - eye), Vec3(0, 1, 0)));
+    cam.add<Camera>().field_of_view = 55;
+    SceneObject& walker = figures::build_pedestrian_body(s, figures::pedestrian_looks()[1]);
+    walker.name = "walker";
+    walker.transform.set_euler_angles({0, 90, 0});
+    walker.add<DiesWhenHit>();
+    SceneObject& car = s.create("car");
+    car.tag = "Vehicle";
+    car.transform.set_position({-4, 0.75f, 0});
+    car.transform.set_euler_angles({0, 90, 0});
+    car.add<BoxCollider>().size = {1.9f, 1.2f, 4.2f};
+    auto& body = car.add<Rigidbody>();
+    body.mass = 1200;
+    body.drag = 0.6f;  // braking
+    body.set_velocity({14, 0, 0});
+    content::add_shape(car, Shape::box, {0, 0, 0}, {1.9f, 1.2f, 4.2f}, content::material("gallery_car", {0.9f, 0.9f, 0.92f, 1}));
+    content::add_shape(car, Shape::box, {0, 0.85f, -0.3f}, {1.7f, 0.6f, 2.2f}, content::material("gallery_glass", {0.1f, 0.12f, 0.16f, 1}));
 }
 
 class FiguresWindow : public ::testing::Test {
@@ -112,6 +161,28 @@ TEST_F(FiguresWindow, EveryLookInAPoseAndARagdoll) {
     for (int i = 0; i < frames; ++i) window.frame(1.0f / 60.0f);
     const std::string path = picture_path("figures.png");
     ASSERT_TRUE(window.save_screenshot(path));
+}
+
+TEST_F(FiguresWindow, ACarThrowsARagdollThatStaysInOnePiece) {
+    scenes().register_scene(gallery_scene, build_crossing);
+    scenes().load_now(gallery_scene);
+    GameWindow window;
+    ASSERT_TRUE(window.open({}));
+    for (int i = 0; i < 45; ++i) window.frame(1.0f / 60.0f);
+    ASSERT_TRUE(window.save_screenshot(picture_path("ragdoll_hit.png")));
+    const char* at = std::getenv("VORLANTA_FIGURE_TIME");
+    const int frames = static_cast<int>((at ? std::atof(at) : 2.5f) * 60) - 45;
+    for (int i = 0; i < frames; ++i) window.frame(1.0f / 60.0f);
+    Scene& s = *scenes().current();
+    EXPECT_TRUE(s.find("walker")->get<DiesWhenHit>()->dead);
+    // A close look where it came to rest.
+    const Vec3 hips = s.find("walker")->find_child(figures::bone::hips)->transform.position();
+    Transform& cam = s.find("Main Camera")->transform;
+    const Vec3 eye = hips + Vec3(-1.2f, 1.6f, -2.6f);
+    cam.set_position(eye);
+    cam.set_rotation(glm::quatLookAtLH(glm::normalize(hips - eye), Vec3(0, 1, 0)));
+    window.frame(1.0f / 60.0f);
+    ASSERT_TRUE(window.save_screenshot(picture_path("ragdoll.png")));
 }
 
 }  // namespace

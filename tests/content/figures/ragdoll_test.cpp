@@ -104,6 +104,10 @@ TEST_F(RagdollTest, WhileAnimatedTheBonesAreKinematicAndOutOfThePhysics) {
 }
 
 TEST_F(RagdollTest, MadeDynamicTheFigureCrumplesToTheGroundInOnePiece) {
+    Collision old_hit;
+    old_hit.velocity = {12, 0, 0};
+    body->get<Ragdoll>()->on_collision_enter(old_hit);
+    steps(30);  // long forgotten
     disable_ragdoll();
     steps(1);
     EXPECT_TRUE(body->get<Ragdoll>()->limp());
@@ -118,6 +122,7 @@ TEST_F(RagdollTest, MadeDynamicTheFigureCrumplesToTheGroundInOnePiece) {
     }
     EXPECT_LT(widest, 0.06f);
     EXPECT_LT(hips->transform.position().y, 0.45f);
+    EXPECT_LT(glm::length(Vec2(hips->transform.position().x, hips->transform.position().z)), 1.0f);
     EXPECT_LT(body->find_child(bone::head)->transform.position().y, 0.5f);
     for (const Link& l : links) EXPECT_GT(body->find_child(l.child)->transform.position().y, -0.05f) << l.child;
 }
@@ -126,6 +131,7 @@ TEST_F(RagdollTest, AHardHitThrowsItAlongAndItStaysJoinedWithHumanKneesAndElbows
     Collision hit;
     hit.velocity = {12, 0, 0};
     body->get<Ragdoll>()->on_collision_enter(hit);
+    body->get<Ragdoll>()->on_collision_enter(Collision{});  // the ground, just after
     disable_ragdoll();
     const float start_x = hips->transform.position().x;
     float widest = 0.0f;

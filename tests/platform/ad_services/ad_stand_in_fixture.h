@@ -21,8 +21,8 @@ protected:
         engine::ads::StandInSettings s;
         s.mode = engine::ads::FillMode::fill;
         s.load_delay = 1.0f;
-        s.promotions = {{"garage", "Garage", "Гараж", "Upgrade", "Прокачай", "gear",
-                         "https://vorlanta.example.org/garage", {}}};
+        s.promotions = {
+            {"garage", "Garage", "Гараж", "Upgrade", "Прокачай", "gear", "https://vorlanta.example.org/garage", {}}};
         ads().configure(s);
     }
     void TearDown() override { engine::scenes().unload(); }

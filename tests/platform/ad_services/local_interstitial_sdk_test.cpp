@@ -75,9 +75,9 @@ TEST_F(AdsThreadSdk, ALoadEndsAfterItsDelayByTheFillModeOnTheGameThread) {
         float before, after;  // seconds of frames without / with the result
         const char* result;
     };
-    for (const Case& c : {Case{FillMode::fill, 0.95f, 0.1f, "loaded"},
-                          Case{FillMode::nofill, 0.95f, 0.1f, "failed_to_load:No fill"},
-                          Case{FillMode::instant, 0.0f, 1.0f / 60.0f, "loaded"}}) {
+    for (const Case& c :
+         {Case{FillMode::fill, 0.95f, 0.1f, "loaded"}, Case{FillMode::nofill, 0.95f, 0.1f, "failed_to_load:No fill"},
+          Case{FillMode::instant, 0.0f, 1.0f / 60.0f, "loaded"}}) {
         SCOPED_TRACE(fill_mode_name(c.mode));
         ads().settings().mode = c.mode;
         rec = {};
@@ -201,8 +201,9 @@ TEST_F(AdsThreadSdk, ASceneChangeWhileAnAdShowsResumesTheNewScene) {
     EXPECT_FALSE(engine::scenes().paused());
     EXPECT_EQ(ads().screen().kind(), AdScreen::Kind::none);
     frames(1);
-    EXPECT_EQ(rec.take(), (Events{"shown", "impression:{\"ad_unit_id\":\"R-M-0000001-1\",\"network\":\"local\","
-                                                       "\"promotion\":\"garage\",\"revenue\":0}",
+    EXPECT_EQ(rec.take(), (Events{"shown",
+                                  "impression:{\"ad_unit_id\":\"R-M-0000001-1\",\"network\":\"local\","
+                                  "\"promotion\":\"garage\",\"revenue\":0}",
                                   "dismissed"}));
 }
 

@@ -46,7 +46,7 @@ TEST_F(AdsThreadVideo, AVideoWhileAnotherAdIsUpIsNotShown) {
     engine::engine_context().debug_log.take_new();
     ads().video().show("main_interstitial_android");
     EXPECT_EQ(ads().local_video().shown(), 1);
-    EXPECT_EQ(engine::engine_context().debug_log.take_new(),
-              (std::vector<std::string>{
-                  "Video ads: main_interstitial_android is not shown: An ad is already on screen"}));
+    EXPECT_EQ(
+        engine::engine_context().debug_log.take_new(),
+        (std::vector<std::string>{"Video ads: main_interstitial_android is not shown: An ad is already on screen"}));
 }

@@ -44,8 +44,9 @@ const std::vector<KeyBinding>& key_bindings() {
         {SDL_SCANCODE_SPACE, SDL_CONTROLLER_BUTTON_A, KeyAction::hold, {"button_VehicleHandBrake"}, {}, "Space"},
         {SDL_SCANCODE_SPACE, SDL_CONTROLLER_BUTTON_A, KeyAction::click, {"button_Jumping", "button_skip_logo"},
          {}, "Space"},
-        // The splash: any of these skips the logo.
-        {SDL_SCANCODE_RETURN, no_pad, KeyAction::click, {"button_skip_logo"}, {}, "Enter"},
+        // Enter skips the logo and, on the name screen, starts the game.
+        {SDL_SCANCODE_RETURN, SDL_CONTROLLER_BUTTON_START, KeyAction::click, {"button_skip_logo", "ButtonStartGame"},
+         {}, "Enter"},
     };
     return bindings;
 }
