@@ -24,5 +24,7 @@ void build_economy(engine::Scene& scene);
 void build_walkways(engine::Scene& scene);
 // The "TrafficManager" and the pedestrians it keeps in the streets.
 void build_people(engine::Scene& scene);
+// Talking pairs, the fountain, the main camera's draw distances.
+void build_street_life(engine::Scene& scene);
 
 }  // namespace content::city

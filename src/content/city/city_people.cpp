@@ -5,7 +5,7 @@
 #include "content/city/builders.h"
 #include "content/settings/pedestrian_settings.h"
 #include "content/settings/traffic_settings.h"
-#include "content/townsfolk/pedestrians.h"
+#include "content/townsfolk/despawners.h"
 #include "content/vehicles/traffic_cars.h"
 #include "platform/core/scene.h"
 #include "platform/vehicle_kit/traffic_manager.h"
@@ -30,7 +30,7 @@ void build_people(Scene& scene) {
     manager.traffic_parent = scene.create("traffic");
     manager.spawn_min_distance = ps::spawn_min_distance;
     manager.spawn_max_distance = ps::spawn_max_distance;
-    manager.pedestrian_templates = townsfolk::pedestrian_templates();
+    manager.pedestrian_templates = townsfolk::despawning_pedestrians(true);
     manager.pedestrians_parent = people;
     // The car while driving, the character on foot.
     SceneObject* controller = scene.find("Game_controller");

@@ -18,6 +18,7 @@ void build_city(engine::Scene& scene) {
     content::frontend::build_city_frontend(scene);
     content::city::build_walkways(scene);
     content::city::build_people(scene);
+    content::city::build_street_life(scene);
 }
 
 void register_scenes(engine::SceneManager& scenes) {

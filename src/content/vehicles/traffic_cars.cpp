@@ -5,7 +5,9 @@
 #include "content/city/city_layout.h"
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
+#include "content/settings/street_life_settings.h"
 #include "content/settings/traffic_settings.h"
+#include "content/townsfolk/despawners.h"
 #include "platform/console/named_templates.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
@@ -105,6 +107,8 @@ SceneObject& build_traffic_car(Scene& scene, const CarKind& k) {
     driver.turn_speed = ts::turn_speed;
     auto& colour = car.add<AIcar_randomcolor>();
     colour.car_colors = k.colours;
+    townsfolk::set_layer(car, settings::street_life::traffic_layer);
+    townsfolk::add_despawner(car, ts::clear_distance, false, true);
     return car;
 }
 
