@@ -214,6 +214,19 @@ Samples sea() {
     return s;
 }
 
+// A lamp post knocked over: a hollow metal clang with a scrape of grit.
+Samples lamp_clang() {
+    const float length = 0.9f;
+    Samples s = tone(length, at(420.0f), [](float t) { return attack_decay(t, 0.001f, 0.25f); },
+                     {1.0f, 0.0f, 0.55f, 0.0f, 0.35f, 0.2f});
+    Samples grit = noise(0.35f, 111);
+    band_pass(grit, at(900.0f), at(4000.0f));
+    shape(grit, [](float t) { return attack_decay(t, 0.002f, 0.1f); });
+    mix(s, grit, 0.0f, 0.5f);
+    normalize(s, 0.7f);
+    return s;
+}
+
 Samples beep() { return tone(0.15f, at(880.0f), [](float t) { return fade_in_out(t, 0.15f, 0.005f, 0.05f) * 0.4f; }); }
 
 struct Recipe {
@@ -229,7 +242,7 @@ const std::map<std::string, Recipe>& recipes() {
         {"door_close", {door_close, 6615}}, {"motor", {motor, 19845}},       {"click", {click, 882}},
         {"error", {error, 7276}},          {"purchase", {purchase, 15435}}, {"paint", {paint, 19845}},
         {"install", {install, 15876}},     {"nitro", {nitro, 35280}},       {"engine", {engine_hum, 20948}},
-        {"sea", {sea, 176400}},
+        {"sea", {sea, 176400}},            {"lamp_clang", {lamp_clang, 19845}},
     };
     return table;
 }

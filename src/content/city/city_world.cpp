@@ -3,6 +3,7 @@
 
 #include "content/audio/sounds.h"
 #include "content/city/builders.h"
+#include "content/city/city_edges.h"
 #include "content/city/city_layout.h"
 #include "content/figures/figure_bodies.h"
 #include "content/look/materials.h"
@@ -14,6 +15,7 @@
 #include "platform/media/rendering.h"
 #include "platform/media/widgets.h"
 #include "platform/vehicle_kit/cameras.h"
+#include "townsfolk/Physics_forObjects_and_destroy.h"
 #include "world/Game_controller.h"
 
 using namespace engine;
@@ -36,31 +38,19 @@ Color district_colour(District d, int variant) {
     return palettes[static_cast<int>(d)][variant % 3];
 }
 
-void build_ground(Scene& scene, SceneObject& root) {
-    const float min_x = area_min_x - 20, max_x = area_max_x + 20;
-    const float min_z = area_min_z - 10, max_z = area_max_z + 20;
-    const Vec3 size{max_x - min_x, 4.0f, max_z - min_z};
-    make_block(scene, "ground", (min_x + max_x) / 2, (min_z + max_z) / 2, ground_height - 4.0f, size,
-               material("asphalt", {0.22f, 0.23f, 0.25f}), true, &root);
-
-    // Low walls on the three land sides.
-    const auto wall = material("wall", {0.55f, 0.52f, 0.48f});
-    make_block(scene, "border_north", (min_x + max_x) / 2, max_z, ground_height, {size.x, 1.2f, 1.0f}, wall, true, &root);
-    make_block(scene, "border_west", min_x, (min_z + max_z) / 2, ground_height, {1.0f, 1.2f, size.z}, wall, true, &root);
-    make_block(scene, "border_east", max_x, (min_z + max_z) / 2, ground_height, {1.0f, 1.2f, size.z}, wall, true, &root);
-}
-
 void build_streets(Scene& scene, SceneObject& root) {
     const auto line = material("road_line", {0.95f, 0.85f, 0.30f});
-    const float length_z = area_max_z - area_min_z + 20, length_x = area_max_x - area_min_x + 30;
+    // From fence to fence, and from the beach to the north fence.
+    const float length_z = edges::north_z - edges::beach_top_z, length_x = edges::east_x - edges::west_x;
+    const float mid_z = (edges::north_z + edges::beach_top_z) / 2, mid_x = (edges::west_x + edges::east_x) / 2;
     int n = 0;
     // Dashed centre lines: one thin box per dash would be thousands; a
     // continuous line reads just as well from a car.
     for (float x : streets_x)
-        make_block(scene, "road_line_" + std::to_string(++n), x, (area_min_z + area_max_z) / 2, ground_height,
+        make_block(scene, "road_line_" + std::to_string(++n), x, mid_z, ground_height,
                    {0.25f, 0.02f, length_z}, line, false, &root);
     for (float z : streets_z)
-        make_block(scene, "road_line_" + std::to_string(++n), (area_min_x + area_max_x) / 2, z, ground_height,
+        make_block(scene, "road_line_" + std::to_string(++n), mid_x, z, ground_height,
                    {length_x, 0.021f, 0.25f}, line, false, &root);
 }
 
@@ -127,7 +117,8 @@ void build_trees(Scene& scene, SceneObject& root) {
     }
 }
 
-// Lamp posts along the sidewalks, a step in from the kerb.
+// Lamp posts along the sidewalks, a step in from the kerb. A car knocks one
+// over; people walk round them.
 void build_street_lamps(Scene& scene, SceneObject& root) {
     const auto pole = material("lamp_pole", {0.25f, 0.27f, 0.30f});
     const auto lamp = material("lamp_light", {1.0f, 0.93f, 0.70f}, true);
@@ -137,6 +128,11 @@ void build_street_lamps(Scene& scene, SceneObject& root) {
         SceneObject& post = make_block(scene, "street_lamp_" + std::to_string(++n), x, z, ground_height + 0.15f,
                                        {0.22f, 5.5f, 0.22f}, pole, true, &root);
         content::add_shape(post, Shape::box, {0, 2.85f, 0}, {0.7f, 0.25f, 0.7f}, lamp).cast_shadows = false;
+        auto& breakable = post.add<Physics_forObjects_and_destroy>();
+        breakable.vehicle_s = true;
+        breakable.mass_object = 60.0f;
+        breakable.destroytime = 12.0f;
+        breakable.DestroySound = content::sound("lamp_clang");
     };
     for (const Block& b : blocks()) {
         const float x0 = b.min_x - sidewalk_width + in_from_kerb, x1 = b.max_x + sidewalk_width - in_from_kerb;
@@ -252,7 +248,7 @@ void build_teleport_points(Scene& scene, Game_controller& gc) {
     const float lane = 3.5f, spacing = 25.0f;
     int n = 0;
     auto add = [&](float x, float z, float yaw) {
-        if (x < area_min_x + 5 || x > area_max_x - 5 || z < area_min_z + 5 || z > area_max_z - 5) return;
+        if (!well_inside(x, z, 8.0f) || z < edges::beach_top_z + 4) return;
         SceneObject& p = scene.create("teleport_point_" + std::to_string(++n), &root);
         p.transform.set_position({x, ground_height + 0.7f, z});
         p.transform.set_local_euler_angles({0, yaw, 0});
@@ -289,7 +285,7 @@ void build_find_car_button(Scene& scene, Game_controller& gc) {
 
 void build_world(Scene& scene) {
     SceneObject& statics = scene.create("city");
-    build_ground(scene, statics);
+    build_edges(scene, statics);
     build_streets(scene, statics);
     build_blocks(scene, statics);
     build_buildings(scene, statics);

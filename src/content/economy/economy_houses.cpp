@@ -29,8 +29,7 @@ using engine::Vec3;
 namespace {
 
 constexpr float kerb_top = content::city::ground_height + 0.15f;
-// The mini-map camera looks down from above the town; its marks float here.
-constexpr float minimap_mark_height = 148.0f;
+using content::minimap_mark_height;
 
 SceneObject& root_at(Scene& scene, const std::string& name, const Vec3& ground, float yaw, SceneObject* parent = nullptr) {
     SceneObject& o = scene.create(name, parent);

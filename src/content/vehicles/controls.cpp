@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "content/look/materials.h"
+#include "content/look/shapes.h"
 #include "content/ui/localized_text.h"
 #include "content/ui/widget_kit.h"
 #include "content/vehicles/vehicles_content.h"
@@ -16,6 +18,7 @@
 #include "world/CommonOnScreenControl.h"
 #include "world/Driving_HUD.h"
 #include "world/GameControl.h"
+#include "world/Get_in_hint.h"
 #include "world/Game_controller.h"
 
 using namespace engine;
@@ -133,6 +136,33 @@ void build_on_foot_panel(Scene& scene, SceneObject& panel, GameControl& c) {
     parts.object().set_active(false);
 }
 
+// The line near the car, top centre (free on foot), and the glowing mark on
+// the ground over the driver's door zone.
+void build_get_in_hint(Scene& scene, SceneObject& panel) {
+    SceneObject& o = scene.create("get_in_hint");
+    auto& hint = o.add<Get_in_hint>();
+    hint.garage_controller = scene.find("Garage_controller");
+    hint.player = scene.find_with_tag("Player");
+    SceneObject& words = scene.create("get_in_hint_text", &panel);
+    auto& backdrop = words.add<Image>();
+    backdrop.rect = {{0.5f, 0}, {0, 40}, {640, 46}};
+    backdrop.color = {0.05f, 0.07f, 0.1f, 0.6f};
+    backdrop.order = 4;
+    label(scene, "get_in_hint_label", words, backdrop.rect, "", 22.0f);
+    hint.hint_text = scene.find("get_in_hint_label");
+    words.set_active(false);
+    hint.hint_backdrop = words;
+    if (SceneObject* car = scene.find("Police_car")) {
+        hint.car = *car;
+        const auto glow = content::material("door_mark", {0.35f, 0.95f, 0.55f}, true);
+        SceneObject& mark = content::make_shape(scene, "door_mark", Shape::cylinder, {-1.75f, -0.6f, 1.05f},
+                                                {1.3f, 0.03f, 1.3f}, glow, false, car);
+        mark.get<MeshRenderer>()->cast_shadows = false;
+        mark.set_active(false);
+        hint.door_mark = mark;
+    }
+}
+
 }  // namespace
 
 void build_controls(Scene& scene, GameControl& control) {
@@ -153,6 +183,7 @@ void build_controls(Scene& scene, GameControl& control) {
 
     build_driving_panel(scene, driving, control, hud);
     build_on_foot_panel(scene, on_foot, control);
+    build_get_in_hint(scene, on_foot);
 }
 
 }  // namespace content::vehicles

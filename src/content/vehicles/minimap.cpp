@@ -18,7 +18,7 @@ namespace content::vehicles {
 
 namespace {
 // The map lies just under the car icon (world controller: y 150 - 62.3).
-constexpr float map_height = 87.0f;
+constexpr float map_height = content::minimap_map_height;
 
 SceneObject& map_shape(Scene& scene, SceneObject& root, const std::string& name, Shape shape, const Vec3& at,
                        const Vec3& size, const MaterialRef& m) {

@@ -115,7 +115,9 @@ void build_zones(Scene& scene, SceneObject& car, GameControl& control) {
     control.open_FR_door_trigger = zone(scene, car, "open_FR_door_trigger", "OpenCar_FRDoorTrigger", {1.55f, 0.4f, 0.7f}, side);
     control.open_BR_door_trigger = zone(scene, car, "open_BR_door_trigger", "OpenCar_BRDoorTrigger", {1.55f, 0.4f, -0.45f}, side);
     control.open_BL_door_trigger = zone(scene, car, "open_BL_door_trigger", "OpenCar_BLDoorTrigger", {-1.55f, 0.4f, -0.45f}, side);
-    zone(scene, car, "Police_car_handle", "HandleTrigger", {-1.55f, 0.4f, 0.7f}, side);
+    // The driver's door zone: from the car's side to a long step out, and
+    // from the door's front edge back to the pillar, clear of the back door.
+    zone(scene, car, "Police_car_handle", "HandleTrigger", {-1.75f, 0.4f, 1.05f}, {1.6f, 1.9f, 1.9f});
 
     // Where the player would step out: anything there withholds getting out.
     // Shown only while driving (the driving interface's door_no_ext_collision).

@@ -23,5 +23,7 @@ void build_sea(engine::Scene& scene);
 
 // The mini-map layer (see content/look/shapes.h).
 void build_minimap(engine::Scene& scene);
+// The full-screen map and its button; after the garage and the houses exist.
+void build_full_map(engine::Scene& scene);
 
 }  // namespace content::vehicles

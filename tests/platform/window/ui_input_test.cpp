@@ -4,7 +4,9 @@
 
 #include "engine_fixture.h"
 #include "platform/media/widgets.h"
+#include "platform/media/input.h"
 #include "platform/window/input/key_map.h"
+#include "platform/window/input/player_input.h"
 #include "platform/window/ui/pointer_router.h"
 #include "platform/window/ui/ui_layout.h"
 #include "platform/window/view/scene_snapshot.h"
@@ -163,6 +165,40 @@ TEST_F(UiInputTest, SliderFollowsTheFingerAndReportsTheRelease) {
     router.up(0, {900, 100});
     EXPECT_EQ(changed, (std::vector<float>{0.25f, 0.75f, 1.0f}));
     EXPECT_EQ(released, (std::vector<float>{1.0f}));
+}
+
+// A drag that starts on the slider belongs to it: the game hears that the
+// touch began on a widget, and the view does not turn with it.
+TEST_F(UiInputTest, ADragThatStartsOnAWidgetIsMarkedAsTheWidgets) {
+    widget<engine::Slider>("volume", {{0, 0}, {300, 100}, {200, 20}});
+    frame();
+    engine::PlayerInput player;
+    const auto mouse = [&](Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        player.handle(e, &scene(), router, 1280, 720);
+    };
+    for (const auto& [x, on_widget] : {std::pair{250, true}, std::pair{700, false}}) {
+        player.begin_frame();
+        mouse(SDL_MOUSEBUTTONDOWN, x, 100);
+        mouse(SDL_MOUSEMOTION, x + 60, 100);
+        player.end_frame(1.0f / 60, false);
+        ASSERT_EQ(engine::input().touches.size(), 1u);
+        EXPECT_EQ(engine::input().touches[0].on_widget, on_widget) << x;
+        EXPECT_EQ(engine::input().look.x != 0.0f, !on_widget) << x;
+        player.begin_frame();
+        mouse(SDL_MOUSEBUTTONUP, x + 60, 100);
+        player.end_frame(1.0f / 60, false);
+    }
+    engine::input() = {};
 }
 
 TEST_F(UiInputTest, TypingIntoAFieldKeepsItsLimitAndEndsOnTapElsewhere) {
