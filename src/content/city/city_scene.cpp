@@ -21,6 +21,7 @@ void build_city(engine::Scene& scene) {
     content::city::build_walkways(scene);
     content::city::build_people(scene);
     content::city::build_street_life(scene);
+    content::city::build_props(scene);
 }
 
 void register_scenes(engine::SceneManager& scenes) {

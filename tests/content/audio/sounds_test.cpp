@@ -17,7 +17,8 @@ float peak(const std::vector<float>& s, std::size_t from, std::size_t to) {
 
 TEST(Sounds, EveryClipIsAudibleCleanAndItsOwn) {
     const std::vector<std::string> expected{"click", "coin",  "door_close", "door_open", "engine",  "error", "horn",
-                                            "install", "lamp_clang", "motor", "nitro", "paint", "purchase", "sea"};
+                                            "install", "lamp_clang", "motor", "nitro", "paint", "plastic_knock", "purchase",
+                                            "sea", "wood_crack"};
     EXPECT_EQ(content::sound_names(), expected);
     std::set<std::size_t> lengths;
     for (const std::string& name : content::sound_names()) {
