@@ -5,6 +5,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/core/scene_system.h"
 #include "platform/media/rendering.h"
 
 namespace engine {
@@ -34,10 +35,35 @@ bool in_frustum(const Camera& camera, const Vec3& point, float radius, int layer
     return std::abs(x) <= half_w + slack_h && std::abs(y) <= half_h + slack_v;
 }
 
+// The scene's cameras, gathered once a frame: looking through every
+// component of the city for each question would cost more than the test.
+class SceneCameras : public SceneSystem {
+public:
+    explicit SceneCameras(Scene& scene) : scene_(scene) {}
+    const std::vector<Camera*>& cameras() {
+        if (frame_ != time().frame() || !valid_ || objects_ != scene_.objects().size()) {
+            frame_ = time().frame();
+            objects_ = scene_.objects().size();
+            valid_ = true;
+            cameras_ = scene_.find_components<Camera>();
+        }
+        return cameras_;
+    }
+    void on_component_destroyed(Component&) override { valid_ = false; }
+    void on_object_destroyed(SceneObject&) override { valid_ = false; }
+
+private:
+    Scene& scene_;
+    std::vector<Camera*> cameras_;
+    std::uint64_t frame_ = 0;
+    std::size_t objects_ = 0;  // a new object may carry a camera
+    bool valid_ = false;
+};
+
 }  // namespace
 
 bool seen_by_any_camera(const Scene& scene, const Vec3& point, float radius, int layer) {
-    for (const Camera* camera : scene.find_components<Camera>()) {
+    for (const Camera* camera : const_cast<Scene&>(scene).system<SceneCameras>().cameras()) {
         if (!camera->is_live()) continue;
         if ((camera->culling_mask & (1u << (layer & 31))) == 0) continue;
         if (in_frustum(*camera, point, radius, layer)) return true;
