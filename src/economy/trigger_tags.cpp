@@ -2,6 +2,7 @@
 
 #include "platform/core/scene_object.h"
 #include "platform/physics/collider.h"
+#include "platform/vehicle_kit/lane_driver.h"
 
 namespace economy {
 
@@ -11,8 +12,17 @@ bool has_tag(const engine::Collider& collider, const std::string& tag) {
     return false;
 }
 
+// A traffic car (one driven along the lanes) picks nothing up.
+bool is_traffic(const engine::Collider& collider) {
+    for (const engine::Transform* t = &collider.object().transform; t; t = t->parent())
+        if (t->object().get<engine::LaneDriver>()) return true;
+    return false;
+}
+
 bool is_player_or_vehicle(const engine::Collider& collider) {
-    return !collider.is_trigger && (has_tag(collider, player_tag) || has_tag(collider, vehicle_tag));
+    if (collider.is_trigger) return false;
+    if (has_tag(collider, player_tag)) return true;
+    return has_tag(collider, vehicle_tag) && !is_traffic(collider);
 }
 
 }  // namespace economy

@@ -15,8 +15,8 @@ inline constexpr const char* vehicle_tag = "Vehicle";
 
 // The collider's object or one of its parents carries the tag.
 bool has_tag(const engine::Collider& collider, const std::string& tag);
-// A solid part of the player on foot or of any car; their sensor volumes
-// (triggers) do not count.
+// A solid part of the player on foot or of a car other than traffic; their
+// sensor volumes (triggers) do not count.
 bool is_player_or_vehicle(const engine::Collider& collider);
 
 }  // namespace economy

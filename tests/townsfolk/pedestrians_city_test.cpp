@@ -35,6 +35,15 @@ bool on_roadway_off_crossings(float x, float z) {
     return false;
 }
 
+// The traffic manager's pedestrians ("pedestrian_1", ...), not the talking pairs.
+std::vector<SceneObject*> walkers(const Scene& s) {
+    std::vector<SceneObject*> out;
+    for (SceneObject* p : s.find_all_with_tag("Human"))
+        if (p->name.rfind("pedestrian_", 0) == 0 && p->name.find_first_not_of("0123456789", 11) == std::string::npos)
+            out.push_back(p);
+    return out;
+}
+
 }  // namespace
 
 TEST_F(CityTest, PedestriansFillTheStreetsAndStayOffTheRoadwayBetweenCrossings) {
@@ -43,13 +52,13 @@ TEST_F(CityTest, PedestriansFillTheStreetsAndStayOffTheRoadwayBetweenCrossings) 
     TrafficManager* manager = traffic_manager(s);
     ASSERT_TRUE(manager);
     EXPECT_EQ(manager->live_pedestrians(), 40);
-    EXPECT_EQ(s.find_all_with_tag("Human").size(), 40u);
+    EXPECT_EQ(walkers(s).size(), 40u);
     int samples = 0, on_road = 0, crossing = 0, walking = 0;
     std::vector<Vec3> start;
-    for (SceneObject* p : s.find_all_with_tag("Human")) start.push_back(p->transform.position());
+    for (SceneObject* p : walkers(s)) start.push_back(p->transform.position());
     for (int i = 0; i < 60; ++i) {
         seconds(0.5f);
-        for (SceneObject* p : s.find_all_with_tag("Human")) {
+        for (SceneObject* p : walkers(s)) {
             const Vec3 at = p->transform.position();
             ++samples;
             if (on_roadway_off_crossings(at.x, at.z)) {
@@ -60,7 +69,7 @@ TEST_F(CityTest, PedestriansFillTheStreetsAndStayOffTheRoadwayBetweenCrossings) 
                 ++crossing;
         }
     }
-    const auto people = s.find_all_with_tag("Human");
+    const auto people = walkers(s);
     for (std::size_t i = 0; i < people.size() && i < start.size(); ++i)
         if (glm::length(people[i]->transform.position() - start[i]) > 3.0f) ++walking;
     EXPECT_GT(walking, 25) << "most people walk somewhere in 30 s";
@@ -77,7 +86,7 @@ TEST_F(CityTest, RandomPlayWithPedestrians) {
         SceneObject* car = s.find("Police_car");
         ASSERT_TRUE(car);
         for (int round = 0; round < 12; ++round) {
-            auto people = s.find_all_with_tag("Human");
+            auto people = walkers(s);
             ASSERT_FALSE(people.empty());
             SceneObject& target = *people[static_cast<std::size_t>(engine::random().range_int(0, static_cast<int>(people.size()) - 1))];
             const int what = engine::random().range_int(0, 3);
@@ -97,7 +106,7 @@ TEST_F(CityTest, RandomPlayWithPedestrians) {
             EXPECT_GE(traffic_manager(s)->live_pedestrians(), 0);
         }
         seconds(11);  // the dead are gone
-        for (SceneObject* p : s.find_all_with_tag("Human")) {
+        for (SceneObject* p : walkers(s)) {
             const bool alive = p->get<AICharacterControl>() != nullptr;
             if (!alive) ADD_FAILURE() << p->name << " died more than 10 s ago and is still there";
         }

@@ -307,6 +307,29 @@ Samples park_ambience() {
     return s;
 }
 
+// A plastic bin, cone or chair knocked over: a hollow thump and a rattle.
+Samples plastic_knock() {
+    const float length = 0.4f;
+    Samples s = tone(length, at(180.0f), [](float t) { return attack_decay(t, 0.002f, 0.08f); }, {1.0f, 0.4f, 0.2f});
+    Samples rattle = noise(0.3f, 171);
+    band_pass(rattle, at(600.0f), at(2500.0f));
+    shape(rattle, [](float t) { return attack_decay(t, 0.003f, 0.06f); });
+    mix(s, rattle, 0.02f, 0.6f);
+    normalize(s, 0.6f);
+    return s;
+}
+
+// A crate, fence or bench broken: a dry crack of splintering wood.
+Samples wood_crack() {
+    const float length = 0.62f;
+    Samples s = noise(length, 181);
+    band_pass(s, at(300.0f), at(3000.0f));
+    shape(s, [](float t) { return attack_decay(t, 0.001f, 0.07f) + 0.3f * attack_decay(t - 0.12f, 0.001f, 0.05f) * (t > 0.12f); });
+    mix(s, tone(0.3f, at(140.0f), [](float t) { return attack_decay(t, 0.002f, 0.06f); }), 0.0f, 0.5f);
+    normalize(s, 0.65f);
+    return s;
+}
+
 Samples beep() { return tone(0.15f, at(880.0f), [](float t) { return fade_in_out(t, 0.15f, 0.005f, 0.05f) * 0.4f; }); }
 
 struct Recipe {
@@ -325,6 +348,7 @@ const std::map<std::string, Recipe>& recipes() {
         {"sea", {sea, 176400}},            {"lamp_clang", {lamp_clang, 19845}},
         {"tyre_squeal", {tyre_squeal, 24255}}, {"impact", {impact, 13230}}, {"footstep", {footstep, 2646}},
         {"city_ambience", {city_ambience, 110250}}, {"park_ambience", {park_ambience, 110250}},
+        {"plastic_knock", {plastic_knock, 8820}}, {"wood_crack", {wood_crack, 13671}},
     };
     return table;
 }

@@ -24,5 +24,9 @@ void build_economy(engine::Scene& scene);
 void build_walkways(engine::Scene& scene);
 // The "TrafficManager" and the pedestrians it keeps in the streets.
 void build_people(engine::Scene& scene);
+// Talking pairs, the fountain, the main camera's draw distances.
+void build_street_life(engine::Scene& scene);
+// Breakable and hinged props along the streets and in the parks.
+void build_props(engine::Scene& scene);
 
 }  // namespace content::city

@@ -1,9 +1,12 @@
-// The city's people: the kit's "TrafficManager" keeps up to the set number
-// of pedestrians walking around the player, cloned from the six figures.
+// The city's people and traffic: the kit's "TrafficManager" keeps up to the
+// set number of pedestrians walking around the player, cloned from the six
+// figures, and of traffic cars driving the street lanes.
 
 #include "content/city/builders.h"
 #include "content/settings/pedestrian_settings.h"
-#include "content/townsfolk/pedestrians.h"
+#include "content/settings/traffic_settings.h"
+#include "content/townsfolk/despawners.h"
+#include "content/vehicles/traffic_cars.h"
 #include "platform/core/scene.h"
 #include "platform/vehicle_kit/traffic_manager.h"
 #include "world/GameControl.h"
@@ -19,10 +22,15 @@ void build_people(Scene& scene) {
     SceneObject& o = scene.create("TrafficManager");
     auto& manager = o.add<TrafficManager>();
     manager.max_pedestrians = ps::max_pedestrians;
-    manager.max_traffic_cars = ps::max_traffic_cars;
+    manager.max_traffic_cars = settings::traffic::max_traffic_cars;
+    manager.car_spawn_min_distance = settings::traffic::spawn_min_distance;
+    manager.car_spawn_max_distance = settings::traffic::spawn_max_distance;
+    manager.lane_graph = vehicles::city_lane_graph();
+    manager.car_templates = vehicles::traffic_car_templates();
+    manager.traffic_parent = scene.create("traffic");
     manager.spawn_min_distance = ps::spawn_min_distance;
     manager.spawn_max_distance = ps::spawn_max_distance;
-    manager.pedestrian_templates = townsfolk::pedestrian_templates();
+    manager.pedestrian_templates = townsfolk::despawning_pedestrians(true);
     manager.pedestrians_parent = people;
     // The car while driving, the character on foot.
     SceneObject* controller = scene.find("Game_controller");

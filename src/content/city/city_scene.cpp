@@ -4,6 +4,7 @@
 #include "content/city/builders.h"
 #include "content/frontend/frontend_content.h"
 #include "content/townsfolk/pedestrians.h"
+#include "content/vehicles/traffic_cars.h"
 #include "content/vehicles/vehicles_content.h"
 #include "platform/core/scene_manager.h"
 
@@ -19,10 +20,13 @@ void build_city(engine::Scene& scene) {
     content::frontend::build_city_frontend(scene);
     content::city::build_walkways(scene);
     content::city::build_people(scene);
+    content::city::build_street_life(scene);
+    content::city::build_props(scene);
 }
 
 void register_scenes(engine::SceneManager& scenes) {
     townsfolk::register_pedestrians();
+    vehicles::register_traffic_cars();
     scenes.register_scene(splash_scene, [](engine::Scene& s) { content::frontend::build_splash(s); });
     scenes.register_scene(menu_scene, [](engine::Scene& s) { content::frontend::build_menu(s); });
     scenes.register_scene(city_scene, [](engine::Scene& s) { build_city(s); });

@@ -1,6 +1,7 @@
 #pragma once
 // Whether a place can be seen by a camera of the scene: inside the view
-// frustum of any live camera that draws the layer, within its far plane.
+// frustum of any live camera that draws the layer, within its far plane or
+// its cull distance for that layer.
 // Walls are not considered: what is behind a house counts as seen.
 
 #include "platform/core/math.h"

@@ -6,6 +6,8 @@
 #include "platform/core/engine.h"
 #include "platform/navigation/navigation_system.h"
 #include "platform/vehicle_kit/camera_view.h"
+#include "platform/vehicle_kit/lane_driver.h"
+#include "platform/vehicle_kit/traffic_sight.h"
 
 namespace engine {
 
@@ -13,6 +15,8 @@ namespace {
 constexpr float sample_radius = 4.0f;
 constexpr float unseen_margin = 2.0f;  // a body's reach around its feet
 constexpr int walkable_area_mask = 1;
+constexpr float car_unseen_margin = 3.5f;
+constexpr float lane_end_margin = 12.0f;  // no car is placed in a junction
 }  // namespace
 
 TrafficManager* traffic_manager(const Scene& scene) {
@@ -23,6 +27,7 @@ TrafficManager* traffic_manager(const Scene& scene) {
 void TrafficManager::start() { navigation(scene()).request_build(); }
 
 void TrafficManager::lower_live_pedestrians(int by) { live_pedestrians_ = std::max(0, live_pedestrians_ - by); }
+void TrafficManager::raise_live_pedestrians(int by) { live_pedestrians_ = std::max(0, live_pedestrians_ + by); }
 void TrafficManager::lower_live_traffic_cars(int by) { live_traffic_cars_ = std::max(0, live_traffic_cars_ - by); }
 void TrafficManager::raise_live_traffic_cars(int by) { live_traffic_cars_ = std::max(0, live_traffic_cars_ + by); }
 
@@ -32,14 +37,50 @@ void TrafficManager::forget_removed() {
     const int gone = static_cast<int>(before - spawned_.size());
     // Removed without the despawner lowering the count (killed, say).
     if (gone > 0) live_pedestrians_ = std::min(live_pedestrians_, static_cast<int>(spawned_.size()));
+    const std::size_t cars_before = cars_.size();
+    std::erase_if(cars_, [](const Ref<SceneObject>& r) { return !r; });
+    if (cars_.size() != cars_before) live_traffic_cars_ = std::min(live_traffic_cars_, static_cast<int>(cars_.size()));
 }
 
 void TrafficManager::update() {
     if (player_source) player.reset(player_source());
     forget_removed();
-    if (!player || pedestrian_templates.empty()) return;
-    if (!navigation(scene()).ready()) return;
+    if (!player) return;
+    if (lane_graph && !car_templates.empty())
+        for (int i = 0; i < spawn_tries_per_frame && live_traffic_cars_ < max_traffic_cars; ++i) spawn_traffic_car();
+    if (pedestrian_templates.empty() || !navigation(scene()).ready()) return;
     for (int i = 0; i < spawn_tries_per_frame && live_pedestrians_ < max_pedestrians; ++i) spawn_pedestrian();
+}
+
+SceneObject* TrafficManager::spawn_traffic_car() {
+    if (!player || !lane_graph || lane_graph->lanes().empty() || car_templates.empty()) return nullptr;
+    if (car_spawn_max_distance < car_spawn_min_distance) return nullptr;
+    const int pick = random().range_int(0, static_cast<int>(lane_graph->lanes().size()) - 1);
+    const Lane& lane = lane_graph->lane(pick);
+    if (lane.length < 2 * lane_end_margin) return nullptr;
+    const Vec3 at = lane.point_at(random().range_float(lane_end_margin, lane.length - lane_end_margin)) +
+                    Vec3(0, car_spawn_lift, 0);
+    const Vec3 centre = player->transform.position();
+    const float d = glm::length(Vec3(at.x - centre.x, 0, at.z - centre.z));
+    if (d < car_spawn_min_distance || d > car_spawn_max_distance) return nullptr;
+    if (seen_by_any_camera(scene(), at, car_unseen_margin)) return nullptr;
+    for (const RoadUser& u : scene().system<TrafficSight>().road_users())
+        if (u.vehicle && glm::length(u.position - at) < car_spawn_clearance) return nullptr;
+    const TrafficCarTemplate& t =
+        car_templates[static_cast<std::size_t>(random().range_int(0, static_cast<int>(car_templates.size()) - 1))];
+    if (!t.build) return nullptr;
+    const float yaw = glm::degrees(std::atan2(lane.direction.x, lane.direction.z));
+    SceneObject& car = scene().clone(t.build, at, quat_from_euler({0, yaw, 0}), traffic_parent.get());
+    car.tag = "Vehicle";
+    auto* driver = car.get<LaneDriver>();
+    if (!driver) driver = &car.add<LaneDriver>();
+    driver->lanes = lane_graph;
+    driver->lane = pick;
+    cars_.emplace_back(car);
+    ++live_traffic_cars_;
+    ++cars_total_;
+    car.name = car_name_prefix + std::to_string(cars_total_);
+    return &car;
 }
 
 SceneObject* TrafficManager::spawn_pedestrian() {

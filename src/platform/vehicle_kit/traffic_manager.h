@@ -6,21 +6,33 @@
 // navigation mesh around the player, out of every camera's view, between
 // the two spawn distances, and counts them.
 //
+// With a lane graph and car templates it also keeps up to max_traffic_cars
+// traffic cars driving the lanes around the player, placed out of view
+// between the two car spawn distances, each under a LaneDriver.
+//
 // A counter never drops below 0, and the pedestrian counter never stays
 // above the clones of this spawner that still exist: one killed and removed
 // is no longer counted.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/scene.h"
+#include "platform/vehicle_kit/lane_graph.h"
 
 namespace engine {
 
 struct PedestrianTemplate {
+    std::string name;
+    Template build;
+};
+
+// A traffic car: the kit's car with a LaneDriver on its root.
+struct TrafficCarTemplate {
     std::string name;
     Template build;
 };
@@ -44,18 +56,31 @@ public:
     // Clones are made children of this object when set.
     Ref<SceneObject> pedestrians_parent;
 
+    std::shared_ptr<const LaneGraph> lane_graph;
+    std::vector<TrafficCarTemplate> car_templates;
+    float car_spawn_min_distance = 60.0f;
+    float car_spawn_max_distance = 150.0f;
+    float car_spawn_clearance = 15.0f;  // no other car this near a new one
+    float car_spawn_lift = 0.7f;        // the car's origin above its lane
+    std::string car_name_prefix = "traffic_car_";
+    Ref<SceneObject> traffic_parent;
+
     void start() override;
     void update() override;
 
     int live_pedestrians() const { return live_pedestrians_; }
     int live_traffic_cars() const { return live_traffic_cars_; }
     void lower_live_pedestrians(int by = 1);
+    // Counts pedestrians placed by others (talking pairs, tests).
+    void raise_live_pedestrians(int by = 1);
     void lower_live_traffic_cars(int by = 1);
     void raise_live_traffic_cars(int by = 1);
 
     // Tries once to place a pedestrian; the clone, or null.
     SceneObject* spawn_pedestrian();
     int spawned_total() const { return spawned_total_; }
+    // Tries once to place a traffic car; the clone, or null.
+    SceneObject* spawn_traffic_car();
 
 private:
     void forget_removed();
@@ -64,6 +89,8 @@ private:
     int live_traffic_cars_ = 0;
     int spawned_total_ = 0;
     std::vector<Ref<SceneObject>> spawned_;
+    std::vector<Ref<SceneObject>> cars_;
+    int cars_total_ = 0;
 };
 
 // The scene's "TrafficManager", or null.

@@ -18,8 +18,8 @@ float peak(const std::vector<float>& s, std::size_t from, std::size_t to) {
 TEST(Sounds, EveryClipIsAudibleCleanAndItsOwn) {
     const std::vector<std::string> expected{
         "city_ambience", "click", "coin",  "door_close", "door_open", "engine",        "error",    "footstep", "horn",
-        "impact",        "install", "lamp_clang", "motor", "nitro", "paint", "park_ambience", "purchase", "sea",
-        "tyre_squeal"};
+        "impact",        "install", "lamp_clang", "motor", "nitro", "paint", "park_ambience", "plastic_knock",
+        "purchase",      "sea",     "tyre_squeal", "wood_crack"};
     EXPECT_EQ(content::sound_names(), expected);
     std::set<std::size_t> lengths;
     for (const std::string& name : content::sound_names()) {

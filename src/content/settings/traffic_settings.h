@@ -1,0 +1,17 @@
+#pragma once
+// The city's traffic: how many cars, where they appear, how they drive.
+
+namespace content::settings::traffic {
+
+inline constexpr int max_traffic_cars = 15;
+// New cars appear out of view, this far from the player.
+inline constexpr float spawn_min_distance = 70.0f;
+inline constexpr float spawn_max_distance = 170.0f;
+// Lanes lie this far right of a street's centre line.
+inline constexpr float lane_offset = 3.2f;
+inline constexpr float cruise_speed = 9.0f;  // metres per second
+inline constexpr float turn_speed = 4.5f;
+// Far-away unseen traffic is removed beyond this.
+inline constexpr float clear_distance = 190.0f;
+
+}  // namespace content::settings::traffic

@@ -1,0 +1,139 @@
+#include "platform/vehicle_kit/lane_driver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/engine.h"
+#include "platform/core/scene.h"
+#include "platform/vehicle_kit/traffic_manager.h"
+#include "platform/vehicle_kit/traffic_sight.h"
+#include "platform/vehicle_kit/vehicle_car.h"
+
+namespace engine {
+
+namespace {
+constexpr float own_reach = 2.4f;          // half the car's length
+constexpr float turn_slowdown_reach = 18.0f;
+constexpr float steer_full_angle = 25.0f;  // degrees off the aim for full lock
+constexpr float brake_per_metre = 0.9f;    // allowed speed per metre of free way
+constexpr float moving = 0.5f;             // m/s
+
+float cross_xz(const Vec3& a, const Vec3& b) { return a.x * b.z - a.z * b.x; }
+}  // namespace
+
+void LaneDriver::start() {
+    if (auto* car = object().get<VehicleCar>()) {
+        car->has_driver = true;
+        car->input_mode = DriveInput::touch;
+    }
+    if (lanes && !lanes->valid(lane)) {
+        if (auto p = lanes->nearest(transform().position(), transform().forward())) lane = p->lane;
+    }
+}
+
+void LaneDriver::choose_next_lane() {
+    const std::vector<int> turns = lanes->turns_from(lane);
+    if (turns.empty()) return;
+    next_lane_ = turns[static_cast<std::size_t>(random().range_int(0, static_cast<int>(turns.size()) - 1))];
+    const Lane& here = lanes->lane(lane);
+    const Lane& next = lanes->lane(next_lane_);
+    const float cross = cross_xz(here.direction, next.direction);
+    switch_along_ = here.length;
+    next_entry_ = 0.0f;
+    if (std::abs(cross) > 0.1f) {
+        // Where the two lanes' lines meet: the corner it turns about.
+        const Vec3 gap = next.start - here.start;
+        switch_along_ = std::clamp(cross_xz(gap, next.direction) / cross, 0.0f, here.length);
+        next_entry_ = std::clamp(cross_xz(gap, here.direction) / cross, 0.0f, next.length);
+    }
+}
+
+void LaneDriver::move_on_to_next_lane() {
+    lane = next_lane_;
+    next_lane_ = -1;
+}
+
+Vec3 LaneDriver::aim(float along) const {
+    const Lane& here = lanes->lane(lane);
+    const float ahead = along + look_ahead;
+    if (next_lane_ >= 0 && ahead > switch_along_)
+        return lanes->lane(next_lane_).point_at(next_entry_ + (ahead - switch_along_));
+    return here.point_at(ahead);
+}
+
+// The speed that leaves room to whoever stands in the way ahead.
+float LaneDriver::way_ahead_speed() const {
+    const Vec3 p = transform().position(), fwd = transform().forward(), right = transform().right();
+    float speed = cruise_speed;
+    for (const RoadUser& u : scene().system<TrafficSight>().road_users()) {
+        if (u.object == &object()) continue;
+        const Vec3 d = u.position - p;
+        const float ahead = glm::dot(d, fwd);
+        if (ahead <= 0.0f || ahead > sight_distance + u.radius) continue;
+        if (std::abs(glm::dot(d, right)) > sight_half_width + std::min(u.radius, 1.0f)) continue;
+        if (std::abs(d.y) > 3.0f) continue;
+        const float gap = ahead - own_reach - u.radius - (u.vehicle ? car_gap : person_gap);
+        speed = std::min(speed, std::max(0.0f, gap * brake_per_metre));
+    }
+    return speed;
+}
+
+void LaneDriver::control(float along) {
+    auto* car = object().get<VehicleCar>();
+    if (!car) return;
+    float target = cruise_speed;
+    if (next_lane_ >= 0) {
+        const bool turns = glm::dot(lanes->lane(lane).direction, lanes->lane(next_lane_).direction) < 0.7f;
+        if (turns && switch_along_ - along < turn_slowdown_reach) target = std::min(target, turn_speed);
+    }
+    const float free_way = way_ahead_speed();
+    blocked_ = free_way < target;
+    target = std::min(target, free_way);
+    target_speed_ = target;
+
+    const Vec3 local = glm::inverse(transform().rotation()) * (aim(along) - transform().position());
+    const float off_aim = glm::degrees(std::atan2(local.x, local.z));
+    DriveControls c;
+    c.steer = std::clamp(off_aim / steer_full_angle, -1.0f, 1.0f);
+    const float v = car->forward_speed();
+    const float error = target - v;
+    if (target < 0.3f) {
+        if (v > 1.0f) c.accel_back = 1.0f;  // brakes while still rolling
+        else c.handbrake = true;
+    } else if (error > 0.0f) {
+        c.accel_forward = std::clamp(error * 0.4f, 0.15f, 1.0f);
+    } else if (error < -1.0f) {
+        c.accel_back = std::clamp(-error * 0.3f, 0.2f, 1.0f);
+    }
+    car->controls = c;
+}
+
+void LaneDriver::watch_for_stuck(float offset) {
+    auto* car = object().get<VehicleCar>();
+    const bool overturned = transform().up().y < 0.5f;
+    const bool off_lane = std::abs(offset) > off_lane_distance;
+    const bool cannot_move = target_speed_ > 2.0f && car && std::abs(car->forward_speed()) < moving;
+    if (overturned || off_lane || cannot_move) stuck_time_ += time().delta();
+    else stuck_time_ = 0.0f;
+    if (stuck_time_ < stuck_seconds) return;
+    if (TrafficManager* manager = traffic_manager(scene())) manager->lower_live_traffic_cars();
+    scene().destroy(object());
+}
+
+void LaneDriver::update() {
+    if (!lanes || !lanes->valid(lane)) {
+        if (auto* car = object().get<VehicleCar>()) car->controls = {};
+        return;
+    }
+    LanePlace place = lanes->place_on(lane, transform().position());
+    if (next_lane_ < 0 && lanes->lane(lane).length - place.along < turn_slowdown_reach + look_ahead)
+        choose_next_lane();
+    if (next_lane_ >= 0 && place.along >= switch_along_) {
+        move_on_to_next_lane();
+        place = lanes->place_on(lane, transform().position());
+    }
+    control(place.along);
+    watch_for_stuck(place.offset);
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// The traffic car's driver: steers the kit's car (VehicleCar on the same
+// object) along its lane, takes a turn drawn at random at each junction,
+// keeps its distance to the car ahead and stops for anyone standing in its
+// way, driving on when the way is clear. A car that has been stuck (off its
+// lane, overturned, or unable to move) for stuck_seconds is removed and the
+// traffic manager's live-car counter lowered.
+
+#include <memory>
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/vehicle_kit/lane_graph.h"
+
+namespace engine {
+
+class LaneDriver : public Component {
+public:
+    std::shared_ptr<const LaneGraph> lanes;
+    int lane = -1;  // found from the car's place at start when unset
+
+    float cruise_speed = 9.0f;       // metres per second
+    float turn_speed = 4.5f;         // through a junction where it turns
+    float look_ahead = 7.0f;         // the steering aim, ahead along the lane
+    float sight_distance = 24.0f;    // how far ahead it watches its way
+    float sight_half_width = 1.6f;   // of its way, from its centre line
+    float car_gap = 3.0f;            // kept to the car ahead, bumper to bumper
+    float person_gap = 3.0f;         // kept to someone in the way
+    float stuck_seconds = 8.0f;
+    float off_lane_distance = 7.0f;
+
+    void start() override;
+    void update() override;
+
+    int next_lane() const { return next_lane_; }
+    // Something is in its way within the sight distance.
+    bool blocked() const { return blocked_; }
+    float target_speed() const { return target_speed_; }
+    float stuck_time() const { return stuck_time_; }
+
+private:
+    void choose_next_lane();
+    void move_on_to_next_lane();
+    Vec3 aim(float along) const;
+    float way_ahead_speed() const;
+    void control(float along);
+    void watch_for_stuck(float offset);
+
+    int next_lane_ = -1;
+    float switch_along_ = 0.0f;  // where on this lane it turns onto the next
+    float next_entry_ = 0.0f;    // where on the next lane it comes in
+    bool blocked_ = false;
+    float target_speed_ = 0.0f;
+    float stuck_time_ = 0.0f;
+};
+
+}  // namespace engine
