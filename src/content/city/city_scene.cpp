@@ -2,6 +2,7 @@
 
 #include "content/ads/ad_content.h"
 #include "content/city/builders.h"
+#include "content/ui/pause_menu.h"
 #include "content/frontend/frontend_content.h"
 #include "content/townsfolk/pedestrians.h"
 #include "content/vehicles/vehicles_content.h"
@@ -19,6 +20,7 @@ void build_city(engine::Scene& scene) {
     content::frontend::build_city_frontend(scene);
     content::city::build_walkways(scene);
     content::city::build_people(scene);
+    content::build_pause_menu(scene);
 }
 
 void register_scenes(engine::SceneManager& scenes) {
