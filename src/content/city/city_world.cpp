@@ -236,6 +236,11 @@ void build_minimap_marks(Scene& scene, Game_controller& gc) {
     SceneObject& icon = make_shape(scene, "minimap_car_icon", Shape::box, {0, 0, 0}, {6, 1, 10},
                                    material("minimap_car", {0.15f, 0.45f, 1.0f}, true), false, &root);
     icon.layer = content::minimap_layer;
+    // A white edge and a windscreen, so the car reads as a car on the map.
+    add_shape(icon, Shape::box, {0, -0.2f, 0}, {8.5f, 0.6f, 12.5f}, material("minimap_car_edge", {1, 1, 1}, true))
+        .cast_shadows = false;
+    add_shape(icon, Shape::box, {0, 0.3f, 2.2f}, {4.6f, 0.6f, 2.0f}, material("minimap_car_glass", {0.75f, 0.9f, 1.0f}, true))
+        .cast_shadows = false;
     SceneObject& flash = make_shape(scene, "minimap_car_backflash", Shape::cylinder, {0, -0.5f, 0}, {30, 0.5f, 30},
                                     material("minimap_flash", {1.0f, 0.85f, 0.1f}, true), false, &icon);
     flash.layer = content::minimap_layer;

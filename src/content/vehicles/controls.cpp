@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
@@ -101,16 +102,28 @@ void build_driving_panel(Scene& scene, SceneObject& panel, GameControl& c, Drivi
         localized(scene, "button_HornOn_label", horn.object(), horn.rect, "HORN", "ГУДОК");
     }
 
-    content::ui::image(scene, "speed_dial", &panel, {{0.5f, 1}, {0, -95}, {300, 130}}, {0.05f, 0.06f, 0.08f, 0.7f}, "",
-                       4);
-    Text& speed = label(scene, "speed_text", panel, {{0.5f, 1}, {0, -45}, {260, 44}}, "0 km/h", 30.0f);
+    // Two round gauges side by side: the speedometer with the digits inside
+    // its lower half, the rev counter with its unit. The needles turn about
+    // the middle of their bottom edge, which sits on the dial's centre.
+    constexpr float dial_y = -112, dial_size = 176, needle_length = 72;
+    content::ui::image(scene, "speed_dial", &panel, {{0.5f, 1}, {-96, dial_y}, {dial_size, dial_size}}, {1, 1, 1, 1},
+                       "dial_speed", 4);
+    content::ui::image(scene, "power_dial", &panel, {{0.5f, 1}, {96, dial_y}, {dial_size, dial_size}}, {1, 1, 1, 1},
+                       "dial_revs", 4);
+    Text& speed = label(scene, "speed_text", panel, {{0.5f, 1}, {-96, dial_y + 42}, {110, 30}}, "0 km/h", 20.0f);
     hud.speed_text = speed;
+    Text& revs_unit = label(scene, "power_dial_unit", panel, {{0.5f, 1}, {96, dial_y + 42}, {110, 24}},
+                            "rpm x1000", 14.0f);
+    content::localize(revs_unit, {"rpm x1000", "об/мин x1000"});
     auto needle = [&](const char* name, float x) -> SceneObject& {
-        return content::ui::image(scene, name, &panel, {{0.5f, 1}, {x, -110}, {6, 60}}, {1.0f, 0.35f, 0.2f, 1}, "", 6)
+        return content::ui::image(scene, name, &panel, {{0.5f, 1}, {x, dial_y - needle_length / 2}, {5, needle_length}},
+                                  {1.0f, 0.3f, 0.15f, 1}, "", 6)
             .object();
     };
-    hud.speed_needle = needle("speed_needle", -70);
-    hud.power_needle = needle("power_needle", 70);
+    hud.speed_needle = needle("speed_needle", -96);
+    hud.power_needle = needle("power_needle", 96);
+    for (const auto& [name, x] : {std::pair{"speed_needle_hub", -96.0f}, std::pair{"power_needle_hub", 96.0f}})
+        content::ui::image(scene, name, &panel, {{0.5f, 1}, {x, dial_y}, {16, 16}}, {1, 1, 1, 1}, "dial_hub", 7);
 }
 
 void build_on_foot_panel(Scene& scene, SceneObject& panel, GameControl& c) {

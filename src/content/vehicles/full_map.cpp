@@ -86,6 +86,19 @@ Button& button(Scene& scene, const std::string& name, SceneObject& parent, const
     return b;
 }
 
+// Under the mini-map's picture, which takes a share of the window: on a tall
+// phone it reaches much further down than on the design screen.
+UiRect under_minimap(Scene& scene) {
+    UiRect place{{0, 0}, {128, 266}, {150, 40}};
+    if (SceneObject* o = scene.find("minimap_camera"))
+        if (const auto* camera = o->get<Camera>()) {
+            const Vec4 v = camera->viewport;  // left, bottom, width, height
+            place.anchor = {v.x + v.z * 0.5f, 1.0f - v.y};
+            place.offset = {0, 28};
+        }
+    return place;
+}
+
 }  // namespace
 
 void build_full_map(Scene& scene) {
@@ -130,7 +143,7 @@ void build_full_map(Scene& scene) {
     // The Map button sits under the mini-map, with the on-screen controls.
     SceneObject* controls = scene.find("on_screen_controls");
     SceneObject& open_parent = controls ? *controls : *ui;
-    Button& open = button(scene, "button_map_open", open_parent, {{0, 0}, {128, 266}, {150, 40}}, "Map", "Карта");
+    Button& open = button(scene, "button_map_open", open_parent, under_minimap(scene), "Map", "Карта");
     open.on_click = [ref] {
         if (ref) ref->Open();
     };

@@ -12,6 +12,7 @@
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
 #include "content/settings/vehicle_settings.h"
+#include "content/vehicles/car_sounds.h"
 #include "content/vehicles/vehicles_content.h"
 #include "platform/core/scene.h"
 #include "platform/media/audio.h"
@@ -148,17 +149,6 @@ void build_door_sounds(Scene& scene, SceneObject& car, GameControl& control) {
     control.closeDoor = source("closeDoor", "door_close");
 }
 
-void build_engine_sound(Scene& scene, SceneObject& car, VehicleCar& kit) {
-    SceneObject& o = scene.create("engine_sound", &car);
-    auto& source = o.add<AudioSource>();
-    source.clip = content::sound("engine");
-    source.spatial_blend = 1.0f;
-    source.min_distance = 6.0f;
-    auto& hum = o.add<EngineSound>();
-    hum.source = source;
-    hum.car = kit;
-}
-
 }  // namespace
 
 void build_police_car(Scene& scene, SceneObject& car, GameControl& control) {
@@ -178,7 +168,8 @@ void build_police_car(Scene& scene, SceneObject& car, GameControl& control) {
     build_movable_parts(scene, car, control);
     build_zones(scene, car, control);
     build_door_sounds(scene, car, control);
-    build_engine_sound(scene, car, kit);
+    add_engine_sound(scene, car, kit);
+    add_tyre_and_impact_sounds(scene, car);
     control.main_game_car = car;
 }
 

@@ -1,5 +1,6 @@
 // The sea's sound: the "sea_zone" volume over the beach that starts the sea
-// ambience (the water itself is one of the world's edges).
+// ambience (the water itself is one of the world's edges), and the city's
+// background sound that fades near the sea and turns to birds in the parks.
 
 #include "content/audio/sounds.h"
 #include "content/city/city_layout.h"
@@ -7,6 +8,7 @@
 #include "content/look/shapes.h"
 #include "content/settings/vehicle_settings.h"
 #include "content/vehicles/vehicles_content.h"
+#include "world/sounds/City_ambience.h"
 #include "platform/core/scene.h"
 #include "platform/media/audio.h"
 #include "platform/physics/collider.h"
@@ -35,6 +37,24 @@ void build_sea(Scene& scene) {
     sound.clip = content::sound("sea");
     sound.loop = true;
     sound.volume = content::settings::vehicle::sea_volume;
+}
+
+void build_city_ambience(Scene& scene) {
+    using namespace content::city;
+    SceneObject& o = scene.create("city_ambience");
+    auto& ambience = o.add<City_ambience>();
+    auto loop = [&](const char* name, const char* clip) {
+        auto& s = scene.create(name, &o).add<AudioSource>();
+        s.clip = content::sound(clip);
+        s.loop = true;
+        s.volume = 0.0f;
+        return Ref<AudioSource>(s);
+    };
+    ambience.city = loop("city_ambience_streets", "city_ambience");
+    ambience.park = loop("city_ambience_park", "park_ambience");
+    ambience.shore_z = edges::shore_z;
+    for (const Block& b : blocks())
+        if (b.district == District::park) ambience.parks.push_back({b.min_x, b.max_x, b.min_z, b.max_z});
 }
 
 }  // namespace content::vehicles

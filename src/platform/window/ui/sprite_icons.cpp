@@ -1,5 +1,7 @@
 #include "platform/window/ui/sprite_icons.h"
 
+#include "platform/window/ui/dial_face.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -149,6 +151,7 @@ bool starts_with(const std::string& s, const char* prefix) { return s.rfind(pref
 }  // namespace
 
 bool draw_sprite_icon(ImDrawList* draw, const std::string& sprite, const Vec2& min, const Vec2& max, const Color& c) {
+    if (draw_dial_face(draw, sprite, min, max, c)) return true;
     Box b;
     b.draw = draw;
     b.centre = {(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f};

@@ -161,9 +161,11 @@ void fade_widget(const PaintContext& ctx, int first, const Widget& w, const Scre
 }  // namespace
 
 void paint_widgets(const std::vector<Widget*>& ordered, const PaintContext& ctx) {
-    const float scale = ui_scale(ctx.width, ctx.height);
+    const float units = ui_scale(ctx.width, ctx.height);
     for (const Widget* w : ordered) {
-        const ScreenRect r = to_screen(w->rect, ctx.width, ctx.height);
+        const Placement placed = place(*w, ctx.width, ctx.height);
+        const ScreenRect& r = placed.rect;
+        const float scale = units * placed.scale;
         if (r.x > ctx.width || r.y > ctx.height || r.x + r.width < 0 || r.y + r.height < 0) continue;
         const bool faded = ctx.faded_root && ctx.faded_alpha < 1.0f && w->transform().is_child_of(*ctx.faded_root);
         const int first = ctx.draw->VtxBuffer.Size;
