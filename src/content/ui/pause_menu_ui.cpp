@@ -46,11 +46,11 @@ void build_pause_menu(engine::Scene& scene) {
     auto label = [&](engine::Text& text, common::Words words) { menu.labels.push_back({text, std::move(words)}); };
 
     engine::SceneObject* ui_game = scene.find("UI_game");
-    // The pause sign: two bars on a button at the top of the screen.
-    auto& open = ui::button(scene, "button_pause_open", ui_game, {{0.5f, 0.0f}, {0, 34}, {64, 48}},
+    // The pause sign: two bars on a button at the top, left of the camera button.
+    auto& open = ui::button(scene, "button_pause_open", ui_game, {{0.5f, 0.0f}, {-110, 40}, {64, 48}},
                             calls(menu, &Pause_menu::open), 0);
     for (float x : {-8.0f, 8.0f})
-        ui::image(scene, "button_pause_open_bar", &open.object(), {{0.5f, 0.0f}, {x, 34}, {8, 24}},
+        ui::image(scene, "button_pause_open_bar", &open.object(), {{0.5f, 0.0f}, {x - 110, 40}, {8, 24}},
                   {0.95f, 0.96f, 1.0f, 0.95f}, "", 1);
     menu.open_button = open.object();
 

@@ -73,3 +73,14 @@ TEST_F(ControlsFadeTest, ATouchAnywhereOrAStillStickLeavesThemShown) {
     see(touch_mouse);
     EXPECT_TRUE(fade.faded());
 }
+
+TEST_F(ControlsFadeTest, OnlyWhatIsPressedFadesNotTheDialsBesideIt) {
+    const Transform* root = on_screen_controls(&scene());
+    ASSERT_NE(root, nullptr);
+    auto& label = scene().create("pedal_label", scene().find("pedal")).add<Text>();
+    auto& dial = scene().create("dial", scene().find(on_screen_controls_name)).add<Image>();
+    EXPECT_TRUE(is_on_screen_control(*ordered[0], root));
+    EXPECT_TRUE(is_on_screen_control(label, root));
+    EXPECT_FALSE(is_on_screen_control(dial, root));
+    EXPECT_FALSE(is_on_screen_control(*ordered[1], root));  // not under the controls
+}

@@ -7,6 +7,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 #include "platform/media/widgets.h"
+#include "platform/vehicle_kit/touch_joystick.h"
 #include "platform/window/ui/ui_layout.h"
 
 namespace engine {
@@ -22,8 +23,14 @@ const Transform* on_screen_controls(const Scene* scene) {
     return root ? &root->transform : nullptr;
 }
 
+// A control is something to press (a button, the stick) or a label or
+// picture on one; the dials and texts beside them are not.
 bool is_on_screen_control(const Widget& widget, const Transform* controls_root) {
-    return controls_root && widget.transform().is_child_of(*controls_root);
+    if (!controls_root || !widget.transform().is_child_of(*controls_root)) return false;
+    if (dynamic_cast<const TouchJoystick*>(&widget)) return true;
+    for (const Transform* t = &widget.transform(); t && t != controls_root; t = t->parent())
+        if (t->object().get<Button>()) return true;
+    return false;
 }
 
 void ControlsFade::pointer_at(const Vec2& p, const Scene* scene, const std::vector<Widget*>& ordered, float width,

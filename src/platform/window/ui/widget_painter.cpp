@@ -8,6 +8,7 @@
 
 #include "platform/core/transform.h"
 #include "platform/media/widgets.h"
+#include "platform/window/input/controls_fade.h"
 #include "platform/window/ui/fonts.h"
 #include "platform/window/ui/pointer_router.h"
 #include "platform/window/ui/sprite_icons.h"
@@ -167,7 +168,7 @@ void paint_widgets(const std::vector<Widget*>& ordered, const PaintContext& ctx)
         const ScreenRect& r = placed.rect;
         const float scale = units * placed.scale;
         if (r.x > ctx.width || r.y > ctx.height || r.x + r.width < 0 || r.y + r.height < 0) continue;
-        const bool faded = ctx.faded_root && ctx.faded_alpha < 1.0f && w->transform().is_child_of(*ctx.faded_root);
+        const bool faded = ctx.faded_alpha < 1.0f && is_on_screen_control(*w, ctx.faded_root);
         const int first = ctx.draw->VtxBuffer.Size;
         if (const auto* text = dynamic_cast<const Text*>(w)) {
             draw_text(ctx, r, text->text, text->font_size * scale, text->color, text->align);

@@ -23,7 +23,8 @@ struct PaintContext {
     const Widget* hovered = nullptr;
     const TextEditing* editing = nullptr;
     double time = 0.0;  // for the caret
-    // Widgets under faded_root are drawn at faded_alpha, with a faint outline.
+    // The on-screen controls under faded_root are drawn at faded_alpha, with a
+    // faint outline.
     const Transform* faded_root = nullptr;
     float faded_alpha = 1.0f;
 };
