@@ -113,8 +113,8 @@ void build_driving_panel(Scene& scene, SceneObject& panel, GameControl& c, Drivi
     Text& speed = label(scene, "speed_text", panel, {{0.5f, 1}, {-96, dial_y + 42}, {110, 30}}, "0 km/h", 20.0f);
     hud.speed_text = speed;
     Text& revs_unit = label(scene, "power_dial_unit", panel, {{0.5f, 1}, {96, dial_y + 42}, {110, 24}},
-                            "rpm x1000", 14.0f);
-    content::localize(revs_unit, {"rpm x1000", "об/мин x1000"});
+                            "rpm ×1000", 14.0f);
+    content::localize(revs_unit, {"rpm ×1000", "об/мин ×1000"});
     auto needle = [&](const char* name, float x) -> SceneObject& {
         return content::ui::image(scene, name, &panel, {{0.5f, 1}, {x, dial_y - needle_length / 2}, {5, needle_length}},
                                   {1.0f, 0.3f, 0.15f, 1}, "", 6)

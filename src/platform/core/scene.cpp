@@ -41,6 +41,11 @@ void Scene::register_component(Component& c) {
     if (build_depth_ == 0) flush_awake();
 }
 
+Scene::TypedList& Scene::typed_list(int type) const {
+    if (static_cast<std::size_t>(type) >= typed_.size()) typed_.resize(type + 1);
+    return typed_[type];
+}
+
 void Scene::flush_awake() {
     // awake() may add components; they join the queue.
     if (flushing_awake_) return;
@@ -216,7 +221,7 @@ void Scene::free_destroyed() {
     }
     routines_.collect();
     const auto freed = [](Component* c) { return c->destroyed_; };
-    std::erase_if(components_, freed);
+    if (std::erase_if(components_, freed) > 0) ++frees_;
     const auto gone = [](Component& c) { return c.destroyed_; };
     not_started_.remove_if(gone);
     fixed_update_list_.remove_if(gone);

@@ -2,9 +2,11 @@
 // A running scene: owns its objects, runs their frames and timed routines.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -55,16 +57,24 @@ public:
     std::vector<SceneObject*> find_all_with_tag(const std::string& tag) const;
     template <typename T>
     T* find_component() const {
-        for (Component* c : components_)
-            if (auto* t = component_cast<T>(c); t && c->alive() && c->object().alive()) return t;
+        for (Component* c : components_of<T>())
+            if (c->alive() && c->object().alive()) return static_cast<T*>(c);
         return nullptr;
     }
     template <typename T>
     std::vector<T*> find_components() const {
         std::vector<T*> out;
-        for (Component* c : components_)
-            if (auto* t = component_cast<T>(c); t && c->alive() && c->object().alive()) out.push_back(t);
+        for (Component* c : components_of<T>())
+            if (c->alive() && c->object().alive()) out.push_back(static_cast<T*>(c));
         return out;
+    }
+    // f(t) for every live T (enabled, on a live object active in the
+    // hierarchy), in creation order, without looking at other classes.
+    template <typename T, typename F>
+    void for_each_live_of(F&& f) const {
+        const std::vector<Component*>& list = components_of<T>();
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i]->is_live()) f(*static_cast<T*>(list[i]));
     }
 
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
@@ -115,6 +125,28 @@ public:
 
 private:
     friend class SceneObject;
+    // The components that are a T (its subclasses too), in creation order,
+    // destroyed ones included until freed. Kept up to date on use: new
+    // components are looked at once, a free of destroyed ones starts afresh.
+    template <typename T>
+    const std::vector<Component*>& components_of() const {
+        static_assert(std::is_base_of_v<Component, T>);
+        TypedList& list = typed_list(component_type_index<T>());
+        if (list.generation != frees_) {
+            list.items.clear();
+            list.scanned = 0;
+            list.generation = frees_;
+        }
+        for (; list.scanned < components_.size(); ++list.scanned)
+            if (component_cast<T>(components_[list.scanned])) list.items.push_back(components_[list.scanned]);
+        return list.items;
+    }
+    struct TypedList {
+        std::vector<Component*> items;
+        std::size_t scanned = 0;       // of components_
+        std::uint64_t generation = 0;  // frees_ when it was begun
+    };
+    TypedList& typed_list(int type) const;
     void register_component(Component& c);
     void flush_awake();
     void start_pending();
@@ -139,6 +171,9 @@ private:
     Ref<SceneObject> main_car_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;
+    // Counts the frees that took components out of components_.
+    std::uint64_t frees_ = 0;
+    mutable std::deque<TypedList> typed_;  // by class number; grows without moving
     std::vector<Component*> pending_awake_;
     HookList not_started_{1};
     HookList fixed_update_list_{2};

@@ -148,16 +148,26 @@ void PhysicsWorld::raise_exits_where(std::vector<Pair>& book, Dies side_dies) {
     }
 }
 
+namespace {
+bool has_physics(const SceneObject& object) {
+    for (const auto& c : object.components())
+        if (component_cast<Collider>(c.get()) || component_cast<Rigidbody>(c.get()) ||
+            component_cast<HingeJoint>(c.get()))
+            return true;
+    return false;
+}
+}  // namespace
+
 void PhysicsWorld::on_object_destroyed(SceneObject& object) {
     // Out of the world at once, so that nothing meets it in this step.
-    purge_dead();
+    if (has_physics(object)) purge_dead();
     raise_exits_where(pairs_, [&](const Pair& p, bool a) { return (a ? p.object_a : p.object_b) == &object; });
 }
 
 void PhysicsWorld::on_component_destroyed(Component& component) {
-    const auto* collider = dynamic_cast<const Collider*>(&component);
+    const auto* collider = component_cast<Collider>(&component);
     if (!collider) {
-        if (dynamic_cast<const Rigidbody*>(&component) || dynamic_cast<const HingeJoint*>(&component)) purge_dead();
+        if (component_cast<Rigidbody>(&component) || component_cast<HingeJoint>(&component)) purge_dead();
         return;
     }
     purge_dead();

@@ -164,12 +164,31 @@ struct KitDispatcher : btCollisionDispatcher {
     std::vector<TriggerHit> trigger_hits;
 };
 
+// Bullet's world without its per-step passes over every collision object:
+// a standing collider never moves by itself (the sync updates the bounds of
+// each one it moves) and Bullet leaves it asleep, so only what can be awake
+// is visited: the bodies (kinematic ones too, which Bullet files with the
+// static objects) and the triggers they carry, in the world's own order.
+struct KitWorld : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void addCollisionObject(btCollisionObject* object, int group, int mask) override;
+    void removeRigidBody(btRigidBody* body) override;
+    void removeCollisionObject(btCollisionObject* object) override;
+    void updateAabbs() override;
+    void saveKinematicState(btScalar dt) override;
+
+private:
+    const std::vector<btCollisionObject*>& awake_in_order();
+    std::vector<btCollisionObject*> awake_;
+    bool order_stale_ = false;  // a removal moved an object in the world's array
+};
+
 struct PhysicsWorld::Bullet {
     btDefaultCollisionConfiguration configuration;
     KitDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    KitWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 
 // Shapes (physics_shapes.cpp).

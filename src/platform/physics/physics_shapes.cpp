@@ -25,7 +25,9 @@ ShapeKind shape_kind_of(const Collider& c) {
 ColliderInputs collider_inputs(const Collider& c, ShapeKind kind) {
     ColliderInputs in;
     in.live = c.is_live();
-    in.pose_version = c.transform().version();
+    // Out of the world, where it stands does not matter (an animated bone's
+    // idle collider moves every frame).
+    in.pose_version = in.live ? c.transform().version() : 0;
     in.center = c.center;
     in.trigger = c.is_trigger;
     in.friction = c.friction;

@@ -31,6 +31,51 @@ void erase_entry(std::vector<std::unique_ptr<Entry>>& list, std::unordered_map<c
 }
 }  // namespace
 
+void KitWorld::addCollisionObject(btCollisionObject* object, int group, int mask) {
+    btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
+    // Added last: the order holds.
+    if (group == group_moving || btRigidBody::upcast(object)) awake_.push_back(object);
+}
+
+void KitWorld::removeRigidBody(btRigidBody* body) {
+    std::erase(awake_, body);
+    btDiscreteDynamicsWorld::removeRigidBody(body);
+    order_stale_ = true;
+}
+
+void KitWorld::removeCollisionObject(btCollisionObject* object) {
+    std::erase(awake_, object);
+    btDiscreteDynamicsWorld::removeCollisionObject(object);
+    order_stale_ = true;
+}
+
+const std::vector<btCollisionObject*>& KitWorld::awake_in_order() {
+    if (order_stale_) {
+        std::sort(awake_.begin(), awake_.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
+            return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+        });
+        order_stale_ = false;
+    }
+    return awake_;
+}
+
+void KitWorld::updateAabbs() {
+    if (getForceUpdateAllAabbs()) {
+        btDiscreteDynamicsWorld::updateAabbs();
+        return;
+    }
+    for (btCollisionObject* object : awake_in_order())
+        if (object->isActive()) updateSingleAabb(object);
+}
+
+void KitWorld::saveKinematicState(btScalar dt) {
+    for (btCollisionObject* object : awake_in_order()) {
+        btRigidBody* body = btRigidBody::upcast(object);
+        if (body && body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
+            body->saveKinematicState(dt);
+    }
+}
+
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), bt_(std::make_unique<Bullet>()) {
     world_ = &bt_->world;
     world_->setGravity(to_bt(gravity_));
@@ -267,11 +312,11 @@ void PhysicsWorld::rebuild_compound(BodyEntry& b) {
 }
 
 void PhysicsWorld::sync_body(BodyEntry& b) {
-    Rigidbody& rb = *b.ref;
     if (!b.live) {
         remove_body_from_world(b);
         return;
     }
+    Rigidbody& rb = *b.ref;
     SceneObject& obj = rb.object();
 
     // Membership or child frames changed?
@@ -452,7 +497,8 @@ void PhysicsWorld::sync() {
     // Destroyed components left the book when the scene said so
     // (on_object_destroyed, on_component_destroyed): every entry is alive.
     for (auto& b : bodies_) {
-        const bool live = b->ref->is_live();
+        // The key, not the handle: every entry is alive (see above).
+        const bool live = b->key->is_live();
         if (live != b->live) bodies_changed_ = true;
         b->live = live;
         b->next_solids.clear();

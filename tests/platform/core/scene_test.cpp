@@ -246,3 +246,34 @@ TEST_F(SceneTest, FindByNameAndTagSkipsDestroyed) {
     EXPECT_EQ(scene().find("x"), nullptr);
     EXPECT_EQ(scene().find_all_with_tag("Player").size(), 1u);
 }
+
+// The per-class lists behind find_components follow new components, destroys
+// and frees, keep creation order and take subclasses in.
+TEST_F(SceneTest, FindComponentsFollowsAddsDestroysAndFrees) {
+    class Special : public Counter {};
+    const auto names = [&] {
+        std::vector<std::string> out;
+        for (Counter* c : scene().find_components<Counter>()) out.push_back(c->object().name);
+        return out;
+    };
+    scene().create("a").add<Counter>();
+    SceneObject& b = scene().create("b");
+    b.add<Special>();
+    scene().create("c").add<Recorder>("r");
+    EXPECT_EQ(names(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(scene().find_component<Special>(), b.get<Special>());
+
+    scene().destroy(b);
+    EXPECT_EQ(names(), (std::vector<std::string>{"a"}));  // at once, before the free
+    EXPECT_EQ(scene().find_component<Special>(), nullptr);
+    scene().run_frame(0.016f);
+    scene().create("d").add<Special>();
+    EXPECT_EQ(names(), (std::vector<std::string>{"a", "d"}));
+
+    // Hidden ones are found; the live walk skips them.
+    scene().find("a")->set_active(false);
+    EXPECT_EQ(names(), (std::vector<std::string>{"a", "d"}));
+    std::vector<std::string> live;
+    scene().for_each_live_of<Counter>([&](Counter& c) { live.push_back(c.object().name); });
+    EXPECT_EQ(live, (std::vector<std::string>{"d"}));
+}
