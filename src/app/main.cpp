@@ -158,6 +158,9 @@ int run_windowed(const Options& o) {
                                     throw engine::CommandError("no such key: " + ctx.arg(0, "key name"));
                                 return std::string("ok");
                             }});
+        driver.add_command({"controls", "controls", [&window](engine::CommandContext&) {
+                                return std::string(window.controls_faded() ? "faded" : "shown");
+                            }});
         // A script's frames are drawn; the player may close the window meanwhile.
         driver.set_frame_runner([&](float dt) {
             if (!closed && !window.frame(dt)) closed = true;

@@ -2,6 +2,7 @@
 
 #include "content/ads/ad_content.h"
 #include "content/city/builders.h"
+#include "content/ui/pause_menu.h"
 #include "content/frontend/frontend_content.h"
 #include "content/townsfolk/pedestrians.h"
 #include "content/vehicles/traffic_cars.h"
@@ -22,6 +23,7 @@ void build_city(engine::Scene& scene) {
     content::city::build_people(scene);
     content::city::build_street_life(scene);
     content::city::build_props(scene);
+    content::build_pause_menu(scene);
 }
 
 void register_scenes(engine::SceneManager& scenes) {

@@ -5,8 +5,12 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/engine.h"
+#include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 #include "platform/media/input.h"
+#include "platform/media/rendering.h"
+#include "platform/physics/physics_sphere_cast.h"
+#include "platform/physics/physics_world.h"
 
 namespace engine {
 
@@ -23,7 +27,44 @@ float catch_up(float rate) {
     const float dt = time().frame_delta();
     return dt > 0 ? 1.0f - std::exp(-rate * dt) : 0.0f;
 }
+
+float wrap_radians(float a) {
+    constexpr float pi = 3.14159265f;
+    while (a > pi) a -= 2 * pi;
+    while (a < -pi) a += 2 * pi;
+    return a;
+}
+
+// The scene's camera on the object eases to fov, or jumps there.
+void ease_fov(Component& owner, float fov, bool snap) {
+    if (auto* camera = owner.object().get<Camera>())
+        camera->field_of_view = snap ? fov : camera->field_of_view + (fov - camera->field_of_view) * catch_up(3.0f);
+}
 }  // namespace
+
+Vec3 CameraBoom::place(Component& camera, const Vec3& focus, const Vec3& wanted, const SceneObject* ignore,
+                       bool snap) {
+    const Vec3 arm = wanted - focus;
+    const float full = glm::length(arm);
+    if (full < 1e-4f) {
+        reach_ = full;
+        return wanted;
+    }
+    float allowed = full;
+    if (auto* world = camera.scene().find_system<PhysicsWorld>()) {
+        SphereQuery query;
+        query.radius = radius;
+        query.ignore = ignore;
+        query.standing_only = true;
+        SphereCastHit hit;
+        if (sphere_cast(*world, focus, arm, full, query, hit)) allowed = std::max(hit.distance - 0.05f, 0.0f);
+    }
+    if (snap || reach_ < 0 || allowed < reach_)
+        reach_ = allowed;
+    else
+        reach_ = std::min(allowed, reach_ + let_out * time().frame_delta());
+    return focus + arm / full * reach_;
+}
 
 void OnFootCamera::start() {
     // Start the orbit where the camera already stands.
@@ -59,31 +100,60 @@ void OnFootCamera::late_update() {
     const Vec3 wanted = at + Vec3(0, height, 0) + turn * Vec3(0, 0, -distance);
     Transform& t = transform();
     const bool snap = !placed_ || jumped;
-    t.set_position(snap ? wanted : glm::mix(t.position(), wanted, catch_up(follow)));
+    free_ = snap ? wanted : glm::mix(free_, wanted, catch_up(follow));
     placed_ = true;
+    t.set_position(boom.place(*this, focus, free_, target.get(), snap));
     t.set_rotation(look_rotation(focus - t.position()));
+    ease_fov(*this, field_of_view, snap);
 }
 
 void VehicleCamera::late_update() {
     if (!target) return;
     const Transform& car = target->transform;
     Transform& t = transform();
+    const float dt = time().frame_delta();
+    const Vec3 focus = car.position() + Vec3(0, 1.2f, 0);
     const int views = static_cast<int>(fixed_views.size());
+    const bool new_view = last_view_ != (view_index >= 1 && view_index <= views ? view_index : 0);
     if (view_index >= 1 && view_index <= views) {
         const FixedView& v = fixed_views[static_cast<std::size_t>(view_index - 1)];
-        t.set_position(car.transform_point(v.offset));
+        t.set_position(boom.place(*this, focus, car.transform_point(v.offset), target.get(), new_view));
         t.set_rotation(look_rotation(car.transform_point(v.look_at) - t.position()));
         last_view_ = view_index;
+        fov_ = field_of_view;
+        ease_fov(*this, fov_, true);
         return;
     }
-    const Vec3 forward = glm::normalize(Vec3(car.forward().x, 0, car.forward().z) + Vec3(0, 1e-6f, 0));
-    const Vec3 wanted = car.position() - forward * distance + Vec3(0, height, 0);
-    const bool snap = !placed_ || last_view_ != 0 || engine::distance(car.position(), last_target_) > camera_snap_distance;
+    const Vec3 nose = car.forward();
+    const float car_heading = std::atan2(nose.x, nose.z);
+    const float moved = engine::distance(car.position(), last_target_);
+    const bool snap = !placed_ || new_view || moved > camera_snap_distance;
+    if (snap) {
+        heading_ = car_heading;
+        speed_ = 0.0f;
+        side_look_ = 0.0f;
+    } else if (dt > 0) {
+        const float turning = wrap_radians(car_heading - last_car_heading_) / dt;  // radians a second
+        heading_ = wrap_radians(heading_ + wrap_radians(car_heading - heading_) * catch_up(turn_follow));
+        speed_ += (moved / dt - speed_) * catch_up(3.0f);
+        const float side = std::clamp(turning * look_ahead, -look_ahead_max, look_ahead_max);
+        side_look_ += (side - side_look_) * catch_up(2.0f);
+    }
+    last_car_heading_ = car_heading;
     last_target_ = car.position();
-    t.set_position(snap ? wanted : glm::mix(t.position(), wanted, catch_up(follow)));
+    const Vec3 forward(std::sin(heading_), 0, std::cos(heading_));
+    const Vec3 right(forward.z, 0, -forward.x);
+    const Vec3 wanted = car.position() - forward * distance + Vec3(0, height, 0);
+    free_ = snap ? wanted : glm::mix(free_, wanted, catch_up(follow));
+    t.set_position(boom.place(*this, focus, free_, target.get(), snap));
     placed_ = true;
     last_view_ = 0;
-    t.set_rotation(look_rotation(car.position() + forward * 2.0f + Vec3(0, 0.8f, 0) - t.position()));
+    t.set_rotation(look_rotation(car.position() + forward * 2.0f + right * side_look_ + Vec3(0, 0.8f, 0) -
+                                 t.position()));
+    const float widen = std::clamp(speed_ / widen_speed, 0.0f, 1.0f);
+    const float wanted_fov = field_of_view + widen_fov * widen;
+    fov_ = snap ? wanted_fov : fov_ + (wanted_fov - fov_) * catch_up(2.0f);
+    ease_fov(*this, fov_, true);
 }
 
 }  // namespace engine

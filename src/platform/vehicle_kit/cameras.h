@@ -3,6 +3,7 @@
 // the vehicle camera is enabled while the player drives. Both move the
 // camera object in late_update, after everything else of the frame moved.
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -12,6 +13,21 @@
 namespace engine {
 
 class SceneObject;
+
+// Keeps a camera out of walls and poles: a sphere cast from the focus to where
+// the camera wants to be pulls it in at once; when the way clears it lets out
+// again at let_out metres a second.
+class CameraBoom {
+public:
+    float radius = 0.45f;
+    float let_out = 4.0f;
+    // Where the camera may stand on the way from focus to wanted. snap places
+    // it without easing (a teleport, a new view).
+    Vec3 place(Component& camera, const Vec3& focus, const Vec3& wanted, const SceneObject* ignore, bool snap);
+
+private:
+    float reach_ = -1.0f;
+};
 
 class OnFootCamera : public Component {
 public:
@@ -25,6 +41,8 @@ public:
     // second, at full walking speed); turning the view holds it off a while.
     float swing_behind = 1.6f;
     float swing_hold_seconds = 1.5f;
+    float field_of_view = 60.0f;
+    CameraBoom boom;
 
     void start() override;
     void late_update() override;
@@ -32,6 +50,7 @@ public:
 private:
     bool placed_ = false;
     Vec3 last_target_{0, 0, 0};
+    Vec3 free_{0, 0, 0};  // where it would stand with nothing in the way
     float since_look_ = 100.0f;
 };
 
@@ -54,13 +73,34 @@ public:
     float distance = 6.5f;
     float height = 2.4f;
     float follow = 6.0f;
+    // The chase view's heading trails the car's at this rate, per second.
+    float turn_follow = 4.0f;
+    // In a turn it looks to the side the car turns to: metres per
+    // radian a second of turning, at most look_ahead_max.
+    float look_ahead = 2.0f;
+    float look_ahead_max = 2.5f;
+    // The view widens by up to widen_fov degrees, fully at widen_speed m/s.
+    float field_of_view = 60.0f;
+    float widen_fov = 10.0f;
+    float widen_speed = 30.0f;
+    CameraBoom boom;
 
     void late_update() override;
+
+    // The chase view's current side look and width (for tests and the HUD).
+    float side_look() const { return side_look_; }
+    float current_fov() const { return fov_; }
 
 private:
     bool placed_ = false;
     int last_view_ = -1;
     Vec3 last_target_{0, 0, 0};
+    Vec3 free_{0, 0, 0};
+    float heading_ = 0.0f;     // radians, of the chase view
+    float last_car_heading_ = 0.0f;
+    float speed_ = 0.0f;       // smoothed, m/s
+    float side_look_ = 0.0f;   // metres to the car's right
+    float fov_ = 60.0f;
 };
 
 // A rotation that looks along direction with y up (+z forward).

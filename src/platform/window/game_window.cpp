@@ -10,6 +10,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
+#include "platform/media/game_requests.h"
 #include "platform/media/interface_language.h"
 #include "platform/media/rendering.h"
 #include "platform/media/widgets.h"
@@ -17,6 +18,7 @@
 #include "platform/window/frame_pacer.h"
 #include "platform/window/gl/frame_target.h"
 #include "platform/window/gl/scene_renderer.h"
+#include "platform/window/input/controls_fade.h"
 #include "platform/window/input/player_input.h"
 #include "platform/window/screenshot.h"
 #include "platform/window/sdl/sdl_window.h"
@@ -45,6 +47,7 @@ struct GameWindow::Impl {
     ui::Fonts fonts;
     AudioMixer mixer;
     PlayerInput player_input;
+    ControlsFade controls_fade;
     PointerRouter router;
     FramePacer pacer;
     SceneSnapshot snapshot;
@@ -98,8 +101,13 @@ struct GameWindow::Impl {
                     continue;
                 }
             }
+            controls_fade.see(e, scene, ordered_widgets, static_cast<float>(width), static_cast<float>(height));
             player_input.handle(e, scene, router, width, height);
         }
+        // The game's pause menu asks for the help and for quitting.
+        if (game_requests().toggle_help) help = !help;
+        if (game_requests().quit) closed = true;
+        game_requests() = {};
     }
 
     void follow_text_input() {
@@ -142,6 +150,8 @@ struct GameWindow::Impl {
         ctx.height = static_cast<float>(height);
         ctx.hovered = widget_at(ordered_widgets, Vec2(mx, my), ctx.width, ctx.height);
         ctx.editing = &router.editing();
+        ctx.faded_root = on_screen_controls(scenes().current());
+        ctx.faded_alpha = controls_fade.alpha();
         ctx.time = std::chrono::duration<double>(Clock::now() - opened_at).count();
         ui::paint_widgets(ordered_widgets, ctx);
         const Scene* scene = scenes().current();
@@ -228,6 +238,7 @@ bool GameWindow::frame(float dt) {
     // While the game is paused (an ad on screen) the keys drive nothing.
     w.player_input.end_frame(step, w.router.editing().active() || scenes().paused());
     w.follow_text_input();
+    w.controls_fade.tick(step);
 
     auto t0 = Clock::now();
     scenes().tick(step);
@@ -282,6 +293,8 @@ bool GameWindow::save_screenshot(const std::string& path) {
     const std::vector<unsigned char> rgb = impl_->target.read_rgb();
     return write_png(path, impl_->target.width(), impl_->target.height(), rgb);
 }
+
+bool GameWindow::controls_faded() const { return impl_ && impl_->controls_fade.faded(); }
 
 const FrameTimes& GameWindow::last_frame_times() const {
     static const FrameTimes none;

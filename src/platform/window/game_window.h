@@ -61,6 +61,9 @@ public:
     // Writes what is on screen to a PNG file.
     bool save_screenshot(const std::string& path);
 
+    // Whether the on-screen controls are faded (the keyboard or a pad drives).
+    bool controls_faded() const;
+
     const FrameTimes& last_frame_times() const;
 
 private:

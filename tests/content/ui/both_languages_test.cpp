@@ -95,6 +95,8 @@ TEST_P(BothLanguages, OnFootAtTheCarAndDriving) {
     engine::touch_volume(scene(), object("Police_car_handle"), engine::TouchActor::player, false);
     frames(2);
     expect_no_foreign_text("driving");
+    click("button_pause_open");
+    expect_no_foreign_text("pause menu");
 }
 
 TEST_P(BothLanguages, EveryGarageScreen) {

@@ -2,6 +2,7 @@
 
 #include "engine_fixture.h"
 #include "platform/media/input.h"
+#include "platform/media/rendering.h"
 #include "platform/vehicle_kit/cameras.h"
 #include "platform/vehicle_kit/driving_interface.h"
 #include "platform/vehicle_kit/minimap_camera.h"
@@ -139,4 +140,38 @@ TEST_F(CameraTest, EveryCameraSnapsToItsTargetAfterATeleport) {
     frames(1);
     EXPECT_NEAR(other.transform.position().x, -500 - v.distance, 0.01f);
     EXPECT_NEAR(other.transform.position().z, 700, 0.01f);
+}
+
+// A car driven round a circle at speed, and then held still.
+TEST_F(CameraTest, ChaseViewLeadsIntoTurnsAndWidensWithSpeed) {
+    auto& camera = cam->add<Camera>();
+    auto& v = cam->add<VehicleCamera>();
+    v.target = car;
+    frames(1);
+    EXPECT_FLOAT_EQ(camera.field_of_view, v.field_of_view);
+    // A right-hand circle of 30 m at 20 m/s.
+    const float radius = 30, speed = 20, dt = 1.0f / 60.0f;
+    float angle = 0;
+    for (int i = 0; i < 240; ++i) {
+        angle += speed / radius * dt;
+        car->transform.set_position({10 + radius * (1 - std::cos(angle)), 0, 10 + radius * std::sin(angle)});
+        car->transform.set_local_euler_angles({0, glm::degrees(angle), 0});
+        frames(1, dt);
+    }
+    // Looking to the right of the car's nose, and wider than at rest.
+    EXPECT_GT(v.side_look(), 0.5f);
+    EXPECT_LE(v.side_look(), v.look_ahead_max);
+    EXPECT_GT(camera.field_of_view, v.field_of_view + 0.5f * v.widen_fov * speed / v.widen_speed);
+    EXPECT_LE(camera.field_of_view, v.field_of_view + v.widen_fov);
+    // Trailing smoothly: behind the car, not at the spot behind its nose.
+    const Vec3 behind_nose = car->transform.position() - car->transform.forward() * v.distance;
+    EXPECT_GT(distance(cam->transform.position(), behind_nose), 0.5f);
+    EXPECT_LT(distance(cam->transform.position(), car->transform.position()), v.distance + v.height + 1.0f);
+    // Held still, it settles back behind the car at the resting width.
+    seconds(4.0f);
+    EXPECT_NEAR(v.side_look(), 0.0f, 0.05f);
+    EXPECT_NEAR(camera.field_of_view, v.field_of_view, 0.1f);
+    EXPECT_NEAR(distance(cam->transform.position(), car->transform.position() - car->transform.forward() * v.distance +
+                                                        Vec3(0, v.height, 0)),
+                0.0f, 0.05f);
 }

@@ -31,6 +31,9 @@ const std::vector<KeyBinding>& key_bindings() {
          {"button_map_close", "button_shop_exit", "garage_button_back_2", "button_setting_exit", "garage_button_back_1",
           "garage_button_to_game", "ButtonBack02", "ButtonBack01", "button_skip_logo"},
          {"back", "назад"}, "Esc"},
+        // When no screen takes Esc: the pause menu, opened or closed.
+        {SDL_SCANCODE_ESCAPE, SDL_CONTROLLER_BUTTON_START, KeyAction::click, {"button_pause_resume", "button_pause_open"},
+         {"pause menu", "меню паузы"}, "Esc"},
         // The on-screen pedals, for when the car listens to them rather than
         // to the keyboard's axes (listed in the help as driving keys).
         {SDL_SCANCODE_W, no_pad, KeyAction::hold, {"button_VehicleAccelForward"}, {}, "W"},

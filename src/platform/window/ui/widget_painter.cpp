@@ -8,6 +8,7 @@
 
 #include "platform/core/transform.h"
 #include "platform/media/widgets.h"
+#include "platform/window/input/controls_fade.h"
 #include "platform/window/ui/fonts.h"
 #include "platform/window/ui/pointer_router.h"
 #include "platform/window/ui/sprite_icons.h"
@@ -143,6 +144,21 @@ void paint_input(const PaintContext& ctx, const InputField& field, const ScreenR
               TextAlign::left);
 }
 
+// The widget just drawn (the vertices from first on) made fainter, with an
+// outline where it stands.
+void fade_widget(const PaintContext& ctx, int first, const Widget& w, const ScreenRect& r, float scale) {
+    ImDrawList& draw = *ctx.draw;
+    for (int i = first; i < draw.VtxBuffer.Size; ++i) {
+        ImU32& col = draw.VtxBuffer[i].col;
+        const auto a = static_cast<float>((col >> IM_COL32_A_SHIFT) & 0xFF) * ctx.faded_alpha;
+        col = (col & ~IM_COL32_A_MASK) | (static_cast<ImU32>(a) << IM_COL32_A_SHIFT);
+    }
+    if (dynamic_cast<const Text*>(&w)) return;
+    const float outline = 0.4f * (1.0f - ctx.faded_alpha);
+    const float rounding = std::min(10.0f * scale, r.height * 0.5f);
+    draw.AddRect(min_of(r), max_of(r), rgba({1, 1, 1, outline}), rounding, 0, std::max(1.0f, 1.5f * scale));
+}
+
 }  // namespace
 
 void paint_widgets(const std::vector<Widget*>& ordered, const PaintContext& ctx) {
@@ -152,6 +168,8 @@ void paint_widgets(const std::vector<Widget*>& ordered, const PaintContext& ctx)
         const ScreenRect& r = placed.rect;
         const float scale = units * placed.scale;
         if (r.x > ctx.width || r.y > ctx.height || r.x + r.width < 0 || r.y + r.height < 0) continue;
+        const bool faded = ctx.faded_alpha < 1.0f && is_on_screen_control(*w, ctx.faded_root);
+        const int first = ctx.draw->VtxBuffer.Size;
         if (const auto* text = dynamic_cast<const Text*>(w)) {
             draw_text(ctx, r, text->text, text->font_size * scale, text->color, text->align);
         } else if (const auto* image = dynamic_cast<const Image*>(w)) {
@@ -163,6 +181,7 @@ void paint_widgets(const std::vector<Widget*>& ordered, const PaintContext& ctx)
         } else if (const auto* field = dynamic_cast<const InputField*>(w)) {
             paint_input(ctx, *field, r, scale);
         }
+        if (faded) fade_widget(ctx, first, *w, r, scale);
     }
 }
 

@@ -11,6 +11,7 @@ struct ImDrawList;
 namespace engine {
 class Widget;
 class TextEditing;
+class Transform;
 namespace ui {
 
 class Fonts;
@@ -22,6 +23,10 @@ struct PaintContext {
     const Widget* hovered = nullptr;
     const TextEditing* editing = nullptr;
     double time = 0.0;  // for the caret
+    // The on-screen controls under faded_root are drawn at faded_alpha, with a
+    // faint outline.
+    const Transform* faded_root = nullptr;
+    float faded_alpha = 1.0f;
 };
 
 void paint_widgets(const std::vector<Widget*>& ordered, const PaintContext& context);
