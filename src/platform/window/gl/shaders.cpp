@@ -203,9 +203,10 @@ vec3 sidewalk(vec3 base, out float occlusion) {
     vec2 p = v_world.xz / 0.75;
     vec2 cell = floor(p);
     vec2 f = abs(fract(p) - 0.5);
-    float joint = smoothstep(0.44, 0.48, max(f.x, f.y));
+    float near = 1.0 - clamp(length(fwidth(p)) * 1.2, 0.0, 1.0);
+    float joint = smoothstep(0.44, 0.48, max(f.x, f.y)) * near;
     occlusion = 1.0 - 0.15 * smoothstep(0.6, 0.3, edge);
-    return base * (0.88 + 0.18 * hash12(cell)) * (1.0 - 0.35 * joint);
+    return base * (0.9 + 0.16 * hash12(cell) * near) * (1.0 - 0.35 * joint);
 }
 #endif
 
@@ -216,7 +217,9 @@ vec3 paving(vec3 base) {
     vec2 cell = floor(p);
     vec2 f = abs(fract(p) - 0.5) * vec2(0.6, 0.3);
     float joint = smoothstep(0.26, 0.29, max(f.x / 0.6, f.y / 0.3) * 0.6);
-    return base * (0.85 + 0.22 * hash12(cell)) * (1.0 - 0.3 * joint);
+    // Far off the joints blur into the stone instead of shimmering.
+    float near = 1.0 - clamp(length(fwidth(p)) * 1.2, 0.0, 1.0);
+    return base * (0.9 + 0.16 * hash12(cell) * near) * (1.0 - 0.3 * joint * near);
 }
 #endif
 
@@ -342,7 +345,8 @@ vec3 roof(vec3 base, vec3 n) {
     float r = fract(row);
     vec2 along = normalize(vec2(-n.z, n.x) + 1e-4);
     float s = dot(v_world.xz, along) * 3.5 + step(0.5, fract(floor(row) * 0.5)) * 0.5;
-    float edge = smoothstep(0.75, 1.0, r) * 0.45 + smoothstep(0.44, 0.5, abs(fract(s) - 0.5)) * 0.3;
+    float near = 1.0 - clamp(fwidth(row) * 1.2, 0.0, 1.0);
+    float edge = (smoothstep(0.75, 1.0, r) * 0.45 + smoothstep(0.44, 0.5, abs(fract(s) - 0.5)) * 0.3) * near;
     return base * (0.85 + 0.25 * hash12(vec2(floor(s), floor(row)))) * (1.0 - edge);
 }
 #endif

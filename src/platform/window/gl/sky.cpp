@@ -13,7 +13,7 @@ SkyColours sky_colours_for(const Color& clear_colour) {
     return {horizon * 1.15f, horizon * Vec3(0.22f, 0.42f, 0.95f)};
 }
 
-Vec3 linear_sun(const Vec3& sun_colour) { return to_linear(sun_colour) * 2.6f; }
+Vec3 linear_sun(const Vec3& sun_colour) { return to_linear(sun_colour) * 2.3f; }
 
 Sky::~Sky() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
