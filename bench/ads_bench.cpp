@@ -17,6 +17,10 @@
 #include "platform/core/engine.h"
 #include "platform/window/game_window.h"
 
+// GCC 12 takes the counting operator new below for a mismatch with the
+// std::free in its operator delete wherever it inlines both.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 std::atomic<long> allocations{0};
 }  // namespace

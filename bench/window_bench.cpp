@@ -73,16 +73,18 @@ void BM_HeadlessFrame_City(benchmark::State& state) {
 }
 
 // The layer's own CPU work of a frame before any GL call: gathering the live
-// components, world matrices, and culling for every camera.
+// components, the instances (kept from frame to frame, as the window does),
+// and culling for every camera.
 void BM_DrawListOnly_City(benchmark::State& state) {
     load(content::city_scene);
     engine::scenes().tick(1.0f / 60.0f);
     engine::SceneSnapshot snapshot;
     std::vector<engine::Renderable> renderables;
     engine::DrawBatches batches;
+    engine::RenderableCache cache;
     for (auto _ : state) {
         engine::take_snapshot(*engine::scenes().current(), snapshot);
-        engine::collect_renderables(snapshot.renderers, renderables);
+        cache.collect(snapshot.renderers, renderables);
         for (engine::Camera* c : engine::cameras_in_draw_order(snapshot.cameras))
             engine::cull_for_camera(renderables, engine::make_camera_view(*c, 1280, 720), batches);
         benchmark::DoNotOptimize(batches.count());

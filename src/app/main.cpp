@@ -105,6 +105,9 @@ int run_headless(const Options& o) {
     driver.add_command({"screenshot", "screenshot PATH", [](engine::CommandContext&) -> std::string {
                             throw engine::CommandError("no window to take a screenshot of (headless)");
                         }});
+    driver.add_command({"key", "key NAME", [](engine::CommandContext&) -> std::string {
+                            throw engine::CommandError("no window to press keys in (headless)");
+                        }});
     driver.set_stop_check([] { return stop_signal != 0; });
     int status = 0;
     if (o.script_path.empty()) {
@@ -148,6 +151,11 @@ int run_windowed(const Options& o) {
         driver.add_command({"screenshot", "screenshot PATH", [&window](engine::CommandContext& ctx) {
                                 if (!window.save_screenshot(ctx.arg(0, "file path")))
                                     throw engine::CommandError("screenshot could not be written");
+                                return std::string("ok");
+                            }});
+        driver.add_command({"key", "key NAME", [&window](engine::CommandContext& ctx) {
+                                if (!window.tap_key(ctx.arg(0, "key name")))
+                                    throw engine::CommandError("no such key: " + ctx.arg(0, "key name"));
                                 return std::string("ok");
                             }});
         // A script's frames are drawn; the player may close the window meanwhile.

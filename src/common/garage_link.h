@@ -21,6 +21,8 @@ public:
     virtual void GiveDropToMe(int identifier) = 0;
     // Starts or stops the income of bought house 1..3; other numbers do nothing.
     virtual void set_house_income(int house, bool on) = 0;
+    // A refused purchase: the wallet's missing parts flash on screen.
+    virtual void flash_missing(bool money, bool gold_parts) { (void)money, (void)gold_parts; }
 };
 
 // The garage controller on the object, or null when the object or its controller is gone.

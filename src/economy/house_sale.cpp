@@ -49,9 +49,13 @@ void house_sale::UpdateInformation() {
 void house_sale::on_trigger_stay(engine::Collider& other) {
     // Once sold the seller offers nothing more, even before the volume is off.
     if (dialog_stage == sold_stage || !economy::has_tag(other, economy::player_tag)) return;
+    const bool can_afford = common::balance(common::Coin::money) >= price;
     if (UI_game_buttonBuyHouse_text && economy::house(count_this_house))
-        UI_game_buttonBuyHouse_text->text = economy::house_texts::seller_button(
-            common::language_on(garage_controller), common::balance(common::Coin::money) >= price, price);
+        UI_game_buttonBuyHouse_text->text =
+            economy::house_texts::seller_button(common::language_on(garage_controller), can_afford, price);
+    // "Not enough money" is no offer: it does not wear the buying colour.
+    if (auto* button = UI_game_buttonBuyHouse ? UI_game_buttonBuyHouse->get<engine::Button>() : nullptr)
+        button->color = can_afford ? can_buy_colour : cannot_buy_colour;
     show(UI_game_buttonBuyHouse, true);
 }
 
@@ -64,6 +68,7 @@ void house_sale::ButtonBuyHouse() {
     if (!house || dialog_stage == sold_stage) return;
     if (common::balance(common::Coin::money) < price) {
         play(click);
+        if (common::Garage_link* g = economy::garage_of(garage_controller)) g->flash_missing(true, false);
         common::raise_easy_ad();
         return;
     }

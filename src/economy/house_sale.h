@@ -24,6 +24,9 @@ public:
     engine::Ref<engine::SceneObject> purchased_house3;
     engine::ClipRef click;
     engine::ClipRef buy_house;
+    // The buy button's colour while the wallet pays for the house, and not.
+    engine::Color can_buy_colour{0.2f, 0.7f, 0.3f, 0.95f};
+    engine::Color cannot_buy_colour{0.55f, 0.3f, 0.28f, 0.95f};
 
     // dialog_stage: 1..3 while for sale (the house's number), 4 once sold.
     static constexpr int sold_stage = 4;

@@ -99,6 +99,7 @@ void Garage_controller::update() {
     common::set_text(text_gold_parts_ingame, std::to_string(gold_parts));
     step_blackout(dt);
     step_drop_panel(dt);
+    step_wallet_flash(dt);
 
     // A stored volume outside 0..1 is used clamped and not written back.
     const float volume = std::clamp(sound_volume, 0.0f, 1.0f);
@@ -106,6 +107,32 @@ void Garage_controller::update() {
     if (ui_settings_sound_slider) ui_settings_sound_slider->set_value_without_notify(volume);
 
     start_house_income();
+}
+
+void Garage_controller::flash_missing(bool money, bool gold_parts_missing) {
+    if (money) flash_money_left_ = flash_seconds;
+    if (gold_parts_missing) flash_gold_left_ = flash_seconds;
+}
+
+void Garage_controller::refuse_purchase(int money_cost, int goldparts_cost) {
+    button_shop_enter();
+    flash_missing(common::balance(common::Coin::money) < money_cost,
+                  common::balance(common::Coin::gold_parts) < goldparts_cost);
+}
+
+// A flashing part of the wallet blinks between the flash colour and white,
+// in the garage and in the game, then stays white.
+void Garage_controller::step_wallet_flash(float dt) {
+    const auto blink = [&](float& left, const TextRef& a, const TextRef& b) {
+        if (left <= 0.0f) return;
+        left = std::max(left - dt, 0.0f);
+        const bool lit = left > 0.0f && static_cast<int>(left * 6.0f) % 2 == 0;
+        const engine::Color c = lit ? flash_colour : engine::Color{1, 1, 1, 1};
+        for (const TextRef& t : {a, b})
+            if (t) t->color = c;
+    };
+    blink(flash_money_left_, text_money, text_money_ingame);
+    blink(flash_gold_left_, text_gold_parts, text_gold_parts_ingame);
 }
 
 void Garage_controller::step_blackout(float dt) {
@@ -164,6 +191,9 @@ void Garage_controller::BlackOutDisplay() {
     blackout_a = 1.0f;
     set_blackout(blackout_garage, 1.0f);
     set_blackout(blackout_game, 1.0f);
+    // Shown at once, not at the next update: a click in between goes nowhere.
+    show(blackout_garage, true);
+    show(blackout_game, true);
     BlackOutDisplay_action = true;
 }
 

@@ -69,6 +69,17 @@ public:
     engine::Ref<engine::Slider> ui_settings_sound_slider;
     float sound_volume = 0.7f;
     std::string privacy_policy_url;
+    // Shown under the privacy-policy button when no browser opened the page.
+    TextRef text_privacy_failed;
+    // The buttons of the settings: the chosen one stands out.
+    engine::Color chosen_setting_colour{0.98f, 0.80f, 0.30f, 1.0f};
+    engine::Color other_setting_colour{0.63f, 0.65f, 0.69f, 0.97f};
+    // The upgrade buttons: what the wallet pays for, and what it does not.
+    engine::Color affordable_colour{0.25f, 0.75f, 0.35f, 0.97f};
+    engine::Color unaffordable_colour{0.42f, 0.44f, 0.48f, 0.9f};
+    // The wallet's texts while a part of it flashes, and how long.
+    engine::Color flash_colour{1.0f, 0.3f, 0.25f, 1.0f};
+    float flash_seconds = 1.2f;
 
     // Engine upgrades.
     int power_engine_lvl = 0;
@@ -128,6 +139,10 @@ public:
     void GiveDropToMe(int identifier) override;
     float language_number() const override { return language_nomber; }
     void set_house_income(int house, bool on) override;
+    void flash_missing(bool money, bool gold_parts) override;
+    // A refused purchase of money and gold parts: the error sound, as the
+    // shop button plays it, and the missing parts flash.
+    void refuse_purchase(int money_cost, int goldparts_cost);
     // Refreshes every garage text and applies the upgrade tables and the quality.
     void InsertAllText();
 
@@ -168,4 +183,10 @@ private:
     Upgrade_tuning* tuning() const;
 
     engine::Routine add_moneyH(House_income income);
+    engine::Routine Watch_privacy_policy_opening();
+    void say_privacy_policy_failed();
+    void mark_chosen_setting(const TextRef& label, bool chosen);
+    void step_wallet_flash(float dt);
+    void tint_upgrade_button(const ObjectRef& plus, bool affordable);
+    float flash_money_left_ = 0.0f, flash_gold_left_ = 0.0f;
 };

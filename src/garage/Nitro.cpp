@@ -30,7 +30,8 @@ void Nitro::set_bar(float fraction) {
 
 void Nitro::Nitro_begin() {
     auto* car = object().get<engine::VehicleCar>();
-    if (!car) return;
+    // Only a driven car boosts, and not twice over.
+    if (!car || !car->has_driver || nitro) return;
     nitro = true;
     carPowerSaveFloat = car->engine_power;
     carSpeedSaveFloat = car->max_speed;

@@ -242,7 +242,7 @@ void Upgrade_tuning::button_select_menu_changespoiler() { open_menu(4); }
 
 bool Upgrade_tuning::pay(int price) {
     if (common::balance(common::Coin::money) < price) {
-        if (Garage_controller* g = controller()) g->button_shop_enter();
+        if (Garage_controller* g = controller()) g->refuse_purchase(price, 0);
         return false;
     }
     common::add_to_wallet(common::Coin::money, -price, common::Keep::stored);

@@ -35,7 +35,8 @@ void buy_level(Garage_controller& g, const Upgrade& u) {
                          common::balance(common::Coin::money) >= money &&
                          common::balance(common::Coin::gold_parts) >= goldparts;
     if (!can_buy) {
-        g.button_shop_enter();
+        if (g.*u.level < Garage_controller::max_engine_lvl) g.refuse_purchase(money, goldparts);
+        else g.button_shop_enter();
         return;
     }
     common::add_to_wallet(common::Coin::money, -money, common::Keep::in_memory);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "garage/Garage_controller.h"
+#include "platform/media/widgets.h"
 #include "garage/Nitro.h"
 #include "garage/garage_texts.h"
 #include "garage/upgrade_tables.h"
@@ -46,6 +47,14 @@ void show_marks(const std::array<engine::Ref<engine::SceneObject>, 6>& marks, in
 }
 
 }  // namespace
+
+// The button under a setting's label takes the chosen colour or the plain one.
+void Garage_controller::mark_chosen_setting(const TextRef& label, bool chosen) {
+    if (!label) return;
+    engine::Transform* holder = label->object().transform.parent();
+    engine::Button* button = holder ? holder->object().get<engine::Button>() : nullptr;
+    if (button) button->color = chosen ? chosen_setting_colour : other_setting_colour;
+}
 
 void Garage_controller::InsertAllText() {
     set_text(text_money, std::to_string(moneys));
@@ -100,7 +109,11 @@ void Garage_controller::InsertAllText() {
     set_text(text_feature_speed_float, one_decimal(feature_speed_float));
     set_text(text_feature_control_float, one_decimal(feature_control_float));
 
-    // Setting labels: the chosen option is the darker one.
+    // Setting labels: the chosen option is the darker one, on a bright button.
+    mark_chosen_setting(text_button_quality_low, game_quality == 2);
+    mark_chosen_setting(text_button_quality_high, game_quality == 1);
+    mark_chosen_setting(text_button_language_en, language_nomber == 0.0f);
+    mark_chosen_setting(text_button_language_ru, language_nomber == 1.0f);
     if (game_quality == 2) {
         set_color(text_button_quality_low, dark_grey);
         set_color(text_button_quality_high, light_grey);
@@ -133,4 +146,13 @@ void Garage_controller::InsertAllText() {
                                   gold_parts >= current_cost_goldparts_upgrade_maxspeed;
     show(upgrade_speed_button_image_plus_on, speed_affordable);
     show(upgrade_speed_button_image_plus_off, !speed_affordable);
+    tint_upgrade_button(upgrade_engine_button_image_plus_on, power_affordable);
+    tint_upgrade_button(upgrade_speed_button_image_plus_on, speed_affordable);
+}
+
+// The button that holds the plus image: green when the wallet pays for it.
+void Garage_controller::tint_upgrade_button(const ObjectRef& plus, bool affordable) {
+    engine::Transform* holder = plus ? plus->transform.parent() : nullptr;
+    engine::Button* button = holder ? holder->object().get<engine::Button>() : nullptr;
+    if (button) button->color = affordable ? affordable_colour : unaffordable_colour;
 }

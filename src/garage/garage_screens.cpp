@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "common/language.h"
 #include "common/raises.h"
 #include "garage/Garage_controller.h"
 #include "garage/Upgrade_tuning.h"
 #include "common/view.h"
 #include "platform/core/engine.h"
+#include "platform/core/system_info.h"
 #include "common/save_keys.h"
 
 using common::show;
@@ -149,6 +151,30 @@ void Garage_controller::button_language(int lang_int) {
 
 void Garage_controller::button_privacy_policy() {
     play_sound(click_sound);
+    if (text_privacy_failed) text_privacy_failed->object().set_active(false);
     // open_url refuses anything but an http(s) address.
-    engine::open_url(privacy_policy_url);
+    if (!engine::open_url(privacy_policy_url)) {
+        say_privacy_policy_failed();
+        return;
+    }
+    start_routine(Watch_privacy_policy_opening());
+}
+
+// No browser on the machine: the launcher fails a moment after the press.
+engine::Routine Garage_controller::Watch_privacy_policy_opening() {
+    for (int i = 0; i < 40; ++i) {
+        co_await engine::wait_seconds(0.25f);
+        const engine::UrlOpening state = engine::last_url_opening();
+        if (state == engine::UrlOpening::failed) say_privacy_policy_failed();
+        if (state != engine::UrlOpening::waiting) co_return;
+    }
+}
+
+void Garage_controller::say_privacy_policy_failed() {
+    if (!text_privacy_failed) return;
+    const bool russian = common::language_of(language_nomber) == common::Language::russian;
+    text_privacy_failed->text = (russian ? "Не удалось открыть страницу. Её адрес:\n"
+                                         : "The page could not be opened. Its address:\n") +
+                                privacy_policy_url;
+    text_privacy_failed->object().set_active(true);
 }

@@ -5,10 +5,13 @@
 #include "common/view.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
 #include "platform/vehicle_kit/cameras.h"
 #include "world/GameControl.h"
 #include "common/save_keys.h"
 #include "world/saved_place.h"
+#include "world/scenery_overlap.h"
 
 using common::show;
 
@@ -41,6 +44,54 @@ void Game_controller::awake() {
     start_routine(Save_money_diamond());
     start_routine(Check_player_position());
     start_routine(Check_player_and_car_distance());
+}
+
+// Every collider has joined the physics world by the first frame.
+void Game_controller::start() { move_car_out_of_scenery(); }
+
+namespace {
+Footprint car_footprint(SceneObject& car) {
+    Footprint f;
+    for (const auto& c : car.components())
+        if (auto* box = dynamic_cast<BoxCollider*>(c.get()); box && !box->is_trigger) {
+            f.half_width = box->size.x / 2;
+            f.half_length = box->size.z / 2;
+            break;
+        }
+    return f;
+}
+}  // namespace
+
+// A car saved inside a wall (after a crash, say) comes back at the nearest
+// find-car place that is free instead.
+void Game_controller::move_car_out_of_scenery() {
+    if (!main_game_car) return;
+    PhysicsWorld& world = scene().system<PhysicsWorld>();
+    Transform& car = main_game_car->transform;
+    const Footprint size = car_footprint(*main_game_car);
+    const auto in_scenery = [&](const Vec3& at, float yaw) {
+        return footprint_in_scenery(world, at, yaw, size, main_game_car.get());
+    };
+    if (!in_scenery(car.position(), car.euler_angles().y)) return;
+    const Vec3 saved = car.position();
+    SceneObject* nearest = nullptr;
+    float nearest_distance = 0.0f;
+    for (const Ref<SceneObject>& point : teleport_points) {
+        if (!point) continue;
+        const float d = distance(saved, point->transform.position());
+        if (nearest && d >= nearest_distance) continue;
+        if (in_scenery(point->transform.position(), point->transform.euler_angles().y)) continue;
+        nearest = point.get();
+        nearest_distance = d;
+    }
+    if (!nearest) return;
+    car.set_local_position(nearest->transform.position());
+    car.set_local_rotation(nearest->transform.local_rotation());
+    maincar_position = car.local_position();
+    maincar_rotation = car.local_euler_angles();
+    if (keys::read_int(prefs(), keys::player_incar) == 1 && main_game_player && point_player_spawn_near_car)
+        main_game_player->transform.set_local_position(point_player_spawn_near_car->transform.position());
+    log("the car stood inside scenery; moved to " + nearest->name);
 }
 
 void Game_controller::choose_character() {

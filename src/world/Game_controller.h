@@ -29,6 +29,7 @@ public:
     engine::Ref<engine::AudioSource> horn_2;
 
     void awake() override;
+    void start() override;
     void update() override;
     void on_application_quit() override;
 
@@ -43,6 +44,7 @@ public:
 private:
     void choose_character();
     void place_car_and_player();
+    void move_car_out_of_scenery();
     void remove_collected_drops();
     bool vehicle_camera_enabled() const;
     static bool outside_area(const engine::Vec3& p);

@@ -74,7 +74,9 @@ TEST_F(CollectCityTest, TheFirstTenthAndLastPacksRaisePromptsSevenEightNineAndTh
         EXPECT_EQ(run("static Nitro.nitro_unlocked"), c.nitro ? "true" : "false");
         EXPECT_EQ(run("pref nitro_unlocked"), c.nitro ? "int 1" : "none");
         ok("frames 2");
-        EXPECT_EQ(run("shown nitro_button"), c.nitro ? "true" : "false") << "nitro without a restart";
+        // On foot the driving controls, and the nitro button with them, are hidden.
+        EXPECT_EQ(run("shown nitro_button"), "false");
+        EXPECT_EQ(scene().find("nitro_button")->active_self(), c.nitro) << "nitro without a restart";
         ok("step 2.1");
         EXPECT_EQ(store("moneys_save"), std::to_string(100 + c.bonus)) << "the periodic save stores the bonus";
 

@@ -50,4 +50,13 @@ TEST_F(GarageCameraRotateTest, OnlyTheFirstFingerInItsMovingPhaseCounts) {
     EXPECT_NEAR(yaw(), 35.0f, 1e-3f);
 }
 
+// Dragging the volume slider does not turn the view behind the settings.
+TEST_F(GarageCameraRotateTest, ADragThatBeganOnAWidgetTurnsNothing) {
+    engine::Touch on_slider = finger(40, engine::TouchPhase::moved);
+    on_slider.on_widget = true;
+    engine::input().touches = {on_slider};
+    frames(3);
+    EXPECT_NEAR(yaw(), 30.0f, 1e-3f);
+}
+
 }  // namespace

@@ -47,6 +47,14 @@ protected:
         run("load 2");
         run("frames 1");
     }
+    // At the handle, get in and let the kit seat the player: the nitro
+    // button belongs to the driving controls.
+    void get_in() {
+        run("touch Police_car_handle");
+        run("click getInVehicle");
+        run("frames 2");
+        run("leave Police_car_handle");
+    }
     // The player may have settled a little onto the floor since arriving.
     void expect_standing_at(const std::string& who, const std::string& place) {
         const engine::Vec3 p = object(who).transform.position(), q = object(place).transform.position();
@@ -223,7 +231,11 @@ TEST_P(GarageScenario, TwentyOfTwentyPacksUnlockNitroOnTheFirstRefresh) {
     EXPECT_EQ(run("static Nitro.nitro_unlocked"), "true");
     EXPECT_EQ(run("pref nitro_unlocked"), "int 1");
     run("frames 1");
+    EXPECT_EQ(run("shown nitro_button"), "false") << "on foot";
+    get_in();
     EXPECT_EQ(run("shown nitro_button"), "true");
+    run("click button_outcar");
+    run("frames 2");
     run("click button_garage_enter");
     EXPECT_EQ(run("shown secretpack_panel_comlete"), "true");
     EXPECT_EQ(run("shown secretpack_panel"), "false");
@@ -239,6 +251,7 @@ TEST_P(GarageScenario, NitroBoostsForItsDurationThenRestores) {
     ASSERT_FLOAT_EQ(kit.engine_power, 70.0f);
     ASSERT_FLOAT_EQ(kit.max_speed, 90.0f);
     run("frames 1");
+    get_in();
 
     run("click nitro_button");
     EXPECT_FLOAT_EQ(kit.engine_power, 210.0f);

@@ -17,6 +17,7 @@ protected:
         car = &c.add<engine::VehicleCar>();
         car->engine_power = 70;
         car->max_speed = 90;
+        car->has_driver = true;
         nitro = &c.add<Nitro>();
         nitro->nitro_maxtimer = 4.0f;
         nitro->nitro_reload_maxtimer = 10.0f;
@@ -94,6 +95,23 @@ TEST_F(NitroTest, TheEndOfABoostPutsBackWhatItSaved) {
     seconds(1.0f);
     car->engine_power = 82;  // a garage refresh during the boost
     seconds(3.0f);
+    EXPECT_FLOAT_EQ(car->engine_power, 70.0f);
+}
+
+// The key and the button reach Nitro_begin only while driving; a press on a
+// parked car or during a boost changes nothing.
+TEST_F(NitroTest, APressWithoutADriverOrDuringABoostChangesNothing) {
+    build(true);
+    car->has_driver = false;
+    nitro->Nitro_begin();
+    EXPECT_FALSE(nitro->nitro);
+    EXPECT_FLOAT_EQ(car->engine_power, 70.0f);
+
+    car->has_driver = true;
+    nitro->Nitro_begin();
+    nitro->Nitro_begin();
+    EXPECT_FLOAT_EQ(car->engine_power, 210.0f);
+    seconds(4.0f);
     EXPECT_FLOAT_EQ(car->engine_power, 70.0f);
 }
 

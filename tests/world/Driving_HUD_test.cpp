@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "game_fixture.h"
@@ -8,6 +9,7 @@
 #include "platform/physics/collider.h"
 #include "platform/vehicle_kit/cameras.h"
 #include "platform/vehicle_kit/vehicle_car.h"
+#include "platform/window/ui/dial_face.h"
 #include "world/Car_noexit_collider_controll.h"
 #include "world/Driving_HUD.h"
 #include "world/GameControl.h"
@@ -109,6 +111,29 @@ TEST_F(DrivingHudTest, NeedlesFollowSpeedAndRevolutions) {
     EXPECT_GT(std::abs(glm::dot(power, quat_from_euler({0, 180, 75}))), 0.99999f);
     const Quat speed = hud->speed_needle->transform.local_rotation();
     EXPECT_GT(std::abs(glm::dot(speed, quat_from_euler({0, 180, 90}))), 0.99999f);
+}
+
+// The dial faces are drawn to match the needles: each needle, turned by a
+// speed or revolutions, points at that value's mark, and the whole scale fits
+// on the face without the needle coming round past its start.
+TEST_F(DrivingHudTest, NeedlesPointAtTheirMarksOnTheDialFaces) {
+    struct Case {
+        float speed, rpm;
+    };
+    const Case cases[] = {{0, 0}, {20, 800}, {57.8f, 3000}, {120, 6000}, {200, 7000}};
+    for (const Case& c : cases) {
+        car->set(c.speed, c.rpm);
+        frames(1);
+        const auto points_at = [](const SceneObject& needle, float degrees) {
+            return std::abs(glm::dot(needle.transform.local_rotation(), quat_from_euler({0, 180, degrees})));
+        };
+        EXPECT_GT(points_at(*hud->speed_needle, ui::dial_degrees(ui::speed_dial, c.speed)), 0.99999f) << c.speed;
+        EXPECT_GT(points_at(*hud->power_needle, ui::dial_degrees(ui::revs_dial, c.rpm)), 0.99999f) << c.rpm;
+    }
+    for (const ui::DialScale& scale : {ui::speed_dial, ui::revs_dial}) {
+        EXPECT_LT(ui::dial_degrees(scale, scale.max_value), 300.0f) << scale.sprite;
+        EXPECT_NEAR(std::fmod(scale.max_value, scale.major_step), 0.0f, 1e-3f) << scale.sprite;
+    }
 }
 
 TEST_F(DrivingHudTest, OnFootOnlyTheDoorVolumeChanges) {

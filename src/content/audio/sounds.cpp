@@ -214,6 +214,99 @@ Samples sea() {
     return s;
 }
 
+// A lamp post knocked over: a hollow metal clang with a scrape of grit.
+Samples lamp_clang() {
+    const float length = 0.9f;
+    Samples s = tone(length, at(420.0f), [](float t) { return attack_decay(t, 0.001f, 0.25f); },
+                     {1.0f, 0.0f, 0.55f, 0.0f, 0.35f, 0.2f});
+    Samples grit = noise(0.35f, 111);
+    band_pass(grit, at(900.0f), at(4000.0f));
+    shape(grit, [](float t) { return attack_decay(t, 0.002f, 0.1f); });
+    mix(s, grit, 0.0f, 0.5f);
+    normalize(s, 0.7f);
+    return s;
+}
+
+// Tyres sliding: a shrill, wavering tone over rubber hiss; loops, and the
+// car's squeal source rises and falls with the slide.
+Samples tyre_squeal() {
+    const float length = 1.2f;
+    Samples s = tone(length, [](float t) { return 1750.0f + 90.0f * std::sin(two_pi * 6.0f * t) + 40.0f * std::sin(two_pi * 17.0f * t); },
+                     [](float t) { return 0.6f + 0.25f * std::sin(two_pi * 2.5f * t); }, {1.0f, 0.35f, 0.12f});
+    Samples hiss = noise(length, 121);
+    band_pass(hiss, at(1200.0f), at(4200.0f));
+    mix(s, hiss, 0.0f, 0.5f);
+    make_loop(s, 0.1f);
+    normalize(s, 0.6f);
+    return s;
+}
+
+// A car hitting something: a deep thud, a crunch of metal and a rattle; the
+// source plays it louder and deeper the harder the hit.
+Samples impact() {
+    Samples s = tone(0.4f, [](float t) { return 70.0f - 30.0f * t; }, [](float t) { return attack_decay(t, 0.002f, 0.08f); },
+                     {1.0f, 0.5f, 0.3f});
+    Samples crunch = noise(0.35f, 131);
+    band_pass(crunch, at(400.0f), at(3500.0f));
+    shape(crunch, [](float t) { return attack_decay(t, 0.001f, 0.06f); });
+    mix(s, crunch, 0.0f, 1.2f);
+    Samples rattle = noise(0.25f, 132);
+    high_pass(rattle, 3000.0f);
+    shape(rattle, [](float t) { return attack_decay(t, 0.01f, 0.05f) * (0.5f + 0.5f * std::sin(two_pi * 40.0f * t)); });
+    mix(s, rattle, 0.08f, 0.5f);
+    mix(s, silence(0.6f));
+    saturate(s, 1.6f);
+    normalize(s, 0.9f);
+    return s;
+}
+
+// One shoe on the pavement: a soft heel knock and a scuff.
+Samples footstep() {
+    Samples s = tone(0.12f, [](float t) { return 140.0f - 200.0f * t; }, [](float t) { return attack_decay(t, 0.001f, 0.02f); });
+    Samples scuff = noise(0.12f, 141);
+    band_pass(scuff, at(800.0f), at(3000.0f));
+    shape(scuff, [](float t) { return attack_decay(t, 0.003f, 0.03f) * 0.6f; });
+    mix(s, scuff);
+    normalize(s, 0.5f);
+    return s;
+}
+
+// Streets: a far-off traffic rumble that swells and settles, with a horn
+// now and then in the distance; loops.
+Samples city_ambience() {
+    const float length = 6.0f;
+    Samples s = noise(length, 151);
+    low_pass(s, 350.0f);
+    shape(s, [](float t) { return 0.7f + 0.3f * std::sin(two_pi * t / 5.0f); });
+    Samples murmur = noise(length, 152);
+    band_pass(murmur, at(300.0f), at(1200.0f));
+    shape(murmur, [](float t) { return 0.15f + 0.1f * std::sin(two_pi * t * 0.7f); });
+    mix(s, murmur);
+    Samples honk = tone(0.35f, at(370.0f), [](float t) { return fade_in_out(t, 0.35f, 0.02f, 0.1f) * 0.12f; }, {1.0f, 0.5f, 0.3f});
+    low_pass(honk, 1200.0f);
+    mix(s, honk, 2.1f);
+    make_loop(s, 1.0f);
+    normalize(s, 0.5f);
+    return s;
+}
+
+// Parks: leaves in the wind and birds chirping from here and there; loops.
+Samples park_ambience() {
+    const float length = 6.0f;
+    Samples s = noise(length, 161);
+    band_pass(s, at(600.0f), at(2500.0f));
+    shape(s, [](float t) { return 0.12f + 0.08f * std::sin(two_pi * t / 3.0f); });
+    const float chirps[][2] = {{0.4f, 3200}, {0.55f, 3500}, {1.7f, 2800}, {2.6f, 4100}, {2.72f, 4300}, {3.9f, 3000}, {4.5f, 3600}};
+    for (const auto& [when, hz] : chirps) {
+        const float f = hz;
+        mix(s, tone(0.09f, [f](float t) { return f + 9000.0f * t; }, [](float t) { return fade_in_out(t, 0.09f, 0.01f, 0.05f) * 0.35f; }),
+            when);
+    }
+    make_loop(s, 1.0f);
+    normalize(s, 0.45f);
+    return s;
+}
+
 Samples beep() { return tone(0.15f, at(880.0f), [](float t) { return fade_in_out(t, 0.15f, 0.005f, 0.05f) * 0.4f; }); }
 
 struct Recipe {
@@ -229,7 +322,9 @@ const std::map<std::string, Recipe>& recipes() {
         {"door_close", {door_close, 6615}}, {"motor", {motor, 19845}},       {"click", {click, 882}},
         {"error", {error, 7276}},          {"purchase", {purchase, 15435}}, {"paint", {paint, 19845}},
         {"install", {install, 15876}},     {"nitro", {nitro, 35280}},       {"engine", {engine_hum, 20948}},
-        {"sea", {sea, 176400}},
+        {"sea", {sea, 176400}},            {"lamp_clang", {lamp_clang, 19845}},
+        {"tyre_squeal", {tyre_squeal, 24255}}, {"impact", {impact, 13230}}, {"footstep", {footstep, 2646}},
+        {"city_ambience", {city_ambience, 110250}}, {"park_ambience", {park_ambience, 110250}},
     };
     return table;
 }

@@ -10,7 +10,9 @@
 namespace content {
 
 // A clip by name: "horn", "coin", "door_open", "door_close", "motor", "click",
-// "error", "purchase", "paint", "install", "nitro", "engine", "sea". Unknown
+// "error", "purchase", "paint", "install", "nitro", "engine", "sea",
+// "lamp_clang", "tyre_squeal", "impact", "footstep", "city_ambience",
+// "park_ambience". Unknown
 // names give a short beep and a log line.
 engine::ClipRef sound(const std::string& name);
 // The recipe's samples made here and now, at the length it makes them (empty

@@ -24,6 +24,11 @@ std::vector<Block> blocks() {
     return out;
 }
 
+bool well_inside(float x, float z, float margin) {
+    return x >= edges::west_x + margin && x <= edges::east_x - margin && z >= edges::south_z + margin &&
+           z <= edges::north_z - margin;
+}
+
 bool on_street(float x, float z) {
     const float half = street_width / 2;
     for (float sx : streets_x)

@@ -65,8 +65,25 @@ inline const engine::Vec3 dorm{1390.0f, 20.0f, 640.0f};
 // (ramps from z 780 to 800 and 840 to 860). The space under it is open.
 inline const engine::Vec3 overpass_centre{1250.0f, 26.0f, 820.0f};
 inline constexpr float overpass_half_width = 5.0f;
-// The sea lies south of z 540; a beach strip runs along the southern edge.
-inline constexpr float beach_max_z = 565.0f;
+// The sea lies south of the city; a sand beach runs from the last street
+// (z 573) down into it (see edges below).
+inline constexpr float beach_max_z = 573.0f;
 }  // namespace places
+
+// Where the world ends, inside the playable area so that nobody reaches its
+// bounds: a fence on the three land sides, with hills and buildings beyond,
+// and to the south a sand beach running into the sea, closed by a rock
+// breakwater out in the water.
+namespace edges {
+inline constexpr float west_x = 590.0f, east_x = 1490.0f, north_z = 1210.0f;
+inline constexpr float beach_top_z = 573.0f;  // the sand begins south of the last street
+inline constexpr float shore_z = 556.0f;      // where the sand goes under the water
+inline constexpr float south_z = 547.0f;      // the breakwater
+// Pickups, drops and packs stand at least this far inside the edges.
+inline constexpr float keep_inside = 15.0f;
+}  // namespace edges
+
+// True where a point stands at least margin inside the world's edges.
+bool well_inside(float x, float z, float margin = edges::keep_inside);
 
 }  // namespace content::city

@@ -4,6 +4,7 @@
 #include "content/city/builders.h"
 #include "content/frontend/frontend_content.h"
 #include "content/townsfolk/pedestrians.h"
+#include "content/vehicles/vehicles_content.h"
 #include "platform/core/scene_manager.h"
 
 namespace content {
@@ -13,6 +14,7 @@ void build_city(engine::Scene& scene) {
     content::city::build_vehicles(scene);
     content::city::build_garage(scene);
     content::city::build_economy(scene);
+    content::vehicles::build_full_map(scene);
     build_ads(scene);
     content::frontend::build_city_frontend(scene);
     content::city::build_walkways(scene);

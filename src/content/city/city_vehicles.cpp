@@ -14,6 +14,7 @@ void build_vehicles(engine::Scene& scene) {
 
     if (engine::SceneObject* car = scene.find("Police_car")) content::vehicles::build_police_car(scene, *car, control);
     content::vehicles::build_sea(scene);
+    content::vehicles::build_city_ambience(scene);
     content::vehicles::build_minimap(scene);
     content::vehicles::build_controls(scene, control);
     for (const char* name : {"Player_man", "Player_woman"})

@@ -3,6 +3,7 @@
 
 #include "content/audio/sounds.h"
 #include "content/city/builders.h"
+#include "content/city/city_edges.h"
 #include "content/city/city_layout.h"
 #include "content/figures/figure_bodies.h"
 #include "content/look/materials.h"
@@ -14,6 +15,7 @@
 #include "platform/media/rendering.h"
 #include "platform/media/widgets.h"
 #include "platform/vehicle_kit/cameras.h"
+#include "townsfolk/Physics_forObjects_and_destroy.h"
 #include "world/Game_controller.h"
 
 using namespace engine;
@@ -36,23 +38,6 @@ Color district_colour(District d, int variant) {
     return palettes[static_cast<int>(d)][variant % 3];
 }
 
-void build_ground(Scene& scene, SceneObject& root) {
-    const float min_x = area_min_x - 20, max_x = area_max_x + 20;
-    const float min_z = area_min_z - 10, max_z = area_max_z + 20;
-    const Vec3 size{max_x - min_x, 4.0f, max_z - min_z};
-    SceneObject& ground = make_block(scene, "ground", (min_x + max_x) / 2, (min_z + max_z) / 2, ground_height - 4.0f,
-                                     size, material("asphalt", {0.22f, 0.23f, 0.25f}), true, &root);
-    // Drawn a little low: the streets lie on its top, and two faces in one
-    // place would flicker.
-    ground.get<MeshRenderer>()->offset = {0, -0.06f, 0};
-
-    // Low walls on the three land sides.
-    const auto wall = material("wall", {0.55f, 0.52f, 0.48f});
-    make_block(scene, "border_north", (min_x + max_x) / 2, max_z, ground_height, {size.x, 1.2f, 1.0f}, wall, true, &root);
-    make_block(scene, "border_west", min_x, (min_z + max_z) / 2, ground_height, {1.0f, 1.2f, size.z}, wall, true, &root);
-    make_block(scene, "border_east", max_x, (min_z + max_z) / 2, ground_height, {1.0f, 1.2f, size.z}, wall, true, &root);
-}
-
 // The streets as flat strips between the junctions, painted by the road
 // surface (lines along them, a crossing at each end), and a plain square at
 // each junction; nothing overlaps.
@@ -60,8 +45,13 @@ void build_streets(Scene& scene, SceneObject& root) {
     const auto road = material("road_surface", {0.24f, 0.25f, 0.27f});
     const auto junction = material("asphalt", {0.22f, 0.23f, 0.25f});
     const float half = street_width / 2;
-    const float min_x = area_min_x - 20, max_x = area_max_x + 20;
-    const float min_z = area_min_z - 10, max_z = area_max_z + 20;
+    // From fence to fence, and from the beach to the north fence.
+    const float min_x = edges::west_x, max_x = edges::east_x;
+    const float min_z = edges::beach_top_z, max_z = edges::north_z;
+    // The ground is drawn a little low: the streets lie on its top, and two
+    // faces in one place would flicker.
+    if (SceneObject* ground = scene.find("ground"))
+        if (auto* r = ground->get<MeshRenderer>()) r->offset.y = -0.06f;
     int n = 0;
     auto strip = [&](const std::string& name, float x0, float x1, float z0, float z1, const MaterialRef& m) {
         if (x1 - x0 < 0.5f || z1 - z0 < 0.5f) return;
@@ -243,7 +233,8 @@ void build_trees(Scene& scene, SceneObject& root) {
     }
 }
 
-// Lamp posts along the sidewalks, a step in from the kerb.
+// Lamp posts along the sidewalks, a step in from the kerb. A car knocks one
+// over; people walk round them.
 void build_street_lamps(Scene& scene, SceneObject& root) {
     const auto pole = material("lamp_pole", {0.25f, 0.27f, 0.30f});
     const auto lamp = material("lamp_light", {1.0f, 0.93f, 0.70f}, true);
@@ -253,6 +244,11 @@ void build_street_lamps(Scene& scene, SceneObject& root) {
         SceneObject& post = make_block(scene, "street_lamp_" + std::to_string(++n), x, z, ground_height + 0.15f,
                                        {0.22f, 5.5f, 0.22f}, pole, true, &root);
         content::add_shape(post, Shape::box, {0, 2.85f, 0}, {0.7f, 0.25f, 0.7f}, lamp).cast_shadows = false;
+        auto& breakable = post.add<Physics_forObjects_and_destroy>();
+        breakable.vehicle_s = true;
+        breakable.mass_object = 60.0f;
+        breakable.destroytime = 12.0f;
+        breakable.DestroySound = content::sound("lamp_clang");
     };
     for (const Block& b : blocks()) {
         const float x0 = b.min_x - sidewalk_width + in_from_kerb, x1 = b.max_x + sidewalk_width - in_from_kerb;
@@ -356,6 +352,11 @@ void build_minimap_marks(Scene& scene, Game_controller& gc) {
     SceneObject& icon = make_shape(scene, "minimap_car_icon", Shape::box, {0, 0, 0}, {6, 1, 10},
                                    material("minimap_car", {0.15f, 0.45f, 1.0f}, true), false, &root);
     icon.layer = content::minimap_layer;
+    // A white edge and a windscreen, so the car reads as a car on the map.
+    add_shape(icon, Shape::box, {0, -0.2f, 0}, {8.5f, 0.6f, 12.5f}, material("minimap_car_edge", {1, 1, 1}, true))
+        .cast_shadows = false;
+    add_shape(icon, Shape::box, {0, 0.3f, 2.2f}, {4.6f, 0.6f, 2.0f}, material("minimap_car_glass", {0.75f, 0.9f, 1.0f}, true))
+        .cast_shadows = false;
     SceneObject& flash = make_shape(scene, "minimap_car_backflash", Shape::cylinder, {0, -0.5f, 0}, {30, 0.5f, 30},
                                     material("minimap_flash", {1.0f, 0.85f, 0.1f}, true), false, &icon);
     flash.layer = content::minimap_layer;
@@ -368,7 +369,7 @@ void build_teleport_points(Scene& scene, Game_controller& gc) {
     const float lane = 3.5f, spacing = 25.0f;
     int n = 0;
     auto add = [&](float x, float z, float yaw) {
-        if (x < area_min_x + 5 || x > area_max_x - 5 || z < area_min_z + 5 || z > area_max_z - 5) return;
+        if (!well_inside(x, z, 8.0f) || z < edges::beach_top_z + 4) return;
         SceneObject& p = scene.create("teleport_point_" + std::to_string(++n), &root);
         p.transform.set_position({x, ground_height + 0.7f, z});
         p.transform.set_local_euler_angles({0, yaw, 0});
@@ -405,7 +406,7 @@ void build_find_car_button(Scene& scene, Game_controller& gc) {
 
 void build_world(Scene& scene) {
     SceneObject& statics = scene.create("city");
-    build_ground(scene, statics);
+    build_edges(scene, statics);
     build_streets(scene, statics);
     build_blocks(scene, statics);
     build_buildings(scene, statics);

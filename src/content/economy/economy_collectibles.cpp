@@ -116,9 +116,10 @@ void build_collectibles(Scene& scene) {
         {"Drop_wheel03", 1, on_ground(835, 1140), &Drop_controller::drop_wheel03},
         {"Drop_wheel04", 2, on_ground(1400, 1010), &Drop_controller::drop_wheel04},
         {"Drop_wheel05", 3, roof_drop, &Drop_controller::drop_wheel05},
-        {"Drop_spoiler02", 4, on_ground(1478, 552), &Drop_controller::drop_spoiler02},
+        {"Drop_spoiler02", 4, on_ground(1470, beach_spot_z), &Drop_controller::drop_spoiler02},
         {"Drop_spoiler03", 5, alley_near(900, 1100), &Drop_controller::drop_spoiler03},
-        {"Drop_wheel06", 6, on_ground(593, 1208), nullptr},
+        {"Drop_wheel06", 6, on_ground(city::edges::west_x + city::edges::keep_inside + 3, city::edges::north_z - city::edges::keep_inside - 3),
+         nullptr},
     };
     SceneObject& controller_object = scene.create("Drop_controller", &root);
     auto& controller = controller_object.add<Drop_controller>();

@@ -29,8 +29,7 @@ using engine::Vec3;
 namespace {
 
 constexpr float kerb_top = content::city::ground_height + 0.15f;
-// The mini-map camera looks down from above the town; its marks float here.
-constexpr float minimap_mark_height = 148.0f;
+using content::minimap_mark_height;
 
 SceneObject& root_at(Scene& scene, const std::string& name, const Vec3& ground, float yaw, SceneObject* parent = nullptr) {
     SceneObject& o = scene.create(name, parent);
@@ -173,10 +172,10 @@ struct Dialogue {
 };
 
 Dialogue dialogue(Scene& scene, SceneObject& ui, const std::string& owner) {
-    engine::Image& window = content::ui::image(scene, "UI_dealer_dialog_" + owner, &ui, {{0.5f, 1.0f}, {0, -105}, {880, 140}},
+    engine::Image& window = content::ui::image(scene, "UI_dealer_dialog_" + owner, &ui, {{0.5f, 1.0f}, {0, -120}, {720, 140}},
                                       {0.05f, 0.07f, 0.12f, 0.85f}, "", 5);
     engine::Text& text = content::ui::text(scene, "text_dialog_" + owner, &window.object(),
-                                  {{0.5f, 1.0f}, {0, -105}, {840, 124}}, "", 21.0f, 6);
+                                  {{0.5f, 1.0f}, {0, -120}, {680, 124}}, "", 21.0f, 6);
     window.object().set_active(false);
     return {&window.object(), &text};
 }
@@ -190,7 +189,7 @@ ActionButton action_button(Scene& scene, SceneObject& ui, const std::string& own
                            const std::string& caption) {
     const content::ui::LabelledButton b = content::ui::labelled_button(scene, "UI_game_buttonBuyHouse_" + owner,
                                                      "UI_game_buttonBuyHouse_text_" + owner, &ui,
-                                                     {{0.5f, 1.0f}, {0, -215}, {320, 60}}, std::move(on_click),
+                                                     {{0.5f, 1.0f}, {0, -235}, {320, 60}}, std::move(on_click),
                                                      caption, 7, 24.0f);
     b.button.color = {0.16f, 0.55f, 0.3f, 0.95f};
     b.button.object().set_active(false);

@@ -159,10 +159,10 @@ std::vector<Vec3> pickup_candidates(const std::vector<Roof>& roofs) {
     auto side = [&] { return (lane++ % 2 == 0) ? 3.5f : -3.5f; };
     // Streets, clear of the crossings.
     for (float x : streets_x)
-        for (float z = area_min_z + 35; z < area_max_z - 10; z += 90)
+        for (float z = edges::beach_top_z + 2; z < edges::north_z - edges::keep_inside; z += 90)
             if (!near_any(z, streets_z, 14)) out.push_back(on_ground(x + side(), z));
     for (float z : streets_z)
-        for (float x = area_min_x + 50; x < area_max_x - 10; x += 100)
+        for (float x = area_min_x + 50; x < edges::east_x - edges::keep_inside; x += 100)
             if (!near_any(x, streets_x, 14)) out.push_back(on_ground(x, z + side()));
     // Courtyards behind the buildings, parks in a square of four.
     for (const Block& b : blocks()) {
@@ -177,13 +177,14 @@ std::vector<Vec3> pickup_candidates(const std::vector<Roof>& roofs) {
     // Every third alley.
     const std::vector<Vec3> gaps = alleys();
     for (std::size_t i = 0; i < gaps.size(); i += 3) out.push_back(gaps[i]);
-    // The beach and the edges of the town.
-    for (float x = 630; x < area_max_x; x += 110) out.push_back(on_ground(x, 553));
-    for (float z = 640; z < area_max_z; z += 160) {
-        out.push_back(on_ground(596, z));
-        out.push_back(on_ground(1484, z + 80));
+    // The beach and the edges of the town, well inside the fences.
+    const float inside = edges::keep_inside + 1;
+    for (float x = 630; x < edges::east_x - inside; x += 110) out.push_back(on_ground(x, beach_spot_z));
+    for (float z = 640; z < edges::north_z - inside; z += 160) {
+        out.push_back(on_ground(edges::west_x + inside, z));
+        out.push_back(on_ground(edges::east_x - inside, std::min(z + 80, edges::north_z - inside)));
     }
-    for (float x = 700; x < area_max_x; x += 200) out.push_back(on_ground(x, 1204));
+    for (float x = 700; x < edges::east_x - inside; x += 200) out.push_back(on_ground(x, edges::north_z - inside));
     // Under the overpass.
     out.push_back(on_ground(places::overpass_centre.x - 2.5f, places::overpass_centre.z + 6));
     // A pair on every ramped roof.
@@ -213,11 +214,12 @@ std::vector<NamedSpot> pack_candidates(const std::vector<Roof>& roofs) {
         out.push_back({"courtyard", on_ground(at.x, at.z)});
     for (const Vec3& at : {Vec3{700, 0, 620}, Vec3{985, 0, 660}, Vec3{1230, 0, 615}})
         out.push_back({"park", on_ground(at.x, at.z)});
-    out.push_back({"beach", on_ground(760, 549)});
-    out.push_back({"beach", on_ground(1200, 551)});
-    out.push_back({"town edge", on_ground(588, 1213)});
-    out.push_back({"town edge", on_ground(1493, 1213)});
-    out.push_back({"town edge", on_ground(1493, 760)});
+    const float inside = edges::keep_inside + 1;
+    out.push_back({"beach", on_ground(760, beach_spot_z)});
+    out.push_back({"beach", on_ground(1200, beach_spot_z)});
+    out.push_back({"town edge", on_ground(edges::west_x + inside, edges::north_z - inside)});
+    out.push_back({"town edge", on_ground(edges::east_x - inside, edges::north_z - inside)});
+    out.push_back({"town edge", on_ground(edges::east_x - inside, 760)});
     out.push_back({"behind the country house", on_ground(places::country_house.x + 22, places::country_house.z + 16)});
     out.push_back({"behind the dorm", on_ground(places::dorm.x + 18, places::dorm.z - 26)});
     return out;

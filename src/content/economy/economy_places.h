@@ -14,6 +14,10 @@ namespace content::economy {
 // Height of a pickup's centre above the surface it floats over.
 inline constexpr float float_height = 1.1f;
 
+// Where things lie on the beach: on the dry sand, halfway from the last
+// street to the water.
+inline constexpr float beach_spot_z = (city::edges::beach_top_z + city::edges::shore_z) / 2 + 3;
+
 // A low building with a ramp up to its roof from the courtyard side.
 struct Roof {
     content::city::Building building;

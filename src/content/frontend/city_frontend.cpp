@@ -145,8 +145,9 @@ void build_rating_spawn(Scene& scene) {
     auto& spawn = o.add<Rating_terminal_spawn>();
     spawn.rate_terminal_template = [](Scene& s) -> SceneObject& { return build_rating_terminal(s); };
     const float ground = city::ground_height + 0.15f;
-    // Spots on the start square, along its edges and clear of the garage.
-    const Vec3 spots[] = {{866, ground, 1043}, {787, ground, 996}, {884, ground, 1004}, {846, ground, 1045}};
+    // Spots on the start square, clear of the garage and well in from the
+    // pavements, so that the people walking there are not pushed off them.
+    const Vec3 spots[] = {{866, ground, 1036}, {795, ground, 996}, {876, ground, 1004}, {846, ground, 1038}};
     const float yaws[] = {180, 90, -90, 180};
     for (std::size_t i = 0; i < std::size(spots); ++i) {
         SceneObject& p = scene.create("spawn_terminal_point_" + std::to_string(i + 1), &o);

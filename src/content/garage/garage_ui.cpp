@@ -70,20 +70,23 @@ void build_main_panel(engine::Scene& scene, G& g, SceneObject& root) {
         float y;
         engine::Color colour;
     };
+    // Low in the corner, clear of where the next screens put their purchase
+    // buttons: a second click that lands after the screen changed buys
+    // nothing (y from the bottom edge).
     const Entry entries[] = {
         {"garage_button_upgrade", "text_button_menuupgrades", &G::text_button_menuupgrades, &G::button_upgrade_enter,
-         -40, content::garage::look::button},
-        {"garage_button_to_game", "text_button_back_to_game", &G::text_button_back_to_game, &G::button_garage_exit, 90,
+         -180, content::garage::look::button},
+        {"garage_button_to_game", "text_button_back_to_game", &G::text_button_back_to_game, &G::button_garage_exit, -40,
          content::garage::look::button_back},
     };
     for (const Entry& e : entries) {
-        auto b = content::ui::labelled_button(scene, e.button, e.text, &panel, {{1, 0.5f}, {-170, e.y}, {260, 58}},
+        auto b = content::ui::labelled_button(scene, e.button, e.text, &panel, {{1, 1}, {-170, e.y}, {260, 56}},
                                             calls(g, e.operation));
         b.button.color = e.colour;
         g.*e.field = b.text;
     }
     auto shop = content::ui::labelled_button(scene, "button_shop_enter", "text_button_shop", &panel,
-                                             {{1, 0.5f}, {-170, 180}, {260, 48}}, calls(g, &G::button_shop_enter));
+                                             {{1, 1}, {-170, -110}, {260, 48}}, calls(g, &G::button_shop_enter));
     content::localize(shop.text, {"Shop", "Магазин"});
 }
 
@@ -204,14 +207,16 @@ void build_upgrade_panel(engine::Scene& scene, G& g, SceneObject& root) {
                    &G::textobj_button_upgrade_speed_maxlvl, &G::text_button_upgrade_speed_maxlvl,
                    &G::upgrade_speed_button_image_plus_on, &G::upgrade_speed_button_image_plus_off,
                    "upgrade_speed_button_image_plus", 80});
+    // Top right, under the wallet: where the main screen's buttons were
+    // there is no purchase, and where these are the tuning screen has none.
     auto back = content::ui::labelled_button(scene, "garage_button_back_1", "text_button_back_to_maingarage", &panel,
-                                           {{1, 1}, {-120, -50}, {200, 56}},
+                                           {{1, 0}, {-120, 188}, {200, 56}},
                                            calls(g, &G::button_upgrade_exit_to_maingarage));
     back.button.color = content::garage::look::button_back;
     g.text_button_back_to_maingarage = back.text;
     // Tuning is reached from the upgrades.
     auto tuning = content::ui::labelled_button(scene, "garage_button_tuning", "text_button_menutuning", &panel,
-                                             {{1, 1}, {-120, -120}, {200, 56}}, calls(g, &G::button_tuning_enter));
+                                             {{1, 0}, {-120, 118}, {200, 56}}, calls(g, &G::button_tuning_enter));
     tuning.button.color = content::garage::look::button;
     g.text_button_menutuning = tuning.text;
 }
@@ -219,19 +224,22 @@ void build_upgrade_panel(engine::Scene& scene, G& g, SceneObject& root) {
 void build_settings_panel(engine::Scene& scene, G& g, SceneObject& root) {
     SceneObject& holder = content::ui::group(scene, "ui_settingpanel", &root);
     g.ui_settingpanel = holder;
-    SceneObject& panel = content::ui::image(scene, "garage_panel_settings", &holder, at(0, 0, 620, 480),
+    // Hung from the top of the screen and no taller than the room above the
+    // tuning panel, with space for the privacy-policy failure's two lines.
+    const auto at = [](float x, float y, float w, float h) { return UiRect{{0.5f, 0}, {x, y + 236}, {w, h}}; };
+    SceneObject& panel = content::ui::image(scene, "garage_panel_settings", &holder, at(0, 0, 620, 432),
                                           content::garage::look::panel_opaque, "", 30).object();
     const int o = 31;  // above the panel
     g.text_menugarage_name_setting =
-        content::ui::text(scene, "text_menugarage_name_setting", &panel, at(0, -200, 400, 40), "Settings", 32.0f, o);
-    content::ui::labelled_button(scene, "button_setting_exit", "text_button_setting_exit", &panel, at(270, -200, 50, 50),
+        content::ui::text(scene, "text_menugarage_name_setting", &panel, at(0, -176, 400, 40), "Settings", 32.0f, o);
+    content::ui::labelled_button(scene, "button_setting_exit", "text_button_setting_exit", &panel, at(270, -176, 50, 50),
                                calls(g, &G::button_setting_exit), "×", o);
 
-    g.text_sound_volume = content::ui::text(scene, "text_sound_volume", &panel, at(0, -140, 500, 30), "Volume of sounds",
+    g.text_sound_volume = content::ui::text(scene, "text_sound_volume", &panel, at(0, -130, 500, 30), "Volume of sounds",
                                           24.0f, o);
     engine::SceneObject& slider_object = scene.create("ui_settings_sound_slider", &panel);
     auto& slider = slider_object.add<engine::Slider>();
-    slider.rect = {{0.5f, 0.5f}, {0, -100}, {440, 30}};
+    slider.rect = at(0, -96, 440, 30);
     slider.order = o;
     slider.on_value_changed = [ref = engine::Ref<G>(g)](float) {
         if (ref) ref->ChangeVol();
@@ -249,25 +257,31 @@ void build_settings_panel(engine::Scene& scene, G& g, SceneObject& root) {
         int argument;
         float x, y;
     };
-    g.text_quality_graphic = content::ui::text(scene, "text_quality_graphic", &panel, at(0, -45, 500, 30),
+    g.text_quality_graphic = content::ui::text(scene, "text_quality_graphic", &panel, at(0, -52, 500, 30),
                                              "Graphics quality", 24.0f, o);
-    g.text_language_game = content::ui::text(scene, "text_language_game", &panel, at(0, 55, 500, 30), "Language", 24.0f, o);
+    g.text_language_game = content::ui::text(scene, "text_language_game", &panel, at(0, 36, 500, 30), "Language", 24.0f, o);
     const Choice choices[] = {
-        {"button_quality_2", "text_button_quality_low", &G::text_button_quality_low, &G::button_quality, 2, -120, -5},
-        {"button_quality_1", "text_button_quality_high", &G::text_button_quality_high, &G::button_quality, 1, 120, -5},
-        {"button_language_0", "text_button_language_en", &G::text_button_language_en, &G::button_language, 0, -120, 95},
-        {"button_language_1", "text_button_language_ru", &G::text_button_language_ru, &G::button_language, 1, 120, 95},
+        {"button_quality_2", "text_button_quality_low", &G::text_button_quality_low, &G::button_quality, 2, -120, -14},
+        {"button_quality_1", "text_button_quality_high", &G::text_button_quality_high, &G::button_quality, 1, 120, -14},
+        {"button_language_0", "text_button_language_en", &G::text_button_language_en, &G::button_language, 0, -120, 74},
+        {"button_language_1", "text_button_language_ru", &G::text_button_language_ru, &G::button_language, 1, 120, 74},
     };
     for (const Choice& c : choices) {
         auto b = content::ui::labelled_button(scene, c.button, c.text, &panel, at(c.x, c.y, 220, 50),
                                             calls(g, c.operation, c.argument), "", o);
         b.button.color = content::garage::look::button_setting;
+        g.other_setting_colour = content::garage::look::button_setting;
+        g.chosen_setting_colour = content::garage::look::button_chosen;
         g.*c.field = b.text;
     }
     g.text_privacypolicy = content::ui::labelled_button(scene, "button_privacy_policy", "text_privacypolicy", &panel,
-                                                      at(0, 185, 440, 50), calls(g, &G::button_privacy_policy),
+                                                      at(0, 136, 440, 46), calls(g, &G::button_privacy_policy),
                                                       "Privacy policy", o)
                                .text;
+    auto& failed = content::ui::text(scene, "text_privacy_failed", &panel, at(0, 184, 560, 44), "", 17.0f, o + 1);
+    failed.color = {1.0f, 0.6f, 0.45f, 1};
+    g.text_privacy_failed = failed;
+    failed.object().set_active(false);
 }
 
 }  // namespace
@@ -281,10 +295,12 @@ void build_garage_ui(engine::Scene& scene, G& g) {
     build_upgrade_panel(scene, g, root);
     build_settings_panel(scene, g, root);
 
-    g.blackout_garage = content::ui::image(scene, "blackout_garage", &root, {{0.5f, 0.5f}, {0, 0}, {1280, 720}},
+    // Larger than any window: while it fades, a click lands on it and goes
+    // nowhere.
+    g.blackout_garage = content::ui::image(scene, "blackout_garage", &root, {{0.5f, 0.5f}, {0, 0}, {4000, 4000}},
                                          content::garage::look::black, "", 100).object();
     if (g.ui_game)
-        g.blackout_game = content::ui::image(scene, "blackout_game", g.ui_game.get(), {{0.5f, 0.5f}, {0, 0}, {1280, 720}},
+        g.blackout_game = content::ui::image(scene, "blackout_game", g.ui_game.get(), {{0.5f, 0.5f}, {0, 0}, {4000, 4000}},
                                            content::garage::look::black, "", 100).object();
 
     // The garage opens from the city view.

@@ -1,6 +1,7 @@
 #include "content/garage/garage_content.h"
 #include "content/ui/widget_kit.h"
 #include "content/garage/garage_look.h"
+#include "content/ui/localized_text.h"
 #include "garage/Garage_controller.h"
 #include "garage/Nitro.h"
 #include "platform/core/scene.h"
@@ -47,18 +48,25 @@ void build_ingame_ui(engine::Scene& scene, Garage_controller& g) {
 }
 
 void build_nitro_ui(engine::Scene& scene, Nitro& nitro) {
-    engine::SceneObject* ui_game = scene.find("UI_game");
-    auto button = content::ui::labelled_button(scene, "nitro_button", "nitro_button_text", ui_game,
-                                             {{1, 1}, {-330, -120}, {120, 120}},
-                                             content::ui::calls(nitro, &Nitro::Nitro_begin), "NITRO");
+    // Part of the driving controls: hidden on foot with them, above the gas
+    // pedal, clear of the other pedals and of the get-out button.
+    engine::SceneObject* panel_root = scene.find("driving_controls");
+    if (!panel_root) panel_root = scene.find("UI_game");
+    const UiRect nitro_place{{1, 1}, {-90, -245}, {100, 80}};
+    auto button = content::ui::labelled_button(scene, "nitro_button", "nitro_button_text", panel_root, nitro_place,
+                                             content::ui::calls(nitro, &Nitro::Nitro_begin), "NITRO", 5);
     button.button.color = {0.15f, 0.45f, 0.95f, 0.9f};
+    content::localize(button.text, {"NITRO", "НИТРО"});
     nitro.nitro_button = button.button.object();
 
-    engine::SceneObject& panel = content::ui::image(scene, "nitro_panel", ui_game, {{1, 1}, {-330, -45}, {160, 18}},
-                                                  content::garage::look::bar_back).object();
+    // The bar stands where the button was while the boost and its reload run.
+    const UiRect bar_place{{1, 1}, {-90, -245}, {100, 18}};
+    engine::SceneObject& panel =
+        content::ui::image(scene, "nitro_panel", panel_root, bar_place, content::garage::look::bar_back, "", 5).object();
     nitro.nitro_panel = panel;
-    nitro.nitro_panel_line = content::ui::image(scene, "nitro_panel_line", &panel, {{1, 1}, {-330, -45}, {156, 14}},
-                                              content::garage::look::bar_speed, "", 1).object();
+    nitro.nitro_panel_line =
+        content::ui::image(scene, "nitro_panel_line", &panel, {bar_place.anchor, bar_place.offset, {96, 14}},
+                         content::garage::look::bar_speed, "", 6).object();
     button.button.object().set_active(false);
     panel.set_active(false);
 }

@@ -9,6 +9,7 @@
 #include "content/garage/garage_content.h"
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
+#include "garage/GarageCameraFraming.h"
 #include "garage/GarageCameraRotate.h"
 #include "garage/GarageCarSettle.h"
 #include "garage/Garage_controller.h"
@@ -101,6 +102,14 @@ void build_camera(engine::Scene& scene, Garage_controller& g, SceneObject& root)
     camera.clear_sky = false;
     camera.depth = 1.0f;
     g.garage_camera = cam;
+    auto& framing = cam.add<GarageCameraFraming>();
+    using F = GarageCameraFraming::Framing;
+    framing.whole_car = F{{0, 2.4f, -6.9f}, {17, 0, 0}, 45};
+    framing.menus = {F{{0.6f, 1.1f, -4.6f}, {15, -6, 0}, 40},   // the wheels, from low and near
+                     F{{0, 2.6f, -7.2f}, {19, 0, 0}, 45},        // the paint: the whole car
+                     F{{0, 2.3f, -6.4f}, {17, 0, 0}, 42},        // the windows
+                     F{{0, 1.5f, -6.6f}, {14, 0, 0}, 42},        // the ride height, from the side
+                     F{{0, 3.4f, 6.0f}, {30, 180, 0}, 42}};      // the spoiler, from behind
 }
 
 void build_model(engine::Scene& scene, Upgrade_tuning& t, SceneObject& root) {
@@ -137,6 +146,8 @@ void build_showroom(engine::Scene& scene, Garage_controller& g, Upgrade_tuning& 
     build_room(scene, root);
     build_lights(scene, g, root);
     build_camera(scene, g, root);
+    if (auto* framing = g.garage_camera ? g.garage_camera->get<GarageCameraFraming>() : nullptr)
+        framing->menu_panels = t.menu_panels;
     build_model(scene, t, root);
 }
 

@@ -9,6 +9,10 @@
 namespace content {
 
 inline constexpr int minimap_layer = 8;
+// The mini-map's flat world, under the map cameras (120 above the player):
+// the map at this height and the marks just above it.
+inline constexpr float minimap_map_height = 87.0f;
+inline constexpr float minimap_mark_height = 88.5f;
 
 // An object at a local position (relative to parent, or the world) drawing a
 // shape of the given size; with solid, a box or sphere or capsule collider of

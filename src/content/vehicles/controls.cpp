@@ -5,7 +5,10 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
+#include "content/look/materials.h"
+#include "content/look/shapes.h"
 #include "content/ui/localized_text.h"
 #include "content/ui/widget_kit.h"
 #include "content/vehicles/vehicles_content.h"
@@ -16,6 +19,7 @@
 #include "world/CommonOnScreenControl.h"
 #include "world/Driving_HUD.h"
 #include "world/GameControl.h"
+#include "world/Get_in_hint.h"
 #include "world/Game_controller.h"
 
 using namespace engine;
@@ -98,16 +102,28 @@ void build_driving_panel(Scene& scene, SceneObject& panel, GameControl& c, Drivi
         localized(scene, "button_HornOn_label", horn.object(), horn.rect, "HORN", "ГУДОК");
     }
 
-    content::ui::image(scene, "speed_dial", &panel, {{0.5f, 1}, {0, -95}, {300, 130}}, {0.05f, 0.06f, 0.08f, 0.7f}, "",
-                       4);
-    Text& speed = label(scene, "speed_text", panel, {{0.5f, 1}, {0, -45}, {260, 44}}, "0 km/h", 30.0f);
+    // Two round gauges side by side: the speedometer with the digits inside
+    // its lower half, the rev counter with its unit. The needles turn about
+    // the middle of their bottom edge, which sits on the dial's centre.
+    constexpr float dial_y = -112, dial_size = 176, needle_length = 72;
+    content::ui::image(scene, "speed_dial", &panel, {{0.5f, 1}, {-96, dial_y}, {dial_size, dial_size}}, {1, 1, 1, 1},
+                       "dial_speed", 4);
+    content::ui::image(scene, "power_dial", &panel, {{0.5f, 1}, {96, dial_y}, {dial_size, dial_size}}, {1, 1, 1, 1},
+                       "dial_revs", 4);
+    Text& speed = label(scene, "speed_text", panel, {{0.5f, 1}, {-96, dial_y + 42}, {110, 30}}, "0 km/h", 20.0f);
     hud.speed_text = speed;
+    Text& revs_unit = label(scene, "power_dial_unit", panel, {{0.5f, 1}, {96, dial_y + 42}, {110, 24}},
+                            "rpm x1000", 14.0f);
+    content::localize(revs_unit, {"rpm x1000", "об/мин x1000"});
     auto needle = [&](const char* name, float x) -> SceneObject& {
-        return content::ui::image(scene, name, &panel, {{0.5f, 1}, {x, -110}, {6, 60}}, {1.0f, 0.35f, 0.2f, 1}, "", 6)
+        return content::ui::image(scene, name, &panel, {{0.5f, 1}, {x, dial_y - needle_length / 2}, {5, needle_length}},
+                                  {1.0f, 0.3f, 0.15f, 1}, "", 6)
             .object();
     };
-    hud.speed_needle = needle("speed_needle", -70);
-    hud.power_needle = needle("power_needle", 70);
+    hud.speed_needle = needle("speed_needle", -96);
+    hud.power_needle = needle("power_needle", 96);
+    for (const auto& [name, x] : {std::pair{"speed_needle_hub", -96.0f}, std::pair{"power_needle_hub", 96.0f}})
+        content::ui::image(scene, name, &panel, {{0.5f, 1}, {x, dial_y}, {16, 16}}, {1, 1, 1, 1}, "dial_hub", 7);
 }
 
 void build_on_foot_panel(Scene& scene, SceneObject& panel, GameControl& c) {
@@ -133,6 +149,33 @@ void build_on_foot_panel(Scene& scene, SceneObject& panel, GameControl& c) {
     parts.object().set_active(false);
 }
 
+// The line near the car, top centre (free on foot), and the glowing mark on
+// the ground over the driver's door zone.
+void build_get_in_hint(Scene& scene, SceneObject& panel) {
+    SceneObject& o = scene.create("get_in_hint");
+    auto& hint = o.add<Get_in_hint>();
+    hint.garage_controller = scene.find("Garage_controller");
+    hint.player = scene.find_with_tag("Player");
+    SceneObject& words = scene.create("get_in_hint_text", &panel);
+    auto& backdrop = words.add<Image>();
+    backdrop.rect = {{0.5f, 0}, {0, 40}, {640, 46}};
+    backdrop.color = {0.05f, 0.07f, 0.1f, 0.6f};
+    backdrop.order = 4;
+    label(scene, "get_in_hint_label", words, backdrop.rect, "", 22.0f);
+    hint.hint_text = scene.find("get_in_hint_label");
+    words.set_active(false);
+    hint.hint_backdrop = words;
+    if (SceneObject* car = scene.find("Police_car")) {
+        hint.car = *car;
+        const auto glow = content::material("door_mark", {0.35f, 0.95f, 0.55f}, true);
+        SceneObject& mark = content::make_shape(scene, "door_mark", Shape::cylinder, {-1.75f, -0.6f, 1.05f},
+                                                {1.3f, 0.03f, 1.3f}, glow, false, car);
+        mark.get<MeshRenderer>()->cast_shadows = false;
+        mark.set_active(false);
+        hint.door_mark = mark;
+    }
+}
+
 }  // namespace
 
 void build_controls(Scene& scene, GameControl& control) {
@@ -153,6 +196,7 @@ void build_controls(Scene& scene, GameControl& control) {
 
     build_driving_panel(scene, driving, control, hud);
     build_on_foot_panel(scene, on_foot, control);
+    build_get_in_hint(scene, on_foot);
 }
 
 }  // namespace content::vehicles

@@ -14,6 +14,7 @@
 #include "platform/vehicle_kit/touch_joystick.h"
 #include "world/GameControl.h"
 #include "world/Player_getin_sensor.h"
+#include "world/sounds/Footsteps.h"
 
 using namespace engine;
 
@@ -36,6 +37,15 @@ void build_player(Scene& scene, SceneObject& player, GameControl& control) {
     auto& sensor = player.add<Player_getin_sensor>();
     sensor.getInVehicle = control.getInVehicle;
     if (SceneObject* sea = scene.find("sea_ambience")) sensor.sea_sound = sea->get<AudioSource>();
+
+    SceneObject& feet = scene.create("footstep_sound", &player);
+    auto& step_source = feet.add<AudioSource>();
+    step_source.spatial_blend = 1.0f;
+    step_source.min_distance = 3.0f;
+    step_source.volume = 0.7f;
+    auto& steps = player.add<Footsteps>();
+    steps.source = step_source;
+    steps.step_clip = content::sound("footstep");
 }
 
 }  // namespace content::vehicles

@@ -12,6 +12,7 @@
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
 #include "content/settings/vehicle_settings.h"
+#include "content/vehicles/car_sounds.h"
 #include "content/vehicles/vehicles_content.h"
 #include "platform/core/scene.h"
 #include "platform/media/audio.h"
@@ -115,7 +116,9 @@ void build_zones(Scene& scene, SceneObject& car, GameControl& control) {
     control.open_FR_door_trigger = zone(scene, car, "open_FR_door_trigger", "OpenCar_FRDoorTrigger", {1.55f, 0.4f, 0.7f}, side);
     control.open_BR_door_trigger = zone(scene, car, "open_BR_door_trigger", "OpenCar_BRDoorTrigger", {1.55f, 0.4f, -0.45f}, side);
     control.open_BL_door_trigger = zone(scene, car, "open_BL_door_trigger", "OpenCar_BLDoorTrigger", {-1.55f, 0.4f, -0.45f}, side);
-    zone(scene, car, "Police_car_handle", "HandleTrigger", {-1.55f, 0.4f, 0.7f}, side);
+    // The driver's door zone: from the car's side to a long step out, and
+    // from the door's front edge back to the pillar, clear of the back door.
+    zone(scene, car, "Police_car_handle", "HandleTrigger", {-1.75f, 0.4f, 1.05f}, {1.6f, 1.9f, 1.9f});
 
     // Where the player would step out: anything there withholds getting out.
     // Shown only while driving (the driving interface's door_no_ext_collision).
@@ -146,17 +149,6 @@ void build_door_sounds(Scene& scene, SceneObject& car, GameControl& control) {
     control.closeDoor = source("closeDoor", "door_close");
 }
 
-void build_engine_sound(Scene& scene, SceneObject& car, VehicleCar& kit) {
-    SceneObject& o = scene.create("engine_sound", &car);
-    auto& source = o.add<AudioSource>();
-    source.clip = content::sound("engine");
-    source.spatial_blend = 1.0f;
-    source.min_distance = 6.0f;
-    auto& hum = o.add<EngineSound>();
-    hum.source = source;
-    hum.car = kit;
-}
-
 }  // namespace
 
 void build_police_car(Scene& scene, SceneObject& car, GameControl& control) {
@@ -176,7 +168,8 @@ void build_police_car(Scene& scene, SceneObject& car, GameControl& control) {
     build_movable_parts(scene, car, control);
     build_zones(scene, car, control);
     build_door_sounds(scene, car, control);
-    build_engine_sound(scene, car, kit);
+    add_engine_sound(scene, car, kit);
+    add_tyre_and_impact_sounds(scene, car);
     control.main_game_car = car;
 }
 

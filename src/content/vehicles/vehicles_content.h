@@ -20,8 +20,12 @@ void build_player(engine::Scene& scene, engine::SceneObject& player, GameControl
 void build_controls(engine::Scene& scene, GameControl& control);
 // The sea south of the city, its shore wall, "sea_zone" and the ambience.
 void build_sea(engine::Scene& scene);
+// The streets' and parks' background sound around the listener.
+void build_city_ambience(engine::Scene& scene);
 
 // The mini-map layer (see content/look/shapes.h).
 void build_minimap(engine::Scene& scene);
+// The full-screen map and its button; after the garage and the houses exist.
+void build_full_map(engine::Scene& scene);
 
 }  // namespace content::vehicles

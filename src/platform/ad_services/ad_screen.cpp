@@ -115,10 +115,12 @@ bool AdScreen::show_video(const std::string& placement, std::function<void()> on
     Text& timer = label(scene, "ad_video_countdown", root, {{0.5f, 0.5f}, {0, 110}, {1100, 60}}, "", 40, 1);
     timer_text_.reset(&timer);
     Image& track = widget<Image>(scene, "ad_video_track", root, {{0.5f, 1}, {0, -20}, {1280, 8}}, 1);
+    track.full_width = true;
     track.color = {1, 1, 1, 0.15f};
     Image& progress = widget<Image>(scene, "ad_video_progress", root, track.rect, 2);
     progress.color = {1, 0.8f, 0.2f, 1};
     progress.fill = 0.0f;
+    progress.full_width = true;
     progress_.reset(&progress);
     Button& skip = widget<Button>(scene, "ad_video_skip", root, {{1, 1}, {-140, -70}, {220, 70}}, 2);
     skip.color = {0.2f, 0.2f, 0.25f, 0.95f};

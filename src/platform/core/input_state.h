@@ -16,6 +16,9 @@ struct Touch {
     Vec2 position{0, 0};  // screen pixels, origin top left
     Vec2 delta{0, 0};     // movement since the last frame
     TouchPhase phase = TouchPhase::began;
+    // It began on a button, slider or panel: its drag belongs to that widget
+    // and turns no view behind it.
+    bool on_widget = false;
 };
 
 struct KeyboardAxes {
@@ -31,6 +34,9 @@ struct InputState {
     KeyboardAxes keys;
     // Camera turn from the mouse or a stick, degrees this frame.
     Vec2 look{0, 0};
+    // The player uses a keyboard (set by the window until a touch screen is
+    // touched); hints name keys only then.
+    bool keyboard = false;
 };
 
 }  // namespace engine

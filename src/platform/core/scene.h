@@ -88,7 +88,8 @@ public:
     // Load step: runs the builder, then awake() of every component in creation order.
     void build(const std::function<void(Scene&)>& builder);
 
-    // One frame of dt seconds (see DESIGN.md, "How a frame runs").
+    // One frame of dt seconds: due removals, starts, fixed steps, updates,
+    // routines, late updates, then the frame's destroyed objects are freed.
     void run_frame(float dt);
     // One fixed step: fixed_update() of every live component, then every
     // system's step (physics and its contact events).

@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <cctype>
 #include <cstdlib>
 #include <ctime>
@@ -57,23 +58,41 @@ bool is_web_url(const std::string& url) {
     return url.size() > 8;
 }
 
+namespace {
+// Written by the thread that waits for the launcher, read by the game.
+std::atomic<UrlOpening> url_opening{UrlOpening::none};
+}  // namespace
+
+UrlOpening last_url_opening() { return url_opening.load(); }
+
 bool open_url(const std::string& url) {
     if (!is_web_url(url)) {
         log("open_url: refused " + url);
+        url_opening = UrlOpening::failed;
         return false;
     }
     Engine& e = engine_context();
     e.opened_urls.push_back(url);
-    if (!e.launch_browser) return true;
+    if (!e.launch_browser) {
+        url_opening = UrlOpening::opened;
+        return true;
+    }
     // An argument vector: the address is never read by a shell.
     char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
         log("open_url: no browser could be started");
+        url_opening = UrlOpening::failed;
         return false;
     }
-    // Reap it when it ends, so that no zombie is left behind.
-    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+    // Reap it when it ends, so that no zombie is left behind; its exit
+    // status says whether a browser took the page.
+    url_opening = UrlOpening::waiting;
+    std::thread([pid] {
+        int status = 0;
+        const bool ok = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        url_opening = ok ? UrlOpening::opened : UrlOpening::failed;
+    }).detach();
     return true;
 }
 

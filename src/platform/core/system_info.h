@@ -38,4 +38,9 @@ struct SystemInfo {
 bool open_url(const std::string& url);
 bool is_web_url(const std::string& url);
 
+// How the last open_url went once the browser launcher ended: it may report
+// that no browser could open the page some moments after open_url returned.
+enum class UrlOpening { none, waiting, opened, failed };
+UrlOpening last_url_opening();
+
 }  // namespace engine

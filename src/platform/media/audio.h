@@ -4,6 +4,7 @@
 // window layer plays what is playing.
 
 #include <future>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,12 +19,21 @@ class ClipSamples {
 public:
     ClipSamples() = default;
     ClipSamples(std::vector<float> values) : values_(std::move(values)) {}
+    ClipSamples(std::initializer_list<float> values) : values_(values) {}
     ClipSamples& operator=(std::vector<float> values) {
         making_ = {};
         values_ = std::move(values);
         return *this;
     }
     void assign(std::size_t count, float value) { *this = std::vector<float>(count, value); }
+    void resize(std::size_t count) {
+        values();
+        values_.resize(count);
+    }
+    float& operator[](std::size_t i) {
+        values();
+        return values_[i];
+    }
     // The samples a worker is making; they will be `count` long.
     void make_later(std::shared_future<std::vector<float>> making, std::size_t count) {
         values_.clear();

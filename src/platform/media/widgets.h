@@ -27,6 +27,8 @@ public:
     UiRect rect;
     // Draw order among widgets: higher on top; ties by creation order.
     int order = 0;
+    // Spans the window from edge to edge, whatever its shape (a bar).
+    bool full_width = false;
 };
 
 enum class TextAlign { left, center, right };

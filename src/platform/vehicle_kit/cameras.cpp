@@ -34,12 +34,32 @@ void OnFootCamera::start() {
 
 void OnFootCamera::late_update() {
     if (!target) return;
+    const float dt = time().frame_delta();
+    // A frame that takes no time (a pause) moves nothing.
+    if (placed_ && dt <= 0.0f) return;
+    const Vec3 at = target->transform.position();
+    const bool jumped = placed_ && engine::distance(at, last_target_) > camera_snap_distance;
+    // Swing behind a target that walks, unless the player turns the view.
+    since_look_ = std::abs(input().look.x) > 1e-4f ? 0.0f : since_look_ + dt;
+    if (placed_ && !jumped && dt > 0 && since_look_ > swing_hold_seconds) {
+        const Vec3 moved = at - last_target_;
+        const float walked = std::sqrt(moved.x * moved.x + moved.z * moved.z) / dt;
+        const float heading = target->transform.euler_angles().y;
+        const float behind = wrap_degrees(heading - yaw);
+        // Walking towards the camera leaves it where it is.
+        if (walked > 0.3f && std::abs(behind) < 110.0f) {
+            const float pace = std::min(walked / 4.0f, 1.0f);
+            yaw = wrap_degrees(yaw + behind * (1.0f - std::exp(-swing_behind * pace * dt)));
+        }
+    }
     yaw = wrap_degrees(yaw + input().look.x);
-    const Vec3 focus = target->transform.position() + Vec3(0, look_height, 0);
+    last_target_ = at;
+    const Vec3 focus = at + Vec3(0, look_height, 0);
     const Quat turn = quat_from_euler({0, yaw, 0});
-    const Vec3 wanted = target->transform.position() + Vec3(0, height, 0) + turn * Vec3(0, 0, -distance);
+    const Vec3 wanted = at + Vec3(0, height, 0) + turn * Vec3(0, 0, -distance);
     Transform& t = transform();
-    t.set_position(placed_ ? glm::mix(t.position(), wanted, catch_up(follow)) : wanted);
+    const bool snap = !placed_ || jumped;
+    t.set_position(snap ? wanted : glm::mix(t.position(), wanted, catch_up(follow)));
     placed_ = true;
     t.set_rotation(look_rotation(focus - t.position()));
 }
@@ -58,7 +78,8 @@ void VehicleCamera::late_update() {
     }
     const Vec3 forward = glm::normalize(Vec3(car.forward().x, 0, car.forward().z) + Vec3(0, 1e-6f, 0));
     const Vec3 wanted = car.position() - forward * distance + Vec3(0, height, 0);
-    const bool snap = !placed_ || last_view_ != 0;
+    const bool snap = !placed_ || last_view_ != 0 || engine::distance(car.position(), last_target_) > camera_snap_distance;
+    last_target_ = car.position();
     t.set_position(snap ? wanted : glm::mix(t.position(), wanted, catch_up(follow)));
     placed_ = true;
     last_view_ = 0;

@@ -21,13 +21,23 @@ public:
     float yaw = 0.0f;         // turned by the player (input().look.x), degrees
     float look_height = 1.4f; // where on the target it looks
     float follow = 8.0f;      // how fast it catches up, per second
+    // While the target walks, the orbit swings behind it at this rate (per
+    // second, at full walking speed); turning the view holds it off a while.
+    float swing_behind = 1.6f;
+    float swing_hold_seconds = 1.5f;
 
     void start() override;
     void late_update() override;
 
 private:
     bool placed_ = false;
+    Vec3 last_target_{0, 0, 0};
+    float since_look_ = 100.0f;
 };
+
+// A target that moved further than this in one frame was teleported: the
+// cameras jump with it instead of flying after it.
+inline constexpr float camera_snap_distance = 12.0f;
 
 struct FixedView {
     Vec3 offset{0, 2, -6};  // in the car's space
@@ -50,6 +60,7 @@ public:
 private:
     bool placed_ = false;
     int last_view_ = -1;
+    Vec3 last_target_{0, 0, 0};
 };
 
 // A rotation that looks along direction with y up (+z forward).

@@ -163,13 +163,15 @@ void VehicleCar::fixed_update() {
         if (c.vehicle) c.vehicle->resetSuspension();
         steer_ = 0.0f;
     }
-    c.body->mass = mass;
+    const float body_mass = has_driver ? mass : mass * std::max(parked_mass_factor, 1.0f);
+    c.body->mass = body_mass;
     if (!c.vehicle) return;
     for (std::size_t i = 0; i < 4; ++i) {
         if (c.index[i] < 0 || !c.colliders[i]) continue;
+        btWheelInfo& w = c.vehicle->getWheelInfo(c.index[i]);
+        w.m_maxSuspensionForce = body_mass * 9.81f * 3.0f;
         const float d = std::max(c.colliders[i]->suspension_distance, 0.02f);
         if (d == c.applied_distance[i]) continue;
-        btWheelInfo& w = c.vehicle->getWheelInfo(c.index[i]);
         // The connection point stays: a longer rest length lifts the car.
         w.m_suspensionRestLength1 = d;
         w.m_maxSuspensionTravelCm = d * 100.0f;
@@ -184,10 +186,11 @@ void VehicleCar::drive(const DriveControls& in) {
     btRaycastVehicle& v = *c.vehicle;
     const float dt = time().fixed_delta();
     const float steer_target = has_driver ? std::clamp(in.steer, -1.0f, 1.0f) : 0.0f;
-    const float step = steer_speed * dt;
+    // Turning further out eases in; coming back towards the centre is quicker.
+    const bool turning_in = std::abs(steer_target) > std::abs(steer_) && steer_target * steer_ >= 0.0f;
+    const float step = (turning_in ? steer_speed : steer_return_speed) * dt;
     steer_ += std::clamp(steer_target - steer_, -step, step);
-    const float v_abs = std::abs(forward_speed_);
-    const float angle = glm::radians(max_steer_angle) * steer_ / (1.0f + v_abs / 12.0f);
+    const float angle = glm::radians(steer_limit(forward_speed_)) * steer_;
 
     float engine_force = 0.0f;
     float brake = 0.0f;
@@ -195,7 +198,7 @@ void VehicleCar::drive(const DriveControls& in) {
     const float forward = std::clamp(in.accel_forward, 0.0f, 1.0f);
     const float back = std::clamp(in.accel_back, 0.0f, 1.0f);
     if (!has_driver) {
-        brake = parking_brake;
+        brake = parking_brake * parked_mass_factor;
     } else if (forward > 0.0f) {
         if (forward_speed_ < -1.0f) {
             brake = pedal_brake * forward;
@@ -227,7 +230,9 @@ void VehicleCar::drive(const DriveControls& in) {
         float wheel_brake = brake;
         btWheelInfo& info = v.getWheelInfo(w);
         info.m_frictionSlip = grip;
-        if (has_driver && in.handbrake && !front) {
+        if (!has_driver) {
+            info.m_frictionSlip = grip * 2.0f;
+        } else if (in.handbrake && !front) {
             wheel_brake = std::max(wheel_brake, handbrake);
             info.m_frictionSlip = grip * handbrake_grip;
         }
@@ -247,6 +252,11 @@ void VehicleCar::drive(const DriveControls& in) {
         const float in_gear = std::fmod(std::min(speed_, max_speed * 1.2f - 0.01f), span) / span;
         rpm_ = 1200.0f + 4800.0f * in_gear;
     }
+}
+
+float VehicleCar::steer_limit(float along_nose) const {
+    const float v = along_nose / std::max(steer_fade_speed, 0.1f);
+    return max_steer_angle / (1.0f + v * v);
 }
 
 // The velocity from the movement over the last step: the body's own velocity

@@ -65,7 +65,16 @@ public:
     float suspension_distance = 0.28f;  // given to the wheel colliders at setup
     float drive_ratio = 38.0f;          // gearing: wheel force = power * ratio / radius
     float max_steer_angle = 32.0f;      // degrees, at a standstill
-    float steer_speed = 3.0f;           // steering travel per second (0..1 units)
+    // Steering travel per second (0..1 units): turning in eases in, letting
+    // go centres faster.
+    float steer_speed = 1.6f;
+    float steer_return_speed = 4.0f;
+    // The lock halves at this speed (m/s) and keeps falling with its square,
+    // so that a full turn at speed stays within the tyres' grip.
+    float steer_fade_speed = 8.0f;
+    // A car without a driver stands on its handbrake and weighs this many
+    // times its mass, so that nobody on foot shoves it about.
+    float parked_mass_factor = 16.0f;
     float reverse_speed_limit = 30.0f;  // speed() units
     float shift_boost = 1.3f;
     float grip = 1.6f;                  // tyre friction
@@ -74,6 +83,10 @@ public:
     // Speed as the kit reports it: the car's velocity in metres per second
     // times 2.7 (never negative), measured over the last fixed step.
     float speed() const { return speed_; }
+    // The wheels' lock in degrees for the given speed along the nose (m/s).
+    float steer_limit(float forward_speed) const;
+    // The steering's travel, -1..1, after easing.
+    float steer_position() const { return steer_; }
     float engine_rpm() const { return rpm_; }
     // Metres per second along the car's nose; negative when reversing.
     float forward_speed() const { return forward_speed_; }

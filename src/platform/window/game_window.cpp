@@ -262,6 +262,21 @@ void GameWindow::run() {
     }
 }
 
+bool GameWindow::tap_key(const std::string& name) {
+    const SDL_Scancode code = SDL_GetScancodeFromName(name.c_str());
+    if (code == SDL_SCANCODE_UNKNOWN) return false;
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.scancode = code;
+    e.key.keysym.sym = SDL_GetKeyFromScancode(code);
+    SDL_PushEvent(&e);
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+    return true;
+}
+
 bool GameWindow::save_screenshot(const std::string& path) {
     if (!impl_) return false;
     const std::vector<unsigned char> rgb = impl_->target.read_rgb();

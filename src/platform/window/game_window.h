@@ -53,6 +53,11 @@ public:
     // Frames at the real frame rate until the player closes the window.
     void run();
 
+    // Queues a press and release of the key named as SDL names it ("N",
+    // "Escape"), handled in the next frame as a player's key would be.
+    // False for a name SDL does not know.
+    bool tap_key(const std::string& name);
+
     // Writes what is on screen to a PNG file.
     bool save_screenshot(const std::string& path);
 

@@ -16,8 +16,10 @@ float peak(const std::vector<float>& s, std::size_t from, std::size_t to) {
 }
 
 TEST(Sounds, EveryClipIsAudibleCleanAndItsOwn) {
-    const std::vector<std::string> expected{"click", "coin",  "door_close", "door_open", "engine",  "error", "horn",
-                                            "install", "motor", "nitro", "paint", "purchase", "sea"};
+    const std::vector<std::string> expected{
+        "city_ambience", "click", "coin",  "door_close", "door_open", "engine",        "error",    "footstep", "horn",
+        "impact",        "install", "lamp_clang", "motor", "nitro", "paint", "park_ambience", "purchase", "sea",
+        "tyre_squeal"};
     EXPECT_EQ(content::sound_names(), expected);
     std::set<std::size_t> lengths;
     for (const std::string& name : content::sound_names()) {
@@ -36,7 +38,8 @@ TEST(Sounds, EveryClipIsAudibleCleanAndItsOwn) {
 
 // One-shots fade to nothing; a clip cut off loud would click.
 TEST(Sounds, OneShotsEndQuietly) {
-    for (const char* name : {"coin", "click", "door_open", "door_close", "error", "purchase", "install", "nitro", "paint"}) {
+    for (const char* name : {"coin", "click", "door_open", "door_close", "error", "purchase", "install", "nitro", "paint",
+                             "impact", "footstep"}) {
         const auto& s = content::sound(name)->samples;
         const std::size_t tail = static_cast<std::size_t>(0.004f * 22050);
         EXPECT_LT(peak(s, s.size() - tail, s.size()), 0.06f) << name;
@@ -46,7 +49,7 @@ TEST(Sounds, OneShotsEndQuietly) {
 // Looping clips join without a jump: the step from the last sample to the
 // first is no bigger than the clip's own steps.
 TEST(Sounds, LoopsJoinSmoothly) {
-    for (const char* name : {"horn", "engine", "motor", "sea"}) {
+    for (const char* name : {"horn", "engine", "motor", "sea", "tyre_squeal", "city_ambience", "park_ambience"}) {
         const auto& s = content::sound(name)->samples;
         float largest_step = 0;
         for (std::size_t i = 1; i < s.size(); ++i) largest_step = std::max(largest_step, std::abs(s[i] - s[i - 1]));

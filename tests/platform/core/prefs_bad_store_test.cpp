@@ -131,7 +131,9 @@ TEST_F(PrefsBadStoreTest, a_value_of_another_type_is_told_once_and_kept_aside_be
         EXPECT_EQ(p.get_int("moneys_save"), 0);
         const std::string told = joined(log) + joined(notes_);
         EXPECT_TRUE(contains(told, "moneys_save")) << told;
-        if (row.readable_as_another) EXPECT_EQ(notes_.size(), 1u) << told;  // once, not per read
+        if (row.readable_as_another) {
+            EXPECT_EQ(notes_.size(), 1u) << told;  // once, not per read
+        }
 
         p.set_int("moneys_save", 0);  // the periodic wallet save
         p.set_int("moneys_save", 10);
@@ -268,7 +270,9 @@ TEST_F(PrefsBadStoreTest, two_copies_starting_on_a_new_file_one_owns_it_and_noth
         ASSERT_TRUE(WIFEXITED(status));
         const int child_result = WEXITSTATUS(status);
         ASSERT_NE(child_result, 2) << "round " << round;
-        if (!log.empty()) EXPECT_TRUE(contains(joined(log), "in use")) << joined(log);
+        if (!log.empty()) {
+            EXPECT_TRUE(contains(joined(log), "in use")) << joined(log);
+        }
         EXPECT_TRUE(files_named(".damaged-").empty()) << "round " << round;
 
         Prefs after;
@@ -276,7 +280,9 @@ TEST_F(PrefsBadStoreTest, two_copies_starting_on_a_new_file_one_owns_it_and_noth
         // Exactly one of them saved, unless they did not overlap at all.
         const int savers = after.has("child") + after.has("parent");
         EXPECT_GE(savers, 1);
-        if (child_result == 1 || !log.empty()) EXPECT_EQ(savers, 1);
+        if (child_result == 1 || !log.empty()) {
+            EXPECT_EQ(savers, 1);
+        }
     }
 }
 

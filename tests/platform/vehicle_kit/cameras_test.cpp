@@ -98,3 +98,45 @@ TEST_F(CameraTest, DrivingInterfaceSwitchesPanelsAndTheMapTarget) {
     EXPECT_NEAR(map_obj.transform.position().x, 10.0f, 1e-4f);
     EXPECT_LT(map_obj.transform.forward().y, -0.99f);  // looking down
 }
+
+// Walking away from the camera's side, the orbit swings round behind the
+// walker; turning the view holds the swing off for a while.
+TEST_F(CameraTest, OnFootCameraSwingsBehindAWalkingPlayer) {
+    auto& f = cam->add<OnFootCamera>();
+    f.target = player;
+    frames(1);
+    EXPECT_NEAR(f.yaw, 0.0f, 1e-3f);
+    player->transform.set_local_euler_angles({0, 90, 0});  // walks along +x
+    for (int i = 0; i < 180; ++i) {
+        player->transform.set_position(player->transform.position() + Vec3(3.0f / 60.0f, 0, 0));
+        frames(1);
+    }
+    EXPECT_NEAR(wrap_degrees(f.yaw - 90.0f), 0.0f, 10.0f);
+    EXPECT_LT(cam->transform.position().x, player->transform.position().x - f.distance * 0.8f) << "behind";
+
+    // Standing still it stays put.
+    const float yaw = f.yaw;
+    player->transform.set_local_euler_angles({0, -90, 0});
+    seconds(2.0f);
+    EXPECT_FLOAT_EQ(f.yaw, yaw);
+}
+
+// A rescue teleport: both cameras are at their target the very next frame.
+TEST_F(CameraTest, EveryCameraSnapsToItsTargetAfterATeleport) {
+    auto& f = cam->add<OnFootCamera>();
+    f.target = player;
+    seconds(1.0f);
+    player->transform.set_position({400, 0, -300});
+    frames(1);
+    EXPECT_NEAR(distance(cam->transform.position(), player->transform.position()),
+                glm::length(Vec2(f.distance, f.height)), 0.5f);
+
+    auto& other = scene().create("Chase Camera");
+    auto& v = other.add<VehicleCamera>();
+    v.target = car;
+    seconds(1.0f);
+    car->transform.set_position({-500, 0, 700});
+    frames(1);
+    EXPECT_NEAR(other.transform.position().x, -500 - v.distance, 0.01f);
+    EXPECT_NEAR(other.transform.position().z, 700, 0.01f);
+}

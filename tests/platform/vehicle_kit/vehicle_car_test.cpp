@@ -233,3 +233,46 @@ TEST_F(CarTest, HittingAPedestrianRaisesACollisionWithTheCarsSpeed) {
     EXPECT_NEAR(glm::length(hit.velocity) * 2.7f, speed_at_hit, 2.0f);
     EXPECT_GT(glm::length(hit.velocity), 10.0f);
 }
+
+// A second of full lock at town speed turns the car, but not into the wall:
+// the steering eases in, and its lock falls away with speed.
+TEST_F(CarTest, SteeringEasesInAndItsLockFallsWithSpeed) {
+    flat_ground();
+    auto& car = make_car();
+    auto& kit = *car.get<VehicleCar>();
+    steps(25);
+    kit.controls.steer = 1.0f;
+    steps(10);
+    EXPECT_GT(kit.steer_position(), 0.2f);
+    EXPECT_LT(kit.steer_position(), 0.5f) << "a fifth of a second is not yet full lock";
+    steps(40);
+    EXPECT_FLOAT_EQ(kit.steer_position(), 1.0f);
+    kit.controls.steer = 0.0f;
+    steps(15);
+    EXPECT_FLOAT_EQ(kit.steer_position(), 0.0f) << "letting go centres quicker than turning in";
+
+    EXPECT_FLOAT_EQ(kit.steer_limit(0.0f), kit.max_steer_angle);
+    EXPECT_FLOAT_EQ(kit.steer_limit(-kit.steer_fade_speed), kit.max_steer_angle / 2);
+    EXPECT_LT(kit.steer_limit(25.0f), kit.max_steer_angle / 8);
+}
+
+// Someone on foot walking into a parked car does not shove it.
+TEST_F(CarTest, AParkedCarStandsItsGroundAgainstAPerson) {
+    flat_ground();
+    auto& car = make_car();
+    auto& kit = *car.get<VehicleCar>();
+    kit.has_driver = false;
+    steps(50);
+    const Vec3 before = car.transform.position();
+    const float yaw_before = car.transform.euler_angles().y;
+    auto& person = box_body("walker", {1.6f, 1.0f, 0.8f}, {0.5f, 1.8f, 0.5f}, 80.0f);
+    person.get<Rigidbody>()->freeze_rotation = true;
+    for (int i = 0; i < 100; ++i) {
+        person.get<Rigidbody>()->set_velocity({-4.0f, 0, 0});
+        steps(1);
+    }
+    // Without a driver's handbrake and weight it slid more than a metre and
+    // turned 13 degrees under this push.
+    EXPECT_LT(glm::length(car.transform.position() - before), 0.1f);
+    EXPECT_LT(std::abs(wrap_degrees(car.transform.euler_angles().y - yaw_before)), 1.0f);
+}

@@ -4,7 +4,9 @@
 
 #include "engine_fixture.h"
 #include "platform/media/widgets.h"
+#include "platform/media/input.h"
 #include "platform/window/input/key_map.h"
+#include "platform/window/input/player_input.h"
 #include "platform/window/ui/pointer_router.h"
 #include "platform/window/ui/ui_layout.h"
 #include "platform/window/view/scene_snapshot.h"
@@ -165,6 +167,40 @@ TEST_F(UiInputTest, SliderFollowsTheFingerAndReportsTheRelease) {
     EXPECT_EQ(released, (std::vector<float>{1.0f}));
 }
 
+// A drag that starts on the slider belongs to it: the game hears that the
+// touch began on a widget, and the view does not turn with it.
+TEST_F(UiInputTest, ADragThatStartsOnAWidgetIsMarkedAsTheWidgets) {
+    widget<engine::Slider>("volume", {{0, 0}, {300, 100}, {200, 20}});
+    frame();
+    engine::PlayerInput player;
+    const auto mouse = [&](Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        player.handle(e, &scene(), router, 1280, 720);
+    };
+    for (const auto& [x, on_widget] : {std::pair{250, true}, std::pair{700, false}}) {
+        player.begin_frame();
+        mouse(SDL_MOUSEBUTTONDOWN, x, 100);
+        mouse(SDL_MOUSEMOTION, x + 60, 100);
+        player.end_frame(1.0f / 60, false);
+        ASSERT_EQ(engine::input().touches.size(), 1u);
+        EXPECT_EQ(engine::input().touches[0].on_widget, on_widget) << x;
+        EXPECT_EQ(engine::input().look.x != 0.0f, !on_widget) << x;
+        player.begin_frame();
+        mouse(SDL_MOUSEBUTTONUP, x + 60, 100);
+        player.end_frame(1.0f / 60, false);
+    }
+    engine::input() = {};
+}
+
 TEST_F(UiInputTest, TypingIntoAFieldKeepsItsLimitAndEndsOnTapElsewhere) {
     auto& field = widget<engine::InputField>("name", {{0, 0}, {300, 100}, {200, 40}});
     field.character_limit = 5;
@@ -230,6 +266,74 @@ TEST_F(UiInputTest, OneKeyServesTheControlThatIsUp) {
     keys.key_up(SDL_SCANCODE_SPACE);
     EXPECT_EQ(events, (std::vector<std::string>{"press button_VehicleHandBrake", "release button_VehicleHandBrake",
                                                 "click button_Jumping"}));
+}
+
+// The screen-shape fitting moves and scales panels by their objects'
+// transforms; the window draws and hits them where that puts them.
+TEST_F(UiInputTest, ParentsMoveAndScaleTheirWidgets) {
+    struct Case {
+        const char* what;
+        engine::Vec3 holder_position, holder_scale, panel_scale;
+        bool holder_has_widget;
+        engine::ScreenRect expected;  // of the button, at 1280x720
+        float contents_scale;
+    };
+    // The panel: 400x200 centred at (640, 360); the button 100x50 at
+    // (740, 410) on it. A bare holder's pivot is the middle of its widgets.
+    const Case cases[] = {
+        {"nothing set", {0, 0, 0}, {1, 1, 1}, {1, 1, 1}, false, {690, 385, 100, 50}, 1},
+        {"holder moved left and down", {-65, -36, 0}, {1, 1, 1}, {1, 1, 1}, false, {625, 421, 100, 50}, 1},
+        {"panel at 0.8", {0, 0, 0}, {1, 1, 1}, {0.8f, 0.8f, 0.8f}, false, {680, 380, 80, 40}, 0.8f},
+        {"bare holder at 0.5", {0, 0, 0}, {0.5f, 0.5f, 1}, {1, 1, 1}, false, {665, 372.5f, 50, 25}, 0.5f},
+        {"holder moved and panel scaled", {40, 15, 0}, {1, 1, 1}, {0.5f, 0.5f, 1}, false, {705, 357.5f, 50, 25}, 0.5f},
+        {"holder with its own widget at 0.5, about its own centre", {0, 0, 0}, {0.5f, 0.5f, 1}, {1, 1, 1}, true,
+         {395, 242.5f, 50, 25}, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::SceneObject& holder = scene().create(std::string("holder ") + c.what);
+        if (c.holder_has_widget) holder.add<engine::Image>().rect = {{0, 0}, {100, 100}, {200, 200}};
+        auto& panel = widget<engine::Image>("panel", {{0.5f, 0.5f}, {0, 0}, {400, 200}}, 0, &holder);
+        auto& b = widget<engine::Button>("b", {{0.5f, 0.5f}, {100, 50}, {100, 50}}, 1, &panel.object());
+        holder.transform.set_local_position(c.holder_position);
+        holder.transform.set_local_scale(c.holder_scale);
+        panel.transform().set_local_scale(c.panel_scale);
+        const engine::Placement p = engine::place(b, 1280, 720);
+        EXPECT_FLOAT_EQ(p.rect.x, c.expected.x);
+        EXPECT_FLOAT_EQ(p.rect.y, c.expected.y);
+        EXPECT_FLOAT_EQ(p.rect.width, c.expected.width);
+        EXPECT_FLOAT_EQ(p.rect.height, c.expected.height);
+        EXPECT_FLOAT_EQ(p.scale, c.contents_scale);
+        // A finger lands where the button is drawn, not where it was built.
+        EXPECT_EQ(at(p.rect.centre()), &b);
+        holder.set_active(false);
+    }
+}
+
+TEST_F(UiInputTest, AButtonMovedByItsHolderIsClickedWhereItIsDrawn) {
+    engine::SceneObject& holder = scene().create("UI_game_prompt");
+    auto& b = button("moved", {300, 300});
+    b.transform().set_parent(&holder.transform, false);
+    holder.transform.set_local_position({200, 0, 0});  // 200 units right
+    frame();
+    router.down(0, {300, 300});
+    router.up(0, {300, 300});
+    EXPECT_TRUE(events.empty());
+    router.down(0, {500, 300});
+    router.up(0, {500, 300});
+    EXPECT_EQ(events, (std::vector<std::string>{"press moved", "release moved", "click moved"}));
+}
+
+TEST_F(UiInputTest, AFullWidthBarSpansEveryWindowShape) {
+    auto& bar = widget<engine::Image>("bar", {{0.5f, 1}, {0, -20}, {1280, 8}});
+    bar.full_width = true;
+    for (const auto& [w, h] : {std::pair{1280.0f, 720.0f}, {1920.0f, 720.0f}, {2340.0f, 1080.0f}, {720.0f, 1280.0f}}) {
+        SCOPED_TRACE(w);
+        const engine::ScreenRect r = engine::place(bar, w, h).rect;
+        EXPECT_FLOAT_EQ(r.x, 0.0f);
+        EXPECT_FLOAT_EQ(r.width, w);
+        EXPECT_FLOAT_EQ(r.y + r.height * 0.5f, h - 20 * engine::ui_scale(w, h));
+    }
 }
 
 TEST(KeyBindings, EveryRowNamesButtonsAndHelp) {

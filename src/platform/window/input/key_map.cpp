@@ -24,9 +24,11 @@ const std::vector<KeyBinding>& key_bindings() {
          {"open / close a car part", "открыть / закрыть часть машины"}, "R"},
         {SDL_SCANCODE_G, SDL_CONTROLLER_BUTTON_START, KeyAction::click, {"button_garage_enter"},
          {"enter the garage", "в гараж"}, "G"},
+        {SDL_SCANCODE_M, SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyAction::click, {"button_map_open", "button_map_close"},
+         {"map of the town", "карта города"}, "M"},
         // Innermost screen first: each screen's back button.
         {SDL_SCANCODE_ESCAPE, SDL_CONTROLLER_BUTTON_B, KeyAction::click,
-         {"button_shop_exit", "garage_button_back_2", "button_setting_exit", "garage_button_back_1",
+         {"button_map_close", "button_shop_exit", "garage_button_back_2", "button_setting_exit", "garage_button_back_1",
           "garage_button_to_game", "ButtonBack02", "ButtonBack01", "button_skip_logo"},
          {"back", "назад"}, "Esc"},
         // The on-screen pedals, for when the car listens to them rather than

@@ -70,8 +70,9 @@ void PlayerInput::finger_down(int id, const Vec2& p, PointerRouter& router) {
     f.touch.id = id;
     f.touch.position = p;
     f.touch.phase = TouchPhase::began;
-    fingers_[id] = f;
     router.down(id, p);
+    f.touch.on_widget = !router.turns_camera(id);
+    fingers_[id] = f;
 }
 
 void PlayerInput::finger_move(int id, const Vec2& p, PointerRouter& router) {
@@ -110,6 +111,7 @@ void PlayerInput::handle(const SDL_Event& e, Scene* scene, PointerRouter& router
                 finger_up(mouse_finger, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}, router);
             break;
         case SDL_FINGERDOWN:
+            touching_ = true;
             finger_down(touch_finger_id(e.tfinger.fingerId), Vec2(e.tfinger.x, e.tfinger.y) * size, router);
             break;
         case SDL_FINGERMOTION:
@@ -130,6 +132,7 @@ void PlayerInput::handle(const SDL_Event& e, Scene* scene, PointerRouter& router
                     editing.commit();
                 break;
             }
+            touching_ = false;
             if (!e.key.repeat && scene) keys_.key_down(*scene, key);
             break;
         }
@@ -166,6 +169,7 @@ void PlayerInput::end_frame(float dt, bool typing) {
     state.keys = typing ? KeyboardAxes{} : axes_from_keys(SDL_GetKeyboardState(nullptr));
     for (SDL_GameController* pad : pads_) add_pad_axes(state.keys, look_, pad, dt);
     state.look = look_;
+    state.keyboard = !touching_;
     state.touches.clear();
     for (auto& [id, f] : fingers_) {
         Touch t = f.touch;

@@ -51,6 +51,8 @@ private:
     std::map<int, Finger> fingers_;
     Vec2 look_{0, 0};
     KeyMapper keys_;
+    // A real touch screen was touched last (not the mouse, not a key).
+    bool touching_ = false;
     std::vector<SDL_GameController*> pads_;
 };
 

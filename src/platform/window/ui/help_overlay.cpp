@@ -28,7 +28,8 @@ const Words hint{"F1: controls", "F1: управление"};
 const Line lines_before[] = {
     {{"W A S D / arrows", "W A S D / стрелки"}, {"drive / walk", "ехать / идти"}},
     {{"Space", "Пробел"}, {"handbrake / jump", "ручной тормоз / прыжок"}},
-    {{"Shift", "Shift"}, {"shift", "ускорение"}},
+    {{"Shift (hold)", "Shift (удерживать)"},
+     {"boost: more power while held", "ускорение: больше мощности, пока нажат"}},
     {{"mouse drag", "перетаскивание мышью"},
      {"turn the camera (garage: turn the car)", "повернуть камеру (в гараже: машину)"}},
     {{"mouse click / touch", "щелчок / касание"}, {"press on-screen buttons", "нажать кнопки на экране"}},
@@ -58,20 +59,36 @@ void draw_help_overlay(const Fonts& fonts, float width, float height, bool russi
     const float s = ui_scale(width, height);
     const HelpSheet sheet = help_sheet(russian);
     const auto& lines = sheet.lines;
-    const float px = 22.0f * s, line = px * 1.45f;
-    const float panel_w = 760.0f * s, panel_h = line * static_cast<float>(lines.size() + 2);
+    // The panel fits its longest line and its last one, shrinking the
+    // letters on a small window rather than running past its border.
+    const float margin = 28.0f * s, key_column = 262.0f * s;
+    float px = 22.0f * s;
+    ImFont* font = fonts.pick(px);
+    const auto widest = [&](float size) {
+        float w = 0;
+        for (const auto& [key, what] : lines)
+            w = std::max(w, key_column + font->CalcTextSizeA(size, FLT_MAX, 0.0f, what.c_str()).x);
+        return w;
+    };
+    const float rows = static_cast<float>(lines.size()) + 2.2f;
+    const float fit = std::min({1.0f, (width * 0.94f - 2 * margin) / std::max(widest(px), 1.0f),
+                                height * 0.94f / (px * 1.45f * rows)});
+    px *= fit;
+    font = fonts.pick(px);
+    const float line = px * 1.45f;
+    const float panel_w = std::max(760.0f * s * fit, widest(px) + 2 * margin), panel_h = line * rows;
     const ImVec2 a{(width - panel_w) * 0.5f, (height - panel_h) * 0.5f};
     const ImVec2 b{a.x + panel_w, a.y + panel_h};
     draw->AddRectFilled(ImVec2(0, 0), ImVec2(width, height), IM_COL32(0, 0, 0, 90));
     draw->AddRectFilled(a, b, IM_COL32(16, 22, 34, 235), 14.0f * s);
     draw->AddRect(a, b, IM_COL32(120, 170, 255, 200), 14.0f * s, 0, 2.0f * s);
-    ImFont* font = fonts.pick(px);
     ImFont* title = fonts.pick(px * 1.3f);
-    draw->AddText(title, px * 1.3f, ImVec2(a.x + 28 * s, a.y + line * 0.4f), IM_COL32(255, 214, 90, 255), sheet.title.c_str());
+    draw->AddText(title, px * 1.3f, ImVec2(a.x + margin, a.y + line * 0.4f), IM_COL32(255, 214, 90, 255), sheet.title.c_str());
     float y = a.y + line * 1.6f;
     for (const auto& [key, what] : lines) {
-        draw->AddText(font, px, ImVec2(a.x + 28 * s, y), IM_COL32(150, 200, 255, 255), key.c_str());
-        draw->AddText(font, px, ImVec2(a.x + 290 * s, y), IM_COL32(235, 238, 245, 255), what.c_str());
+        draw->AddText(font, px, ImVec2(a.x + margin, y), IM_COL32(150, 200, 255, 255), key.c_str());
+        draw->AddText(font, px, ImVec2(a.x + margin + key_column * fit, y), IM_COL32(235, 238, 245, 255),
+                      what.c_str());
         y += line;
     }
 }

@@ -47,7 +47,7 @@ void PointerRouter::set_frame(const std::vector<Widget*>& ordered, float window_
 void PointerRouter::slide(Widget& w, const Vec2& p, bool released) {
     auto* slider = dynamic_cast<Slider*>(&w);
     if (!slider) return;
-    const ScreenRect r = to_screen(slider->rect, width_, height_);
+    const ScreenRect r = place(*slider, width_, height_).rect;
     const float t = r.width > 0 ? std::clamp((p.x - r.x) / r.width, 0.0f, 1.0f) : 0.0f;
     slider->slide_to(slider->min_value + t * (slider->max_value - slider->min_value), released);
 }

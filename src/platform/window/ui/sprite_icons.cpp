@@ -1,5 +1,7 @@
 #include "platform/window/ui/sprite_icons.h"
 
+#include "platform/window/ui/dial_face.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -113,6 +115,24 @@ void no_spoiler(const Box& b) {
     b.draw->AddLine(b.at(0.6f, -0.6f), b.at(-0.6f, 0.3f), rgba(0.9f, 0.2f, 0.2f, 1), b.r * 0.15f);
 }
 
+// A car from the side standing at one of three ride heights (-1 low, 0, 1
+// high), with an arrow that says which way it went.
+void ride_height(const Box& b, int level) {
+    const float lift = 0.2f * static_cast<float>(level);
+    b.draw->AddRectFilled(b.at(-0.95f, 0.82f), b.at(0.95f, 0.9f), b.dark);  // the road
+    for (float x : {-0.52f, 0.52f}) b.draw->AddCircleFilled(b.at(x, 0.58f), b.r * 0.24f, b.dark, 16);
+    b.draw->AddRectFilled(b.at(-0.9f, 0.05f - lift), b.at(0.9f, 0.42f - lift), b.colour, b.r * 0.08f);
+    b.draw->AddRectFilled(b.at(-0.45f, -0.22f - lift), b.at(0.35f, 0.07f - lift), b.colour, b.r * 0.08f);
+    if (level == 0) {
+        b.draw->AddLine(b.at(-0.3f, -0.62f), b.at(0.3f, -0.62f), b.light, b.r * 0.12f);
+        return;
+    }
+    const float tip = level > 0 ? -0.85f : -0.35f, tail = level > 0 ? -0.35f : -0.85f;
+    b.draw->AddLine(b.at(0.72f, tail), b.at(0.72f, tip), b.light, b.r * 0.12f);
+    const float wing = level > 0 ? 0.18f : -0.18f;
+    b.draw->AddTriangleFilled(b.at(0.72f, tip), b.at(0.55f, tip + wing), b.at(0.89f, tip + wing), b.light);
+}
+
 void pack(const Box& b) {
     b.draw->AddRectFilled(b.at(-0.8f, -0.5f), b.at(0.8f, 0.85f), b.colour, b.r * 0.1f);
     b.draw->AddRectFilled(b.at(-0.9f, -0.75f), b.at(0.9f, -0.4f), b.dark, b.r * 0.08f);
@@ -131,6 +151,7 @@ bool starts_with(const std::string& s, const char* prefix) { return s.rfind(pref
 }  // namespace
 
 bool draw_sprite_icon(ImDrawList* draw, const std::string& sprite, const Vec2& min, const Vec2& max, const Color& c) {
+    if (draw_dial_face(draw, sprite, min, max, c)) return true;
     Box b;
     b.draw = draw;
     b.centre = {(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f};
@@ -152,6 +173,9 @@ bool draw_sprite_icon(ImDrawList* draw, const std::string& sprite, const Vec2& m
         {"random_color", random_colour},
         {"paint", paint_drop},
         {"glass", glass},
+        {"suspension_down", [](const Box& x) { ride_height(x, -1); }},
+        {"suspension_neutral", [](const Box& x) { ride_height(x, 0); }},
+        {"suspension_up", [](const Box& x) { ride_height(x, 1); }},
         {"suspension", spring},
         {"no_spoiler", no_spoiler},
         {"secretpack", pack},

@@ -22,6 +22,17 @@ struct ScreenRect {
 float ui_scale(float window_width, float window_height);
 ScreenRect to_screen(const UiRect& rect, float window_width, float window_height);
 
+// A widget on the window: its rectangle moved and scaled by its own object's
+// and its parents' transforms, as the screen-shape fitting sets them. A local
+// position is in design units (x right, y up); a scale works about the centre
+// of the scaled object's own rectangle, or of its widgets' for a bare group.
+// `scale` is how much the contents (texts, corners) grow with it.
+struct Placement {
+    ScreenRect rect;
+    float scale = 1.0f;
+};
+Placement place(const Widget& widget, float window_width, float window_height);
+
 // By order, ties by creation order (the order given).
 std::vector<Widget*> widgets_in_draw_order(const std::vector<Widget*>& widgets);
 

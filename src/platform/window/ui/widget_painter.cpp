@@ -146,9 +146,11 @@ void paint_input(const PaintContext& ctx, const InputField& field, const ScreenR
 }  // namespace
 
 void paint_widgets(const std::vector<Widget*>& ordered, const PaintContext& ctx) {
-    const float scale = ui_scale(ctx.width, ctx.height);
+    const float units = ui_scale(ctx.width, ctx.height);
     for (const Widget* w : ordered) {
-        const ScreenRect r = to_screen(w->rect, ctx.width, ctx.height);
+        const Placement placed = place(*w, ctx.width, ctx.height);
+        const ScreenRect& r = placed.rect;
+        const float scale = units * placed.scale;
         if (r.x > ctx.width || r.y > ctx.height || r.x + r.width < 0 || r.y + r.height < 0) continue;
         if (const auto* text = dynamic_cast<const Text*>(w)) {
             draw_text(ctx, r, text->text, text->font_size * scale, text->color, text->align);

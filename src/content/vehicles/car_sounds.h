@@ -1,0 +1,17 @@
+#pragma once
+// The sounds a car carries: the engine hum that follows its revolutions, and
+// the tyres' squeal and the knocks of its impacts. Any car of the town (the
+// player's, a traffic car) gets them by these calls.
+
+#include "platform/core/scene.h"
+#include "platform/vehicle_kit/vehicle_car.h"
+
+namespace content::vehicles {
+
+// A looping engine source on the car, pitched by its revolutions while it is
+// driven (by the player or by traffic).
+void add_engine_sound(engine::Scene& scene, engine::SceneObject& car, engine::VehicleCar& kit);
+// The squeal while sliding and the impacts, louder with the force.
+void add_tyre_and_impact_sounds(engine::Scene& scene, engine::SceneObject& car);
+
+}  // namespace content::vehicles

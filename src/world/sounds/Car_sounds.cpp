@@ -1,0 +1,56 @@
+#include "world/sounds/Car_sounds.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/scene_object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/vehicle_kit/vehicle_car.h"
+
+using namespace engine;
+
+namespace {
+float ramp(float v, float from, float full) { return std::clamp((v - from) / (full - from), 0.0f, 1.0f); }
+}  // namespace
+
+float Car_sounds::squeal_volume(float sideways_speed, float forward_speed, bool handbrake) {
+    float slide = std::abs(sideways_speed);
+    if (handbrake) slide = std::max(slide, std::abs(forward_speed));
+    if (!std::isfinite(slide)) return 0.0f;
+    return ramp(slide, slide_from, full_slide);
+}
+
+float Car_sounds::impact_volume(float closing_speed) {
+    if (!std::isfinite(closing_speed)) return 0.0f;
+    return ramp(std::abs(closing_speed), hit_from, full_hit);
+}
+
+void Car_sounds::start() {
+    car_ = object().get<VehicleCar>();
+    body_ = object().get<Rigidbody>();
+}
+
+void Car_sounds::update() {
+    if (!squeal) return;
+    float volume = 0.0f;
+    if (car_ && body_ && car_->has_driver) {
+        const Vec3 v = body_->velocity();
+        const Vec3 right = transform().right();
+        const Vec3 forward = transform().forward();
+        volume = squeal_volume(glm::dot(v, right), glm::dot(v, forward), car_->controls.handbrake);
+    }
+    squeal->loop = true;
+    squeal->volume = volume;
+    if (volume > 0.0f && !squeal->is_playing()) squeal->play();
+    else if (volume <= 0.0f && squeal->is_playing()) squeal->stop();
+}
+
+void Car_sounds::on_collision_enter(const Collision& hit) {
+    if (!impact || !impact_clip) return;
+    const float volume = impact_volume(glm::length(hit.relative_velocity));
+    if (volume <= 0.0f) return;
+    impact->volume = volume;
+    impact->pitch = 1.1f - 0.3f * volume;  // harder hits sound deeper
+    impact->play_one_shot(impact_clip);
+}

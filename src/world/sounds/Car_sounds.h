@@ -1,0 +1,39 @@
+#pragma once
+// The sounds of a car's tyres and body: a looping squeal whose loudness
+// follows how fast the car slides sideways (or spins its wheels under the
+// handbrake), and a knock on every impact, louder the harder it hits.
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/media/audio.h"
+
+namespace engine {
+class Rigidbody;
+class VehicleCar;
+}  // namespace engine
+
+class Car_sounds : public engine::Component {
+public:
+    engine::Ref<engine::AudioSource> squeal;  // loops the squeal clip
+    engine::Ref<engine::AudioSource> impact;  // plays the impact clip once per hit
+    engine::ClipRef impact_clip;
+
+    // Sliding sideways slower than this is silent; at full_slide it is loudest.
+    static constexpr float slide_from = 2.5f, full_slide = 9.0f;  // m/s
+    // Hits slower than this make no sound; at full_hit they are loudest.
+    static constexpr float hit_from = 1.5f, full_hit = 14.0f;  // m/s
+
+    // 0..1: the squeal's loudness for a sideways speed; the handbrake at
+    // speed counts the forward speed as sliding too.
+    static float squeal_volume(float sideways_speed, float forward_speed, bool handbrake);
+    // 0..1: an impact's loudness for the speed the two sides met at.
+    static float impact_volume(float closing_speed);
+
+    void start() override;
+    void update() override;
+    void on_collision_enter(const engine::Collision& hit) override;
+
+private:
+    engine::Ref<engine::VehicleCar> car_;
+    engine::Ref<engine::Rigidbody> body_;
+};

@@ -1,0 +1,119 @@
+// Breakable props: who sets them off, what a hit leaves behind, and that the
+// hitter is not stopped dead.
+
+#include <gtest/gtest.h>
+
+#include "platform/physics/physics_fixture.h"
+#include "townsfolk/Physics_forObjects_and_destroy.h"
+
+namespace {
+
+using engine::Vec3;
+
+class BreakablePropTest : public PhysicsTest {
+protected:
+    Physics_forObjects_and_destroy* prop = nullptr;
+    int clones = 0;
+
+    void SetUp() override {
+        PhysicsTest::SetUp();
+        clones = 0;
+        ground();
+        auto& post = scene().create("street_lamp");
+        post.transform.set_position({0, 2.75f, 0});
+        post.add<engine::BoxCollider>().size = {0.22f, 5.5f, 0.22f};
+        prop = &post.add<Physics_forObjects_and_destroy>();
+        prop->mass_object = 40.0f;
+        auto crack = std::make_shared<engine::AudioClip>();
+        crack->name = "crack";
+        crack->samples.assign(22050, 0.1f);
+        prop->DestroySound = crack;
+        prop->destroytime = 5.0f;
+        prop->template_spawn = true;
+        prop->template_ = [this](engine::Scene& s) -> engine::SceneObject& {
+            ++clones;
+            return s.create("stump");
+        };
+    }
+    // A body tagged `tag` sliding into the prop along +x at `speed`.
+    engine::SceneObject& hitter(const std::string& tag, float mass, float speed) {
+        auto& o = box_body("hitter", {-3.0f, 0.8f, 0}, {1.5f, 1.5f, 1.5f}, mass);
+        o.tag = tag;
+        o.get<engine::Rigidbody>()->use_gravity = false;
+        o.get<engine::Rigidbody>()->set_velocity({speed, 0, 0});
+        return o;
+    }
+};
+
+struct WhoCase {
+    const char* tag;
+    bool vehicle_s, humans_s;
+    bool breaks;
+};
+
+TEST_F(BreakablePropTest, OnlyTheChosenKindsSetItOff) {
+    const WhoCase cases[] = {
+        {"Vehicle", true, false, true},  {"Vehicle", false, true, false}, {"Player", false, true, true},
+        {"Human", false, true, true},    {"Player", true, false, false},  {"Untagged", true, true, false},
+    };
+    for (const WhoCase& c : cases) {
+        SCOPED_TRACE(std::string(c.tag) + (c.vehicle_s ? " cars" : "") + (c.humans_s ? " people" : ""));
+        TearDown();
+        SetUp();
+        prop->vehicle_s = c.vehicle_s;
+        prop->humans_s = c.humans_s;
+        hitter(c.tag, 80.0f, 6.0f);
+        steps(40);
+        EXPECT_EQ(prop->broken(), c.breaks);
+        EXPECT_EQ(clones, c.breaks ? 1 : 0);
+        EXPECT_EQ(static_cast<bool>(prop->DestroyAudio), c.breaks);
+    }
+}
+
+TEST_F(BreakablePropTest, ASecondHitAddsNothingAndTheStumpStandsWhereThePropStood) {
+    prop->vehicle_s = true;
+    prop->humans_s = true;
+    hitter("Vehicle", 1200.0f, 10.0f);
+    steps(15);
+    ASSERT_TRUE(prop->broken());
+    engine::SceneObject* sound = prop->DestroyAudio.get();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->name, "DestroySound1");
+    EXPECT_TRUE(sound->get<engine::AudioSource>()->is_playing());
+    EXPECT_FLOAT_EQ(sound->get<engine::AudioSource>()->min_distance, 5.0f);
+    engine::SceneObject* stump = scene().find("stump");
+    ASSERT_NE(stump, nullptr);
+    EXPECT_NEAR(stump->transform.position().x, 0.0f, 1e-4f);
+
+    auto& person = box_body("walker", {0, 0.9f, 3}, {0.5f, 1.8f, 0.5f}, 70.0f);
+    person.tag = "Player";
+    person.get<engine::Rigidbody>()->set_velocity({0, 0, -3});
+    steps(40);
+    EXPECT_EQ(clones, 1);
+    std::vector<engine::Rigidbody*> bodies;
+    prop->object().get_all_in_children(bodies);
+    EXPECT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(prop->DestroyAudio.get(), sound);
+}
+
+TEST_F(BreakablePropTest, TheCarKeepsMostOfItsSpeedAndThePropGoesAfterItsTime) {
+    prop->vehicle_s = true;
+    engine::SceneObject& car = hitter("Vehicle", 1200.0f, 12.0f);
+    steps(20);
+    ASSERT_TRUE(prop->broken());
+    EXPECT_GT(car.get<engine::Rigidbody>()->velocity().x, 10.0f) << "a lamp post is no wall";
+    EXPECT_TRUE(scene().find("street_lamp"));
+    seconds(5.0f);
+    EXPECT_FALSE(scene().find("street_lamp"));
+}
+
+TEST_F(BreakablePropTest, WithoutARemovalTimeThePropGoesAtOnce) {
+    prop->humans_s = true;
+    prop->destroytime = 0.0f;
+    hitter("Human", 70.0f, 3.0f);
+    steps(40);
+    EXPECT_EQ(clones, 1);
+    EXPECT_FALSE(scene().find("street_lamp"));
+}
+
+}  // namespace
