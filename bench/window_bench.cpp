@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <ctime>
 
 #include "../tests/platform/window/demo_city.h"
 #include "content/city/city_scene.h"
@@ -17,6 +18,7 @@
 #include "platform/window/view/draw_list.h"
 #include "platform/window/view/scene_snapshot.h"
 #include "content/shared_state.h"
+#include "platform/console/script_driver.h"
 
 namespace {
 
@@ -91,7 +93,76 @@ void BM_DrawListOnly_City(benchmark::State& state) {
     engine::scenes().unload();
 }
 
+
+double thread_cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The city at a quality level, a screen size, on foot (0) or driving (1):
+// frames per second, the game thread's CPU per frame, and of it the game's
+// own work (the tick plus gathering and culling, before the GL driver).
+void BM_CityLook(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    const int quality = static_cast<int>(state.range(0));
+    const int width = static_cast<int>(state.range(1)), height = static_cast<int>(state.range(2));
+    const bool driving = state.range(3) != 0;
+    load(content::city_scene);
+    engine::GameWindow window;
+    engine::WindowOptions options;
+    options.vsync = false;
+    options.width = width;
+    options.height = height;
+    if (!window.open(options)) {
+        state.SkipWithError("no window");
+        return;
+    }
+    engine::ScriptDriver driver;
+    driver.set_frame_runner([&](float dt) { window.frame(dt); });
+    if (driving) {
+        for (const char* line : {"touch Police_car_handle", "click getInVehicle", "step 0.5",
+                                 "press button_VehicleAccelForward"})
+            driver.execute(line);
+    }
+    // After the first frame: the garage sets the saved level on its start.
+    window.frame(1.0f / 60.0f);
+    engine::system().quality_level = quality;
+    for (int i = 0; i < 60; ++i) window.frame(1.0f / 60.0f);  // warm up, and under way
+    double cpu = 0, simulation = 0, drawing = 0;
+    for (auto _ : state) {
+        const double c0 = thread_cpu_ms();
+        window.frame(1.0f / 60.0f);
+        cpu += thread_cpu_ms() - c0;
+        const engine::FrameTimes& t = window.last_frame_times();
+        simulation += t.simulation_ms;
+        drawing += t.drawing_ms;
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["level"] = engine::system().quality_level;
+    state.counters["thread_cpu_ms"] = cpu / n;
+    state.counters["simulation_ms"] = simulation / n;
+    state.counters["drawing_ms"] = drawing / n;
+    state.counters["instances"] = static_cast<double>(window.last_frame_times().instances);
+    state.counters["fps"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
+    engine::scenes().unload();
+}
+
 }  // namespace
+
+BENCHMARK(BM_CityLook)
+    ->ArgNames({"quality", "w", "h", "driving"})
+    ->ArgsProduct({{0, 1, 3, 5}, {1280}, {720}, {0, 1}})
+    ->Args({3, 1920, 1080, 0})
+    ->Args({3, 1920, 1080, 1})
+    ->Args({0, 1920, 1080, 0})
+    ->Args({5, 1920, 1080, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
 
 BENCHMARK(BM_DrawListOnly_City)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowFrame_City)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -38,20 +38,45 @@ Color district_colour(District d, int variant) {
     return palettes[static_cast<int>(d)][variant % 3];
 }
 
+// The streets as flat strips between the junctions, painted by the road
+// surface (lines along them, a crossing at each end), and a plain square at
+// each junction; nothing overlaps.
 void build_streets(Scene& scene, SceneObject& root) {
-    const auto line = material("road_line", {0.95f, 0.85f, 0.30f});
+    const auto road = material("road_surface", {0.24f, 0.25f, 0.27f});
+    const auto junction = material("asphalt", {0.22f, 0.23f, 0.25f});
+    const float half = street_width / 2;
     // From fence to fence, and from the beach to the north fence.
-    const float length_z = edges::north_z - edges::beach_top_z, length_x = edges::east_x - edges::west_x;
-    const float mid_z = (edges::north_z + edges::beach_top_z) / 2, mid_x = (edges::west_x + edges::east_x) / 2;
+    const float min_x = edges::west_x, max_x = edges::east_x;
+    const float min_z = edges::beach_top_z, max_z = edges::north_z;
+    // The ground is drawn a little low: the streets lie on its top, and two
+    // faces in one place would flicker.
+    if (SceneObject* ground = scene.find("ground"))
+        if (auto* r = ground->get<MeshRenderer>()) r->offset.y = -0.06f;
     int n = 0;
-    // Dashed centre lines: one thin box per dash would be thousands; a
-    // continuous line reads just as well from a car.
-    for (float x : streets_x)
-        make_block(scene, "road_line_" + std::to_string(++n), x, mid_z, ground_height,
-                   {0.25f, 0.02f, length_z}, line, false, &root);
-    for (float z : streets_z)
-        make_block(scene, "road_line_" + std::to_string(++n), mid_x, z, ground_height,
-                   {length_x, 0.021f, 0.25f}, line, false, &root);
+    auto strip = [&](const std::string& name, float x0, float x1, float z0, float z1, const MaterialRef& m) {
+        if (x1 - x0 < 0.5f || z1 - z0 < 0.5f) return;
+        SceneObject& o = make_shape(scene, name + std::to_string(++n), Shape::plane,
+                                    {(x0 + x1) / 2, ground_height, (z0 + z1) / 2}, {x1 - x0, 1.0f, z1 - z0}, m, false,
+                                    &root);
+        o.get<MeshRenderer>()->cast_shadows = false;
+    };
+    for (float x : streets_x) {
+        float from = min_z;
+        for (float z : streets_z) {
+            strip("road_", x - half, x + half, from, z - half, road);
+            from = z + half;
+        }
+        strip("road_", x - half, x + half, from, max_z, road);
+    }
+    for (float z : streets_z) {
+        float from = min_x;
+        for (float x : streets_x) {
+            strip("road_", from, x - half, z - half, z + half, road);
+            strip("junction_", x - half, x + half, z - half, z + half, junction);
+            from = x + half;
+        }
+        strip("road_", from, max_x, z - half, z + half, road);
+    }
 }
 
 void build_blocks(Scene& scene, SceneObject& root) {
@@ -67,14 +92,78 @@ void build_blocks(Scene& scene, SceneObject& root) {
         make_block(scene, "block_" + std::to_string(n), cx, cz, ground_height, kerb, pavement, true, &root);
         const bool green = b.district == District::park || b.district == District::suburb;
         const auto& top = b.district == District::harbour ? sand : green ? grass : paving;
-        make_block(scene, "block_" + std::to_string(n) + "_surface", cx, cz, ground_height + 0.15f,
-                   {b.max_x - b.min_x, 0.01f, b.max_z - b.min_z}, top, false, &root);
+        SceneObject& surface = make_block(scene, "block_" + std::to_string(n) + "_surface", cx, cz, ground_height + 0.15f,
+                                          {b.max_x - b.min_x, 0.01f, b.max_z - b.min_z}, top, false, &root);
+        // A low edge above the paving, far enough not to flicker with it.
+        MeshRenderer& r = *surface.get<MeshRenderer>();
+        r.size.y = 0.06f;
+        r.offset.y = 0.025f;
+        r.cast_shadows = false;
     }
 }
 
+// A roof of two slopes meeting in a ridge along the longer side, on a
+// building of size `size` whose top is at local y `top`.
+void gable_roof(Scene& scene, SceneObject& building, const Vec3& size, float top, float rise, const MaterialRef& m) {
+    const bool ridge_along_x = size.x >= size.z;
+    const float span = (ridge_along_x ? size.z : size.x) + 0.6f, length = (ridge_along_x ? size.x : size.z) + 0.6f;
+    // A ramp rises towards its +z: one faces each way, turned to the ridge.
+    for (int side : {-1, 1}) {
+        SceneObject& half = scene.create(building.name + "_roof", &building);
+        const float yaw = (ridge_along_x ? 0.0f : 90.0f) + (side > 0 ? 180.0f : 0.0f);
+        const float out = static_cast<float>(side) * span / 4;
+        half.transform.set_local_position(ridge_along_x ? Vec3(0, top + rise / 2, out) : Vec3(out, top + rise / 2, 0));
+        half.transform.set_local_euler_angles({0, yaw, 0});
+        content::add_shape(half, Shape::ramp, {0, 0, 0}, {length, rise, span / 2}, m);
+    }
+}
+
+// One slope over the whole building, high side at the back.
+void shed_roof(Scene& scene, SceneObject& building, const Vec3& size, float top, float rise, const MaterialRef& m) {
+    SceneObject& roof = scene.create(building.name + "_roof", &building);
+    roof.transform.set_local_position({0, top + rise / 2, 0});
+    const bool along_x = size.x >= size.z;
+    roof.transform.set_local_euler_angles({0, along_x ? 0.0f : 90.0f, 0});
+    content::add_shape(roof, Shape::ramp, {0, 0, 0},
+                       {(along_x ? size.x : size.z) + 0.4f, rise, (along_x ? size.z : size.x) + 0.4f}, m);
+}
+
+// A flat roof with a low wall round it and the odd stair or machine house.
+void flat_roof(SceneObject& building, const Vec3& size, float top, float hash, const MaterialRef& m,
+               const MaterialRef& wall) {
+    content::add_shape(building, Shape::box, {0, top + 0.05f, 0}, {size.x - 0.4f, 0.1f, size.z - 0.4f}, m);
+    const float h = 0.9f, t = 0.35f;
+    content::add_shape(building, Shape::box, {0, top + h / 2, size.z / 2 - t / 2}, {size.x + 0.2f, h, t}, wall);
+    content::add_shape(building, Shape::box, {0, top + h / 2, -size.z / 2 + t / 2}, {size.x + 0.2f, h, t}, wall);
+    content::add_shape(building, Shape::box, {size.x / 2 - t / 2, top + h / 2, 0}, {t, h, size.z - 2 * t}, wall);
+    content::add_shape(building, Shape::box, {-size.x / 2 + t / 2, top + h / 2, 0}, {t, h, size.z - 2 * t}, wall);
+    if (hash > 0.35f) {
+        const Vec3 house{std::min(5.0f, size.x * 0.3f), 3.0f, std::min(4.0f, size.z * 0.3f)};
+        content::add_shape(building, Shape::box, {size.x * (hash - 0.6f) * 0.5f, top + house.y / 2, size.z * 0.15f},
+                           house, wall);
+    }
+}
+
+enum class RoofShape { flat, gable, shed, setback };
+
+// Districts keep to their kinds of roof; which one a building gets is its own.
+RoofShape roof_shape(District d, float hash) {
+    switch (d) {
+        case District::suburb: return hash < 0.8f ? RoofShape::gable : RoofShape::shed;
+        case District::old_town: return hash < 0.55f ? RoofShape::gable : hash < 0.75f ? RoofShape::shed : RoofShape::flat;
+        case District::harbour: return hash < 0.6f ? RoofShape::shed : RoofShape::flat;
+        case District::centre: return hash < 0.4f ? RoofShape::setback : RoofShape::flat;
+        case District::park: break;
+    }
+    return RoofShape::flat;
+}
+
 void build_buildings(Scene& scene, SceneObject& root) {
-    const auto roof = material("roof", {0.35f, 0.33f, 0.33f});
-    const auto glass = material("window_band", {0.30f, 0.42f, 0.55f});
+    const auto gravel = material("roof", {0.42f, 0.40f, 0.38f});
+    const MaterialRef tiles[] = {material("roof_tiles_red", {0.62f, 0.28f, 0.20f}),
+                                 material("roof_tiles_brown", {0.45f, 0.30f, 0.24f}),
+                                 material("roof_slate", {0.32f, 0.34f, 0.38f})};
+    const auto sheet = material("roof_sheet", {0.55f, 0.58f, 0.60f});
     int n = 0;
     for (const Building& b : buildings()) {
         ++n;
@@ -82,15 +171,34 @@ void build_buildings(Scene& scene, SceneObject& root) {
         const auto wall = material("building_wall_" + std::to_string(static_cast<int>(b.district)) + "_" +
                                        std::to_string(n % 3),
                                    district_colour(b.district, n % 3));
-        SceneObject& o = make_block(scene, name, b.x, b.z, ground_height + 0.15f,
-                                    {b.width_x, b.height, b.depth_z}, wall, true, &root);
-        content::add_shape(o, Shape::box, {0, b.height / 2 + 0.15f, 0}, {b.width_x + 0.4f, 0.3f, b.depth_z + 0.4f},
-                           roof);
-        // Window bands, one per floor, slightly proud of the walls.
-        const int floors = static_cast<int>(b.height / 3.5f);
-        for (int f = 0; f < floors && f < 14; ++f) {
-            const float y = -b.height / 2 + 2.0f + static_cast<float>(f) * 3.5f;
-            content::add_shape(o, Shape::box, {0, y, 0}, {b.width_x + 0.1f, 1.2f, b.depth_z + 0.1f}, glass);
+        const Color c = district_colour(b.district, n % 3);
+        const auto trim = material("building_trim_" + std::to_string(static_cast<int>(b.district)) + "_" +
+                                       std::to_string(n % 3),
+                                   {c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, 1});
+        const Vec3 size{b.width_x, b.height, b.depth_z};
+        SceneObject& o = make_block(scene, name, b.x, b.z, ground_height + 0.15f, size, wall, true, &root);
+        const float hash = std::fmod(std::abs(std::sin(b.x * 12.9898f + b.z * 78.233f)) * 43758.5453f, 1.0f);
+        const float top = b.height / 2;
+        const MaterialRef& tile = tiles[static_cast<std::size_t>(n) % 3];
+        switch (roof_shape(b.district, hash)) {
+            case RoofShape::gable:
+                gable_roof(scene, o, size, top, std::min(size.x, size.z) * (0.25f + 0.2f * hash), tile);
+                break;
+            case RoofShape::shed:
+                shed_roof(scene, o, size, top, 1.5f + 2.0f * hash,
+                          b.district == District::harbour ? sheet : tile);
+                break;
+            case RoofShape::setback: {
+                // A narrower tower on the block, with its own windows.
+                const Vec3 tower{size.x * 0.6f, 6.0f + 10.0f * hash, size.z * 0.6f};
+                content::add_shape(o, Shape::box, {0, top + tower.y / 2, 0}, tower, wall);
+                flat_roof(o, tower, top + tower.y, hash, gravel, trim);
+                content::add_shape(o, Shape::box, {0, top + 0.05f, 0}, {size.x - 0.2f, 0.1f, size.z - 0.2f}, gravel);
+                break;
+            }
+            case RoofShape::flat:
+                flat_roof(o, size, top, hash, gravel, trim);
+                break;
         }
     }
 }
@@ -98,6 +206,7 @@ void build_buildings(Scene& scene, SceneObject& root) {
 void build_trees(Scene& scene, SceneObject& root) {
     const auto trunk = material("tree_trunk", {0.42f, 0.30f, 0.20f});
     const auto crown = material("tree_crown", {0.22f, 0.48f, 0.22f});
+    const auto crown_light = material("tree_crown_light", {0.36f, 0.55f, 0.22f});
     int n = 0;
     for (const Block& b : blocks()) {
         if (b.district != District::park && b.district != District::suburb) continue;
@@ -112,7 +221,14 @@ void build_trees(Scene& scene, SceneObject& root) {
                     continue;
                 SceneObject& t = make_block(scene, "tree_" + std::to_string(++n), tx, tz, ground_height + 0.15f,
                                             {0.6f, 3.0f, 0.6f}, trunk, true, &root);
-                content::add_shape(t, Shape::sphere, {0, 2.8f, 0}, {4.0f, 4.0f, 4.0f}, crown);
+                t.get<MeshRenderer>()->shape = Shape::cylinder;
+                // A crown of a few overlapping balls, each tree its own size.
+                const float grow = 0.85f + 0.3f * (jitter / 6.0f + 0.5f);
+                const MaterialRef& leaves = n % 3 == 0 ? crown_light : crown;
+                content::add_shape(t, Shape::sphere, {0, 2.9f * grow, 0}, Vec3(4.2f) * grow, leaves);
+                content::add_shape(t, Shape::sphere, {1.1f * grow, 2.2f * grow, 0.5f}, Vec3(2.8f) * grow, leaves);
+                content::add_shape(t, Shape::sphere, {-0.8f, 2.4f * grow, -1.0f * grow}, Vec3(2.6f) * grow, leaves);
+                content::add_shape(t, Shape::sphere, {-0.2f, 4.1f * grow, 0.3f}, Vec3(2.4f) * grow, leaves);
             }
     }
 }

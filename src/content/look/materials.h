@@ -8,9 +8,13 @@
 
 namespace content {
 
-// The material of that name, made with this colour on first use.
+// The material of that name, made with this colour on first use; the name
+// also says which surface pattern it is drawn with (surface_for).
 engine::MaterialRef material(const std::string& name, engine::Color color = {0.8f, 0.8f, 0.8f, 1},
                              bool emissive = false);
+
+// The pattern a material of this name is drawn with.
+engine::Surface surface_for(const std::string& name);
 
 // Puts every material back to its first colour (a new scene load keeps the
 // engine's habit of shared assets, tests use this to start clean).

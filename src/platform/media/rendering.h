@@ -11,17 +11,36 @@
 
 namespace engine {
 
+// How the window draws a material's surface: its colour alone, or one of the
+// patterns it paints from the position (the colour tints the pattern).
+enum class Surface {
+    plain,
+    asphalt,   // junctions and open ground
+    road,      // a street: lane, edge lines and crossings at both ends
+    sidewalk,  // a block's kerb stones and paving slabs
+    paving,    // squares
+    grass,
+    sand,
+    water,     // waves that move
+    facade,    // floors of windows, doors on the ground floor, ledges
+    roof,      // tiles or gravel, by the slope
+    foliage,
+    bark,
+};
+inline constexpr int surface_count = 12;
+
 // Shared by renderers: changing its colour changes every renderer using it.
 struct Material {
     std::string name;
     Color color{0.8f, 0.8f, 0.8f, 1.0f};
     // Glows: drawn unlit (lamps, light bars, markers).
     bool emissive = false;
+    Surface surface = Surface::plain;
 };
 using MaterialRef = std::shared_ptr<Material>;
 
 inline MaterialRef make_material(std::string name, Color color, bool emissive = false) {
-    return std::make_shared<Material>(Material{std::move(name), color, emissive});
+    return std::make_shared<Material>(Material{std::move(name), color, emissive, Surface::plain});
 }
 
 // Unit shapes, centred on the object; the transform's scale sizes them.

@@ -248,7 +248,7 @@ bool GameWindow::frame(float dt) {
     // Draw and sound what the frame left.
     t0 = Clock::now();
     w.snapshot_scene();
-    w.renderer.set_shadows(quality_settings(system().quality_level).shadows);
+    w.renderer.set_quality(system().quality_level);
     const gfx::RenderStats stats = w.renderer.render(w.snapshot, system().ambient_light, w.target);
     w.draw_interface();
     Camera* listener = active_camera(w.snapshot.cameras);

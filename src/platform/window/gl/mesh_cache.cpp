@@ -5,18 +5,20 @@
 namespace engine::gfx {
 
 MeshCache::~MeshCache() {
-    for (GpuMesh& m : meshes_) {
-        if (!m.vao) continue;
-        glDeleteVertexArrays(1, &m.vao);
-        const GLuint buffers[] = {m.vertices, m.indices, m.instances};
-        glDeleteBuffers(3, buffers);
-    }
+    for (auto& detail : meshes_)
+        for (GpuMesh& m : detail) {
+            if (!m.vao) continue;
+            glDeleteVertexArrays(1, &m.vao);
+            const GLuint buffers[] = {m.vertices, m.indices, m.instances};
+            glDeleteBuffers(3, buffers);
+        }
 }
 
 void MeshCache::create() {
+    for (int low = 0; low < 2; ++low)
     for (Shape shape : all_shapes) {
-        const MeshData data = build_primitive(shape);
-        GpuMesh& m = meshes_[static_cast<int>(shape)];
+        const MeshData data = build_primitive(shape, low != 0);
+        GpuMesh& m = meshes_[static_cast<std::size_t>(low)][static_cast<std::size_t>(shape)];
         glGenVertexArrays(1, &m.vao);
         glBindVertexArray(m.vao);
 
@@ -51,9 +53,9 @@ void MeshCache::create() {
     }
 }
 
-void MeshCache::draw(Shape shape, const std::vector<Instance>& instances) {
+void MeshCache::draw(Shape shape, const std::vector<Instance>& instances, bool low_detail) {
     if (instances.empty()) return;
-    GpuMesh& m = meshes_[static_cast<int>(shape)];
+    GpuMesh& m = meshes_[low_detail ? 1 : 0][static_cast<std::size_t>(shape)];
     glBindVertexArray(m.vao);
     glBindBuffer(GL_ARRAY_BUFFER, m.instances);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),

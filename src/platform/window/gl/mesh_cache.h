@@ -1,5 +1,5 @@
 #pragma once
-// The unit shapes on the GPU, one vertex array each, with a per-instance
+// The unit shapes on the GPU, in full and low detail, one vertex array each, with a per-instance
 // buffer that a batch of instances is streamed into before it is drawn.
 
 #include <array>
@@ -20,8 +20,9 @@ public:
     MeshCache& operator=(const MeshCache&) = delete;
 
     void create();
-    // Streams the instances and draws them all in one call.
-    void draw(Shape shape, const std::vector<Instance>& instances);
+    // Streams the instances and draws them all in one call; low detail: the
+    // round shapes with fewer faces.
+    void draw(Shape shape, const std::vector<Instance>& instances, bool low_detail = false);
     std::size_t draw_calls() const { return draw_calls_; }
     void reset_counters() { draw_calls_ = 0; }
 
@@ -30,7 +31,7 @@ private:
         GLuint vao = 0, vertices = 0, indices = 0, instances = 0;
         GLsizei index_count = 0;
     };
-    std::array<GpuMesh, shape_count> meshes_{};
+    std::array<std::array<GpuMesh, shape_count>, 2> meshes_{};
     std::size_t draw_calls_ = 0;
 };
 

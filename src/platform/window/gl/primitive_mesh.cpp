@@ -117,8 +117,8 @@ MeshData plane() {
 }
 
 // The cylinder turned onto x: (x, y, z) -> (y, -x, z) keeps the winding.
-MeshData wheel() {
-    MeshData m = cylinder(28);
+MeshData wheel(int segments) {
+    MeshData m = cylinder(segments);
     for (auto& v : m.vertices) {
         v.position = {v.position.y, -v.position.x, v.position.z};
         v.normal = {v.normal.y, -v.normal.x, v.normal.z};
@@ -128,17 +128,17 @@ MeshData wheel() {
 
 }  // namespace
 
-MeshData build_primitive(Shape shape) {
+MeshData build_primitive(Shape shape, bool low_detail) {
     switch (shape) {
         case Shape::box: return box();
-        case Shape::sphere: return sphere();
-        case Shape::cylinder: return cylinder(20);
+        case Shape::sphere: return low_detail ? sphere(9, 6) : sphere();
+        case Shape::cylinder: return cylinder(low_detail ? 8 : 20);
         // Capsules are drawn as a cylinder and two spheres (draw_list.cpp);
         // on its own the mesh is the sphere.
-        case Shape::capsule: return sphere();
+        case Shape::capsule: return low_detail ? sphere(9, 6) : sphere();
         case Shape::ramp: return ramp();
         case Shape::plane: return plane();
-        case Shape::wheel: return wheel();
+        case Shape::wheel: return wheel(low_detail ? 12 : 28);
     }
     return box();
 }

@@ -22,7 +22,8 @@ struct MeshData {
     std::vector<std::uint32_t> indices;
 };
 
-MeshData build_primitive(Shape shape);
+// Low detail: spheres, cylinders and wheels with fewer faces, for far away.
+MeshData build_primitive(Shape shape, bool low_detail = false);
 
 inline constexpr Shape all_shapes[] = {Shape::box,  Shape::sphere, Shape::cylinder, Shape::capsule,
                                        Shape::ramp, Shape::plane,  Shape::wheel};

@@ -1,5 +1,9 @@
 #include "platform/window/gl/scene_renderer.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
 #include "platform/core/engine.h"
 #include "platform/window/gl/frame_target.h"
 #include "platform/window/gl/shaders.h"
@@ -7,74 +11,164 @@
 namespace engine::gfx {
 
 namespace {
-constexpr int shadow_map_size = 1024;
+
+double now_seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+int surface_of(const Instance& in) { return std::clamp(static_cast<int>(in.normal1.w + 0.5f), 0, surface_count - 1); }
+
+float radius_of(const Instance& in) {
+    return 0.5f * std::sqrt(glm::dot(Vec3(in.model[0]), Vec3(in.model[0])) + glm::dot(Vec3(in.model[1]), Vec3(in.model[1])) +
+                            glm::dot(Vec3(in.model[2]), Vec3(in.model[2])));
+}
+
+}  // namespace
+
 bool SceneRenderer::create(std::string& error) {
-    if (!mesh_program_.build(shaders::mesh_vertex, shaders::mesh_fragment, error)) return false;
+    software_ = is_software_renderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    quality_ = render_quality(system().quality_level, software_);
+    quality_level_ = system().quality_level;
+    if (!build_programs(error)) return false;
     if (!sky_.create(error)) return false;
+    if (!post_.create(error)) return false;
     meshes_.create();
     std::string shadow_error;
-    shadows_available_ = shadow_map_.create(shadow_map_size, shadow_error);
+    shadows_available_ = shadow_map_.create(quality_.shadow_map_size, shadow_error);
     if (!shadows_available_) log("window: no shadows (" + shadow_error + ")");
+    started_ = now_seconds();
     return true;
+}
+
+bool SceneRenderer::build_programs(std::string& error) {
+    const std::string vertex = shaders::mesh_vertex();
+    for (int s = 0; s < surface_count; ++s) {
+        programs_[static_cast<std::size_t>(s)].release();
+        const std::string fragment = shaders::mesh_fragment(s, quality_.shadow_taps);
+        if (!programs_[static_cast<std::size_t>(s)].build(vertex.c_str(), fragment.c_str(), error)) {
+            error = "surface " + std::to_string(s) + ": " + error;
+            return false;
+        }
+    }
+    programs_taps_ = quality_.shadow_taps;
+    return true;
+}
+
+void SceneRenderer::set_quality(int level) {
+    if (level == quality_level_) return;
+    quality_level_ = level;
+    quality_ = render_quality(level, software_);
+    if (quality_.shadows && shadow_map_.size() != quality_.shadow_map_size) {
+        std::string error;
+        shadows_available_ = shadow_map_.create(quality_.shadow_map_size, error);
+    }
+    if (quality_.shadow_taps != programs_taps_) {
+        std::string error;
+        if (!build_programs(error)) log("window: " + error);
+    }
 }
 
 RenderStats SceneRenderer::render(const SceneSnapshot& snapshot, const Color& ambient, FrameTarget& target) {
     stats_ = {};
     meshes_.reset_counters();
-    target.bind();
-    glViewport(0, 0, target.width(), target.height());
+    const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(target.width()) * quality_.render_scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(target.height()) * quality_.render_scale)));
+    scene_buffer_.resize(width, height);
+    scene_buffer_.bind();
+    glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.05f, 0.05f, 0.06f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    const float seconds = static_cast<float>(now_seconds() - started_);
     renderable_cache_.collect(snapshot.renderers, renderables_);
     for (Camera* camera : cameras_in_draw_order(snapshot.cameras)) {
-        const CameraView view = make_camera_view(*camera, target.width(), target.height());
+        const CameraView view = make_camera_view(*camera, width, height);
         const FrameLighting lighting = gather_lighting(snapshot.lights, ambient, view.position);
-        draw_camera(view, lighting, target);
+        draw_camera(view, lighting, seconds);
         ++stats_.cameras;
     }
     glDisable(GL_SCISSOR_TEST);
+    target.bind();
+    post_.draw(scene_buffer_, target.width(), target.height(), quality_.antialias);
     stats_.draw_calls = meshes_.draw_calls();
     return stats_;
 }
 
-void SceneRenderer::draw_camera(const CameraView& view, const FrameLighting& lighting, FrameTarget& target) {
+// Shapes too small to see are dropped, far round ones get fewer faces.
+void SceneRenderer::sort_out(const std::array<std::vector<Instance>, shape_count>& batches, const CameraView& view,
+                             float min_pixels, Buckets& out) const {
+    for (auto& by_shape : out)
+        for (Bucket& b : by_shape) {
+            b.near.clear();
+            b.far.clear();
+        }
+    // Pixels per unit of size at one metre.
+    const float pixels_per_metre =
+        view.orthographic ? 1e9f : static_cast<float>(view.viewport.height) * 0.5f * view.projection[1][1];
+    const float low_detail = quality_.low_detail_distance;
+    for (int s = 0; s < shape_count; ++s)
+        for (const Instance& in : batches[static_cast<std::size_t>(s)]) {
+            const float distance = glm::distance(Vec3(in.model[3]), view.position);
+            const float radius = radius_of(in);
+            if (!view.orthographic && distance > radius && radius * pixels_per_metre < min_pixels * distance)
+                continue;
+            Bucket& b = out[static_cast<std::size_t>(surface_of(in))][static_cast<std::size_t>(s)];
+            (distance - radius > low_detail ? b.far : b.near).push_back(in);
+        }
+}
+
+void SceneRenderer::draw_buckets(const Buckets& buckets, bool shadow_pass) {
+    for (int surface = 0; surface < surface_count; ++surface) {
+        const auto& by_shape = buckets[static_cast<std::size_t>(surface)];
+        bool any = false;
+        for (const Bucket& b : by_shape) any = any || !b.near.empty() || !b.far.empty();
+        if (!any) continue;
+        if (!shadow_pass) programs_[static_cast<std::size_t>(surface)].use();
+        for (Shape shape : all_shapes) {
+            const Bucket& b = by_shape[static_cast<std::size_t>(shape)];
+            meshes_.draw(shape, b.near, false);
+            meshes_.draw(shape, b.far, true);
+        }
+    }
+}
+
+void SceneRenderer::draw_camera(const CameraView& view, const FrameLighting& lighting, float seconds) {
     const Camera& camera = *view.camera;
-    const bool shadows = shadows_on_ && shadows_available_ && !view.orthographic;
+    const bool shadows = quality_.shadows && shadows_available_ && !view.orthographic;
     Mat4 light_view_projection{1.0f};
     if (shadows) {
-        light_view_projection = shadow_map_.fit(view.position, view.forward, lighting.towards_sun);
+        light_view_projection = shadow_map_.fit(view, lighting.towards_sun, quality_.shadow_distance);
         cull_for_shadow(renderables_, light_view_projection, batches_);
+        sort_out(batches_.opaque, view, quality_.shadow_detail_pixels, buckets_);
         shadow_map_.begin(light_view_projection);
-        for (Shape s : all_shapes) meshes_.draw(s, batches_.opaque[static_cast<int>(s)]);
+        draw_buckets(buckets_, true);
         shadow_map_.end();
     }
 
-    target.bind();
+    scene_buffer_.bind();
     const PixelRect& vp = view.viewport;
     glViewport(vp.x, vp.y, vp.width, vp.height);
     glScissor(vp.x, vp.y, vp.width, vp.height);
     glEnable(GL_SCISSOR_TEST);
-    const Vec3 horizon{camera.clear_color.r, camera.clear_color.g, camera.clear_color.b};
+    const SkyColours sky = sky_colours_for(camera.clear_color);
     if (camera.clear_sky && view.orthographic) {
-        glClearColor(horizon.x, horizon.y, horizon.z, 1.0f);
+        glClearColor(camera.clear_color.r, camera.clear_color.g, camera.clear_color.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
-        if (camera.clear_sky) sky_.draw(view, horizon, lighting);
     }
 
     cull_for_camera(renderables_, view, batches_);
-    stats_.instances += batches_.count();
-
-    mesh_program_.use();
-    set_lighting_uniforms(view, lighting, shadows, light_view_projection);
-    mesh_program_.set("u_fog_color", horizon);
-    mesh_program_.set("u_fog_start", view.orthographic ? 1e9f : view.far_plane * 0.3f);
-    mesh_program_.set("u_fog_end", view.orthographic ? 2e9f : view.far_plane);
+    sort_out(batches_.opaque, view, quality_.detail_pixels, buckets_);
+    for (ShaderProgram& p : programs_) {
+        p.use();
+        set_lighting_uniforms(p, view, lighting, shadows, light_view_projection, seconds);
+        p.set("u_horizon", sky.horizon);
+        p.set("u_zenith", sky.zenith);
+        p.set("u_fog_start", view.orthographic ? 1e9f : view.far_plane * 0.25f);
+        p.set("u_fog_end", view.orthographic ? 2e9f : view.far_plane * 0.95f);
+    }
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -84,34 +178,61 @@ void SceneRenderer::draw_camera(const CameraView& view, const FrameLighting& lig
     // The picture is mirrored (see camera_view.cpp), so fronts turn clockwise.
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    for (Shape s : all_shapes) meshes_.draw(s, batches_.opaque[static_cast<int>(s)]);
+    draw_buckets(buckets_, false);
+    glDisable(GL_CULL_FACE);
+    if (camera.clear_sky && !view.orthographic) sky_.draw(view, sky, lighting, seconds, quality_.clouds);
+    glEnable(GL_CULL_FACE);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    // Glass lies a hair off the body behind it: shadowing it would speckle.
-    mesh_program_.set("u_shadows", 0);
-    // Flat water and glass first, then the rest, each far to near.
-    meshes_.draw(Shape::plane, batches_.transparent[static_cast<int>(Shape::plane)]);
+    // Flat water and glass first, then the rest, each far to near; glass
+    // lies a hair off the body behind it: shadowing it would speckle.
+    for (ShaderProgram& p : programs_) {
+        p.use();
+        p.set("u_shadows", 0);
+    }
+    auto draw_transparent = [&](Shape shape) {
+        const auto& list = batches_.transparent[static_cast<std::size_t>(shape)];
+        // Runs of one surface keep the far-to-near order.
+        std::size_t i = 0;
+        std::vector<Instance> run;
+        while (i < list.size()) {
+            const int surface = surface_of(list[i]);
+            run.clear();
+            while (i < list.size() && surface_of(list[i]) == surface) run.push_back(list[i++]);
+            programs_[static_cast<std::size_t>(surface)].use();
+            meshes_.draw(shape, run, false);
+        }
+    };
+    draw_transparent(Shape::plane);
     for (Shape s : all_shapes)
-        if (s != Shape::plane) meshes_.draw(s, batches_.transparent[static_cast<int>(s)]);
+        if (s != Shape::plane) draw_transparent(s);
+    stats_.instances += batches_.count();
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
 }
 
-void SceneRenderer::set_lighting_uniforms(const CameraView& view, const FrameLighting& lighting, bool shadows,
-                                          const Mat4& light_view_projection) {
-    ShaderProgram& p = mesh_program_;
+void SceneRenderer::set_lighting_uniforms(ShaderProgram& p, const CameraView& view, const FrameLighting& lighting,
+                                          bool shadows, const Mat4& light_view_projection, float seconds) {
     p.set("u_view_projection", view.view_projection);
     p.set("u_camera_position", view.position);
     p.set("u_sun_direction", lighting.towards_sun);
-    p.set("u_sun_color", lighting.sun_color);
-    p.set("u_ambient", lighting.ambient);
+    p.set("u_sun_color", linear_sun(lighting.sun_color));
+    // The scene's ambient is the sky's light; the ground gives back less,
+    // warmer.
+    const Vec3 a = lighting.ambient;
+    const Vec3 sky_ambient = a * a * 3.0f;
+    p.set("u_sky_ambient", sky_ambient);
+    p.set("u_ground_ambient", sky_ambient * Vec3(0.5f, 0.45f, 0.38f));
+    p.set("u_time", seconds);
     p.set("u_shadows", shadows ? 1 : 0);
     p.set("u_light_view_projection", light_view_projection);
-    p.set("u_shadow_texel", 1.0f / static_cast<float>(shadow_map_size));
+    const float texel = 1.0f / static_cast<float>(std::max(shadow_map_.size(), 1));
+    p.set("u_shadow_texel", texel);
+    p.set("u_shadow_offset", shadow_map_.texel_world() * 1.2f);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadows ? shadow_map_.texture() : 0);
     p.set("u_shadow_map", 0);

@@ -1,12 +1,18 @@
 #pragma once
 // Draws the scene's renderers through each live camera, in depth order and
-// into its viewport: sky, sun shadows, lit shapes, then see-through ones.
+// into its viewport: sun shadows, lit shapes by surface, the sky where
+// nothing stands, then see-through shapes; at the render scale, then brought
+// to the window's size with antialiasing.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/media/rendering.h"
 #include "platform/window/gl/mesh_cache.h"
+#include "platform/window/gl/post_pass.h"
+#include "platform/window/gl/quality.h"
 #include "platform/window/gl/shader_program.h"
 #include "platform/window/gl/shadow_map.h"
 #include "platform/window/gl/sky.h"
@@ -27,24 +33,44 @@ class SceneRenderer {
 public:
     // False with the reason in `error` (shader compiler output).
     bool create(std::string& error);
-    void set_shadows(bool on) { shadows_on_ = on; }
+    // The engine's quality level, 0..5.
+    void set_quality(int level);
+    const RenderQuality& quality() const { return quality_; }
+    bool software() const { return software_; }
     RenderStats render(const SceneSnapshot& snapshot, const Color& ambient, FrameTarget& target);
 
 private:
-    void draw_camera(const CameraView& view, const FrameLighting& lighting, FrameTarget& target);
-    void set_lighting_uniforms(const CameraView& view, const FrameLighting& lighting, bool shadows,
-                               const Mat4& light_view_projection);
+    // Instances of one shape, by surface and by detail.
+    struct Bucket {
+        std::vector<Instance> near, far;
+    };
+    using Buckets = std::array<std::array<Bucket, shape_count>, surface_count>;
 
-    ShaderProgram mesh_program_;
+    void draw_camera(const CameraView& view, const FrameLighting& lighting, float seconds);
+    void sort_out(const std::array<std::vector<Instance>, shape_count>& batches, const CameraView& view,
+                  float min_pixels, Buckets& out) const;
+    void draw_buckets(const Buckets& buckets, bool shadow_pass);
+    void set_lighting_uniforms(ShaderProgram& p, const CameraView& view, const FrameLighting& lighting,
+                               bool shadows, const Mat4& light_view_projection, float seconds);
+    bool build_programs(std::string& error);
+
+    std::array<ShaderProgram, surface_count> programs_;
+    int programs_taps_ = 0;
     MeshCache meshes_;
     ShadowMap shadow_map_;
     Sky sky_;
-    bool shadows_on_ = true;
+    SceneBuffer scene_buffer_;
+    PostPass post_;
+    RenderQuality quality_;
+    int quality_level_ = -1;
+    bool software_ = false;
     bool shadows_available_ = false;
     std::vector<Renderable> renderables_;
     RenderableCache renderable_cache_;
     DrawBatches batches_;
+    Buckets buckets_;
     RenderStats stats_;
+    double started_ = 0;
 };
 
 }  // namespace engine::gfx

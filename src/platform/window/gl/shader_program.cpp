@@ -26,8 +26,12 @@ GLuint compile(GLenum type, const char* source, std::string& error) {
 
 }  // namespace
 
-ShaderProgram::~ShaderProgram() {
+ShaderProgram::~ShaderProgram() { release(); }
+
+void ShaderProgram::release() {
     if (id_) glDeleteProgram(id_);
+    id_ = 0;
+    locations_.clear();
 }
 
 bool ShaderProgram::build(const char* vertex_source, const char* fragment_source, std::string& error) {

@@ -1,16 +1,23 @@
 #pragma once
 // GLSL 3.30 sources of the renderer's programs.
 
+#include <string>
+
 namespace engine::gfx::shaders {
 
-// Lit instanced shapes: sun with shadows, ambient, point lights, fog.
-extern const char* const mesh_vertex;
-extern const char* const mesh_fragment;
+// Lit instanced shapes: the sun with shadows, sky-and-ground ambient, point
+// lights, fog the colour of the sky; one program per surface pattern (see
+// Surface in rendering.h), so that none pays for the others' branches.
+std::string mesh_vertex();
+std::string mesh_fragment(int surface, int shadow_taps);
 // Depth only, from the sun.
 extern const char* const shadow_vertex;
 extern const char* const shadow_fragment;
-// A full-screen triangle: the sky gradient and the sun.
-extern const char* const sky_vertex;
-extern const char* const sky_fragment;
+// A full-screen triangle on the far plane.
+extern const char* const fullscreen_vertex;
+// The sky: gradient, sun and clouds.
+std::string sky_fragment();
+// The picture scaled to the window, with antialiasing.
+extern const char* const post_fragment;
 
 }  // namespace engine::gfx::shaders

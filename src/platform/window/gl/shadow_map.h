@@ -1,6 +1,6 @@
 #pragma once
-// The sun's shadow: a depth map over a box round the place the camera looks
-// at, redrawn every frame from the shadow casters in it.
+// The sun's shadow: a depth map over the part of the view nearest the
+// camera, redrawn every frame from the shadow casters in it.
 
 #include <string>
 
@@ -8,6 +8,7 @@
 
 #include "platform/core/math.h"
 #include "platform/window/gl/shader_program.h"
+#include "platform/window/view/camera_view.h"
 
 namespace engine::gfx {
 
@@ -20,12 +21,17 @@ public:
     ShadowMap(const ShadowMap&) = delete;
     ShadowMap& operator=(const ShadowMap&) = delete;
 
+    // (Re)makes the map at this size.
     bool create(int size, std::string& error);
     int size() const { return size_; }
 
-    // The sun's view-projection for a camera at `eye` looking along
-    // `forward`; snapped to whole texels so that edges do not crawl.
-    Mat4 fit(const Vec3& eye, const Vec3& forward, const Vec3& towards_sun) const;
+    // The sun's view-projection over what the camera sees up to `distance`
+    // metres (and a band of heights round the eye): a sphere round that
+    // slice of the view, so that turning does not resize it, its centre
+    // snapped to whole texels so that edges do not crawl.
+    Mat4 fit(const CameraView& view, const Vec3& towards_sun, float distance);
+    // The width of a texel of the last fit, in metres.
+    float texel_world() const { return texel_world_; }
 
     // Draws the casters into the map; leaves the map's framebuffer bound.
     void begin(const Mat4& light_view_projection);
@@ -33,12 +39,11 @@ public:
     void end() const;
     GLuint texture() const { return texture_; }
 
-    // Half the width of the box, in units.
-    static constexpr float half_extent = 40.0f;
-
 private:
+    void release();
     GLuint framebuffer_ = 0, texture_ = 0;
     int size_ = 0;
+    float texel_world_ = 0.05f;
     ShaderProgram program_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
-// The sky behind everything: a gradient from the camera's clear colour at the
-// horizon to a deeper blue overhead, with the sun's disc and glow.
+// The sky behind everything: a gradient from the horizon's haze to a deeper
+// blue overhead, the sun's disc and glow, and drifting clouds. Drawn after
+// the city, only where nothing else was.
 
 #include <string>
 
@@ -12,6 +13,18 @@
 
 namespace engine::gfx {
 
+// The sky's colours for a camera's clear colour, linear, shared by the sky
+// and the fog of the lit shapes.
+struct SkyColours {
+    Vec3 horizon{0.3f, 0.5f, 0.8f};
+    Vec3 zenith{0.1f, 0.25f, 0.6f};
+};
+SkyColours sky_colours_for(const Color& clear_colour);
+
+// The sky and shapes take their sun in linear light, stronger than the
+// light's colour says: the tone curve brings it back.
+Vec3 linear_sun(const Vec3& sun_colour);
+
 class Sky {
 public:
     Sky() = default;
@@ -20,9 +33,8 @@ public:
     Sky& operator=(const Sky&) = delete;
 
     bool create(std::string& error);
-    void draw(const CameraView& view, const Vec3& horizon, const FrameLighting& lighting);
-
-    static Vec3 zenith_for(const Vec3& horizon);
+    void draw(const CameraView& view, const SkyColours& colours, const FrameLighting& lighting, float time,
+              bool clouds);
 
 private:
     ShaderProgram program_;

@@ -26,7 +26,7 @@ Renderable make_renderable(const Mat4& model, Shape shape, const MeshRenderer& r
     const glm::mat3 n = glm::inverseTranspose(glm::mat3(model));
     const float look = m.emissive ? look_emissive : (shape == Shape::wheel ? look_wheel : look_lit);
     in.normal0 = Vec4(n[0], look);
-    in.normal1 = Vec4(n[1], 0.0f);
+    in.normal1 = Vec4(n[1], static_cast<float>(m.surface));
     in.normal2 = Vec4(n[2], 0.0f);
     in.color = {m.color.r, m.color.g, m.color.b, m.color.a};
     out.centre = Vec3(model[3]);
@@ -80,6 +80,7 @@ RenderableCache::Inputs RenderableCache::inputs_of(const MeshRenderer& r) {
     if (r.material) {
         in.color = r.material->color;
         in.emissive = r.material->emissive;
+        in.surface = r.material->surface;
     }
     in.shape = r.shape;
     in.offset = r.offset;

@@ -19,7 +19,8 @@ namespace engine {
 struct Instance {
     Mat4 model{1.0f};
     // Columns of the normal matrix; w of the first holds the look: 0 lit,
-    // 1 emissive, 2 lit wheel (hub and spokes drawn on its sides).
+    // 1 emissive, 2 lit wheel (hub and spokes drawn on its sides); w of the
+    // second the material's surface.
     Vec4 normal0{1, 0, 0, 0}, normal1{0, 1, 0, 0}, normal2{0, 0, 1, 0};
     Vec4 color{1, 1, 1, 1};
 };
@@ -56,6 +57,7 @@ private:
         const Material* material = nullptr;
         Color color{0, 0, 0, 0};
         bool emissive = false;
+        Surface surface = Surface::plain;
         Shape shape = Shape::box;
         Vec3 offset{0, 0, 0}, size{0, 0, 0};
         bool cast_shadows = false, visible = false;

@@ -1,0 +1,44 @@
+#include "platform/window/gl/quality.h"
+
+#include <algorithm>
+#include <string>
+
+namespace engine::gfx {
+
+namespace {
+
+// Level: shadows, map, distance, taps, scale, antialias, clouds, detail px,
+// shadow detail px, low-detail distance.
+const RenderQuality gpu_levels[] = {
+    {false, 1024, 0, 4, 0.75f, false, false, 3.0f, 6.0f, 15.0f},
+    {false, 1024, 0, 4, 1.0f, false, true, 2.5f, 5.0f, 20.0f},
+    {true, 1024, 35, 4, 1.0f, true, true, 2.0f, 4.0f, 25.0f},
+    {true, 2048, 50, 4, 1.0f, true, true, 1.5f, 3.0f, 30.0f},
+    {true, 2048, 70, 8, 1.0f, true, true, 1.0f, 2.0f, 45.0f},
+    {true, 4096, 90, 8, 1.0f, true, true, 0.75f, 1.5f, 60.0f},
+};
+const RenderQuality software_levels[] = {
+    {false, 1024, 0, 4, 0.5f, false, false, 4.0f, 8.0f, 12.0f},
+    {false, 1024, 0, 4, 0.6f, false, false, 3.0f, 6.0f, 15.0f},
+    {true, 1024, 30, 4, 0.6f, true, true, 3.0f, 6.0f, 18.0f},
+    {true, 1024, 40, 4, 0.7f, true, true, 2.5f, 5.0f, 22.0f},
+    {true, 2048, 50, 4, 0.85f, true, true, 2.0f, 4.0f, 30.0f},
+    {true, 2048, 70, 8, 1.0f, true, true, 1.5f, 3.0f, 40.0f},
+};
+
+}  // namespace
+
+RenderQuality render_quality(int level, bool software_renderer) {
+    const int i = std::clamp(level, 0, 5);
+    return software_renderer ? software_levels[i] : gpu_levels[i];
+}
+
+bool is_software_renderer(const char* renderer_name) {
+    if (!renderer_name) return false;
+    const std::string name = renderer_name;
+    for (const char* word : {"llvmpipe", "softpipe", "SwiftShader", "Software"})
+        if (name.find(word) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace engine::gfx

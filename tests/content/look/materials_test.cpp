@@ -1,0 +1,39 @@
+// The city's materials say which surface pattern they are drawn with, by
+// name, whoever makes them first; lamps and markers stay plain glows.
+
+#include <gtest/gtest.h>
+
+#include "content/look/materials.h"
+
+using engine::Surface;
+
+TEST(MaterialSurfaces, NamesPickTheirPattern) {
+    struct Case {
+        const char* name;
+        Surface surface;
+    };
+    const Case cases[] = {{"asphalt", Surface::asphalt},
+                          {"road_surface", Surface::road},
+                          {"pavement", Surface::sidewalk},
+                          {"grass", Surface::grass},
+                          {"sea_water", Surface::water},
+                          {"building_wall_1_2", Surface::facade},
+                          {"roof_tiles_red", Surface::roof},
+                          {"tree_crown_light", Surface::foliage},
+                          {"tree_trunk", Surface::bark},
+                          {"building_trim_1_2", Surface::plain},
+                          {"car_body", Surface::plain},
+                          {"grassy", Surface::plain}};
+    for (const Case& c : cases) EXPECT_EQ(content::surface_for(c.name), c.surface) << c.name;
+}
+
+TEST(MaterialSurfaces, MadeWithTheMaterialAndKeptByAReset) {
+    const auto grass = content::material("grass", {0.3f, 0.6f, 0.3f, 1});
+    EXPECT_EQ(grass->surface, Surface::grass);
+    grass->color = {1, 0, 0, 1};
+    content::reset_materials();
+    EXPECT_EQ(grass->surface, Surface::grass);
+    EXPECT_FLOAT_EQ(grass->color.g, 0.6f);
+    // A glow is drawn unlit, without a pattern.
+    EXPECT_EQ(content::material("tree_crown_glow_test", {1, 1, 0, 1}, true)->surface, Surface::plain);
+}
