@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
+#include <vector>
 
 #include "engine_fixture.h"
 #include "platform/core/engine.h"
@@ -168,20 +170,25 @@ TEST_F(StreetLifeTest, ATalkingPairSharesOneConversationLength) {
         talk.AI_2_point = b;
         Ref<SceneObject> spawner_ref = spawner;
         frames(1);
+        // The spawner is gone with its component: read the pair from the scene.
         EXPECT_FALSE(spawner_ref);
-        ASSERT_TRUE(talk.AI_human_1 && talk.AI_human_2);
-        auto* one = talk.AI_human_1->get<AICharacterControl>();
-        auto* two = talk.AI_human_2->get<AICharacterControl>();
+        // The pair, told apart by where they stand (either template may be drawn twice).
+        const std::vector<AICharacterControl*> pair = scene().find_components<AICharacterControl>();
+        ASSERT_EQ(pair.size(), 2u);
+        const bool first_at_one = pair[0]->object().transform.position().x < 1.5f;
+        AICharacterControl* one = pair[first_at_one ? 0 : 1];
+        AICharacterControl* two = pair[first_at_one ? 1 : 0];
+        SceneObject* human_2 = &two->object();
         EXPECT_TRUE(one->talk_mode && two->talk_mode);
-        // Both count down from the same whole number of seconds.
+        // Both count down from the same whole number of seconds, 12 to 44.
         EXPECT_EQ(one->talk_timer, two->talk_timer);
-        EXPECT_GE(talk.talk_timer_random, 12.0f);
-        EXPECT_LE(talk.talk_timer_random, 44.0f);
-        EXPECT_EQ(talk.talk_timer_random, std::floor(talk.talk_timer_random));
-        EXPECT_NEAR(one->talk_timer, talk.talk_timer_random, 0.05f);
-        EXPECT_NEAR(talk.AI_human_2->transform.position().x, 2.0f, 1e-4f);
-        EXPECT_NEAR(talk.AI_human_2->transform.euler_angles().y, -90.0f, 1e-3f);
-        lengths.insert(talk.talk_timer_random);
+        const float length = std::round(one->talk_timer);
+        EXPECT_GE(length, 12.0f);
+        EXPECT_LE(length, 44.0f);
+        EXPECT_NEAR(one->talk_timer, length, 0.05f);
+        EXPECT_NEAR(human_2->transform.position().x, 2.0f, 1e-4f);
+        EXPECT_NEAR(human_2->transform.euler_angles().y, -90.0f, 1e-3f);
+        lengths.insert(length);
     }
     EXPECT_GT(lengths.size(), 10u);  // drawn, not fixed
 }
