@@ -15,19 +15,12 @@
 #include "platform/navigation/navigation_system.h"
 #include "content/shared_state.h"
 
+#include "bench_city.h"
+
 namespace {
 
-engine::Scene& city() {
-    engine::reset_engine_for_tests();
-    content::reset_shared_state();
-    content::reset_materials();
-    content::register_scenes(engine::scenes());
-    engine::scenes().load_now(content::city_scene);
-    return *engine::scenes().current();
-}
-
 void BM_NavCollectCityGeometry(benchmark::State& state) {
-    engine::Scene& scene = city();
+    engine::Scene& scene = load_fresh_city();
     std::size_t triangles = 0;
     for (auto _ : state) triangles = engine::collect_nav_geometry(scene).triangle_count();
     state.counters["triangles"] = static_cast<double>(triangles);
@@ -36,7 +29,7 @@ void BM_NavCollectCityGeometry(benchmark::State& state) {
 BENCHMARK(BM_NavCollectCityGeometry)->Unit(benchmark::kMillisecond);
 
 void BM_NavBuildCityTiles(benchmark::State& state) {
-    engine::Scene& scene = city();
+    engine::Scene& scene = load_fresh_city();
     const engine::NavGeometry g = engine::collect_nav_geometry(scene);
     engine::NavMeshBuildSettings settings;
     std::size_t tiles = 0, bytes = 0;
@@ -57,7 +50,7 @@ BENCHMARK(BM_NavBuildCityTiles)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_NavCityFromCacheFile(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / "vorlanta_bench_navmesh";
     engine::set_nav_mesh_cache_folder(folder.string());
-    engine::Scene& scene = city();
+    engine::Scene& scene = load_fresh_city();
     engine::navigation(scene).build_now();  // writes the file
     for (auto _ : state) {
         engine::forget_nav_meshes_in_memory();

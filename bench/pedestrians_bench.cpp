@@ -19,16 +19,9 @@
 #include "platform/vehicle_kit/traffic_manager.h"
 #include "world/GameControl.h"
 
-namespace {
+#include "bench_city.h"
 
-engine::Scene& city() {
-    engine::reset_engine_for_tests();
-    content::reset_shared_state();
-    content::reset_materials();
-    content::register_scenes(engine::scenes());
-    engine::scenes().load_now(content::city_scene);
-    return *engine::scenes().current();
-}
+namespace {
 
 std::size_t heap_in_use() { return mallinfo2().uordblks; }
 
@@ -44,7 +37,7 @@ void populate(engine::Scene& scene, int n) {
 }
 
 void BM_CityFrameWithPedestrians(benchmark::State& state) {
-    engine::Scene& scene = city();
+    engine::Scene& scene = load_fresh_city();
     const int n = static_cast<int>(state.range(0));
     engine::traffic_manager(scene)->max_pedestrians = n;
     engine::navigation(scene).build_now();
@@ -68,7 +61,7 @@ void BM_LongestFrameWhileTheMeshIsBuilt(benchmark::State& state) {
     for (auto _ : state) {
         std::filesystem::remove_all(folder);
         engine::forget_nav_meshes_in_memory();
-        engine::Scene& scene = city();
+        engine::Scene& scene = load_fresh_city();
         double longest = 0;
         int frames = 0;
         while (!engine::navigation(scene).ready() && frames < 60 * 60) {

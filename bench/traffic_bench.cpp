@@ -16,21 +16,14 @@
 #include "townsfolk/DestroyDistantObject.h"
 #include "world/GameControl.h"
 
-namespace {
+#include "bench_city.h"
 
-engine::Scene& city() {
-    engine::reset_engine_for_tests();
-    content::reset_shared_state();
-    content::reset_materials();
-    content::register_scenes(engine::scenes());
-    engine::scenes().load_now(content::city_scene);
-    return *engine::scenes().current();
-}
+namespace {
 
 void tick() { engine::scenes().tick(1.0f / 60.0f); }
 
 void BM_CityFrameWithTraffic(benchmark::State& state) {
-    engine::Scene& scene = city();
+    engine::Scene& scene = load_fresh_city();
     const int cars = static_cast<int>(state.range(0)), people = static_cast<int>(state.range(1));
     engine::TrafficManager* m = engine::traffic_manager(scene);
     m->max_traffic_cars = cars;
@@ -54,7 +47,7 @@ void BM_CityFrameWithTraffic(benchmark::State& state) {
 BENCHMARK(BM_CityFrameWithTraffic)->Args({15, 40})->Args({150, 400})->Unit(benchmark::kMillisecond)->Iterations(300);
 
 void BM_DespawnerVisibilityCheck(benchmark::State& state) {
-    engine::Scene& scene = city();
+    engine::Scene& scene = load_fresh_city();
     for (int i = 0; i < 60; ++i) tick();
     std::vector<engine::MeshRenderer*> bodies = scene.find_components<engine::MeshRenderer>();
     std::size_t i = 0, seen = 0;
