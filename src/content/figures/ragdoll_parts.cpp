@@ -20,7 +20,7 @@ struct Range {
     float min, max;
 };
 
-struct RagdollSpec {
+struct RagdollBone {
     const char* bone;
     Solid solid;
     Vec3 center;
@@ -29,7 +29,7 @@ struct RagdollSpec {
     Range x, y, z;
 };
 
-const RagdollSpec specs[] = {
+const RagdollBone ragdoll_bones[] = {
     {bone::hips, Solid::box, {0, 0, 0}, {0.3f, 0.18f, 0.18f}, 10.0f, {0, 0}, {0, 0}, {0, 0}},
     {bone::spine, Solid::box, {0, 0.24f, 0}, {0.34f, 0.44f, 0.2f}, 22.0f, {-20, 45}, {-30, 30}, {-25, 25}},
     {bone::head, Solid::sphere, {0, 0.15f, 0}, {0.11f, 0, 0}, 5.0f, {-40, 50}, {-60, 60}, {-30, 30}},
@@ -47,26 +47,26 @@ const RagdollSpec specs[] = {
 
 JointLimits limits_of(const Range& r) { return {r.min, r.max, 0.0f}; }
 
-Collider& add_solid(SceneObject& o, const RagdollSpec& spec, float s) {
-    switch (spec.solid) {
+Collider& add_solid(SceneObject& o, const RagdollBone& bone_body, float s) {
+    switch (bone_body.solid) {
         case Solid::sphere: {
             auto& c = o.add<SphereCollider>();
-            c.radius = spec.size.x * s;
-            c.center = spec.center * s;
+            c.radius = bone_body.size.x * s;
+            c.center = bone_body.center * s;
             return c;
         }
         case Solid::capsule: {
             auto& c = o.add<CapsuleCollider>();
-            c.radius = spec.size.x * s;
-            c.height = spec.size.y * s;
-            c.center = spec.center * s;
+            c.radius = bone_body.size.x * s;
+            c.height = bone_body.size.y * s;
+            c.center = bone_body.center * s;
             return c;
         }
         case Solid::box: break;
     }
     auto& c = o.add<BoxCollider>();
-    c.size = spec.size * s;
-    c.center = spec.center * s;
+    c.size = bone_body.size * s;
+    c.center = bone_body.center * s;
     return c;
 }
 
@@ -75,24 +75,24 @@ Collider& add_solid(SceneObject& o, const RagdollSpec& spec, float s) {
 void add_ragdoll(SceneObject& hips, const FigureLook& look, Ragdoll& ragdoll) {
     ragdoll.root_bone = hips;
     const float s = look.height / 1.75f;
-    for (const RagdollSpec& spec : specs) {
-        SceneObject* o = spec.bone == std::string(bone::hips) ? &hips : hips.find_child(spec.bone);
+    for (const RagdollBone& bone_body : ragdoll_bones) {
+        SceneObject* o = bone_body.bone == std::string(bone::hips) ? &hips : hips.find_child(bone_body.bone);
         if (!o) continue;
-        Collider& c = add_solid(*o, spec, s);
+        Collider& c = add_solid(*o, bone_body, s);
         c.enabled = false;
         c.friction = 0.8f;
         auto& body = o->add<Rigidbody>();
-        body.mass = spec.mass * look.height / 1.75f;
+        body.mass = bone_body.mass * look.height / 1.75f;
         body.is_kinematic = true;
-        body.center_of_mass = spec.center * s;
+        body.center_of_mass = bone_body.center * s;
         body.drag = 0.05f;
         body.angular_drag = 0.4f;
         if (o == &hips) continue;
         RagdollJoint joint;
         joint.bone = o;
-        joint.twist = limits_of(spec.x);
-        joint.swing_y = limits_of(spec.y);
-        joint.swing_z = limits_of(spec.z);
+        joint.twist = limits_of(bone_body.x);
+        joint.swing_y = limits_of(bone_body.y);
+        joint.swing_z = limits_of(bone_body.z);
         ragdoll.joints.push_back(joint);
     }
 }

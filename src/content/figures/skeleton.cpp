@@ -12,14 +12,14 @@ namespace content::figures {
 namespace {
 
 // Measured on a 1.75 m figure; everything scales with the height.
-struct BoneSpec {
+struct BonePlacement {
     const char* name;
     const char* parent;  // null: the figure's root
     Vec3 position;       // in the parent bone
     Vec3 rest_degrees;
 };
 
-const BoneSpec bones[] = {
+const BonePlacement bones[] = {
     {bone::hips, nullptr, {0, 0.95f, 0}, {0, 0, 0}},
     {bone::spine, bone::hips, {0, 0.08f, 0}, {0, 0, 0}},
     {bone::head, bone::spine, {0, 0.5f, 0}, {0, 0, 0}},
@@ -59,7 +59,7 @@ MaterialRef paint(const FigureLook& look, Paint p) {
     return paint(look, Paint::skin);
 }
 
-struct PartSpec {
+struct BodyPart {
     const char* bone;
     Shape shape;
     Vec3 offset;
@@ -67,7 +67,7 @@ struct PartSpec {
     Paint paint;
 };
 
-const PartSpec parts[] = {
+const BodyPart parts[] = {
     {bone::hips, Shape::box, {0, 0, 0}, {0.32f, 0.2f, 0.2f}, Paint::trousers},
     {bone::spine, Shape::box, {0, 0.24f, 0}, {0.38f, 0.48f, 0.22f}, Paint::shirt},
     {bone::spine, Shape::sphere, {0, 0.44f, 0}, {0.44f, 0.12f, 0.22f}, Paint::shirt},  // shoulders
@@ -90,7 +90,7 @@ const PartSpec parts[] = {
 };
 
 // Women: narrower shoulders, a little wider at the hips.
-Vec3 shaped(const FigureLook& look, const PartSpec& p) {
+Vec3 shaped(const FigureLook& look, const BodyPart& p) {
     if (!look.woman) return p.size;
     const std::string bone = p.bone;
     if (bone == bone::spine) return p.size * Vec3(0.88f, 1.0f, 0.95f);
@@ -103,7 +103,7 @@ Vec3 shaped(const FigureLook& look, const PartSpec& p) {
 SceneObject& build_skeleton(Scene& scene, SceneObject& parent, const FigureLook& look) {
     const float s = look.height / 1.75f;
     SceneObject* hips = nullptr;
-    for (const BoneSpec& b : bones) {
+    for (const BonePlacement& b : bones) {
         SceneObject* up = b.parent ? parent.find_child(b.parent) : &parent;
         SceneObject& o = scene.create(b.name, up);
         Vec3 at = b.position * s;
@@ -113,7 +113,7 @@ SceneObject& build_skeleton(Scene& scene, SceneObject& parent, const FigureLook&
         o.transform.set_local_rotation(hand ? hand_rest() : quat_from_euler(b.rest_degrees));
         if (!b.parent) hips = &o;
     }
-    for (const PartSpec& p : parts) {
+    for (const BodyPart& p : parts) {
         SceneObject* o = parent.find_child(p.bone);
         content::add_shape(*o, p.shape, p.offset * s, shaped(look, p) * s, paint(look, p.paint));
     }
