@@ -12,6 +12,7 @@
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
 #include "content/settings/vehicle_settings.h"
+#include "content/vehicles/car_lights.h"
 #include "content/vehicles/car_sounds.h"
 #include "content/vehicles/vehicles_content.h"
 #include "platform/core/scene.h"
@@ -164,6 +165,7 @@ void build_police_car(Scene& scene, SceneObject& car, GameControl& control) {
     kit.max_speed = content::settings::vehicle::police_max_speed;
 
     build_body(scene, car);
+    add_car_lights(car);
     build_wheel_pivots(scene, car, kit);
     build_movable_parts(scene, car, control);
     build_zones(scene, car, control);

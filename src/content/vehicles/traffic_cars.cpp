@@ -8,6 +8,7 @@
 #include "content/settings/street_life_settings.h"
 #include "content/settings/traffic_settings.h"
 #include "content/townsfolk/despawners.h"
+#include "content/vehicles/car_lights.h"
 #include "platform/console/named_templates.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
@@ -101,6 +102,7 @@ SceneObject& build_traffic_car(Scene& scene, const CarKind& k) {
     kit.max_speed = k.max_speed;
     kit.has_driver = true;
     build_wheels(scene, car, kit, k);
+    add_car_lights(car);
 
     auto& driver = car.add<LaneDriver>();
     driver.cruise_speed = ts::cruise_speed;
