@@ -1,5 +1,6 @@
 #include "content/vehicles/car_lights.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -38,21 +39,22 @@ struct LampRule {
 
 constexpr Shade hidden{"", {0, 0, 0, 0}, false};
 
-constexpr std::size_t lamp_kinds = 6;
+constexpr std::size_t lamp_kinds = 7;
 const std::array<LampRule, lamp_kinds> rules{{
     {Lamp::head, "headlight", When::driven, When::never,
      {"headlight_off", {0.7f, 0.72f, 0.7f}, false}, {"headlight_on", {1.0f, 1.0f, 0.9f}, true}, hidden},
     {Lamp::tail, "tail_light", When::driven, When::braking,
-     {"tail_light_off", {0.32f, 0.04f, 0.04f}, false}, {"tail_light_on", {0.62f, 0.05f, 0.04f}, true},
+     {"tail_light_off", {0.32f, 0.04f, 0.04f}, false}, {"tail_light_on", {0.5f, 0.04f, 0.03f}, true},
      {"brake_light", {1.0f, 0.16f, 0.1f}, true}},
     {Lamp::brake_glow, nullptr, When::never, When::braking, hidden, hidden,
-     {"brake_glow", {1.0f, 0.12f, 0.06f, 0.35f}, true}},
+     {"brake_glow", {1.0f, 0.14f, 0.08f, 0.45f}, true}},
+    {Lamp::high_brake, nullptr, When::never, When::braking, hidden, hidden, {"brake_light", {1.0f, 0.16f, 0.1f}, true}},
     {Lamp::reverse, nullptr, When::never, When::reversing,
      {"reverse_light_off", {0.55f, 0.55f, 0.56f}, false}, hidden, {"reverse_light", {1.0f, 1.0f, 1.0f}, true}},
     {Lamp::bar_red, "light_bar_red", When::never, When::first_flash,
-     {"light_bar_red_off", {0.38f, 0.05f, 0.05f}, false}, hidden, {"light_bar_red_on", {1.0f, 0.1f, 0.08f}, true}},
+     {"light_bar_red_off", {0.2f, 0.03f, 0.03f}, false}, hidden, {"light_bar_red_on", {1.0f, 0.1f, 0.08f}, true}},
     {Lamp::bar_blue, "light_bar_blue", When::never, When::second_flash,
-     {"light_bar_blue_off", {0.05f, 0.1f, 0.4f}, false}, hidden, {"light_bar_blue_on", {0.2f, 0.4f, 1.0f}, true}},
+     {"light_bar_blue_off", {0.03f, 0.05f, 0.2f}, false}, hidden, {"light_bar_blue_on", {0.2f, 0.4f, 1.0f}, true}},
 }};
 
 std::size_t index_of(Lamp kind) {
@@ -67,9 +69,9 @@ MaterialRef shade_material(const Shade& s) {
     return content::material(s.name, s.color, s.emissive);
 }
 
-// A lamp shape beside or around a tail light, on the same object.
-MeshRenderer& lamp_shape(const MeshRenderer& tail, const Vec3& offset, const Vec3& size) {
-    return content::add_shape(tail.object(), Shape::box, offset, size, nullptr);
+// A lamp shape on the same object as a shape the builder drew.
+MeshRenderer& lamp_shape(const MeshRenderer& beside, const Vec3& offset, const Vec3& size) {
+    return content::add_shape(beside.object(), Shape::box, offset, size, nullptr);
 }
 
 }  // namespace
@@ -118,8 +120,16 @@ Car_lights& add_car_lights(SceneObject& car) {
     car.get_all_in_children(renderers);
     auto& lights = car.add<Car_lights>();
     auto fit = [&](Lamp kind, MeshRenderer& r) { lights.lamps.push_back({kind, r}); };
+    bool high_brake_fitted = false;
     for (MeshRenderer* r : renderers) {
         if (!r->material) continue;
+        if (!high_brake_fitted && &r->object() == &car && r->material->name == "car_glass") {
+            const Vec3 at = r->offset, size = r->size;
+            fit(Lamp::high_brake, lamp_shape(*r, {0, at.y + size.y / 2 - 0.05f, at.z - size.z / 2 - 0.015f},
+                                             {std::min(0.6f, size.x * 0.4f), 0.05f, 0.03f}));
+            high_brake_fitted = true;
+            continue;
+        }
         std::optional<Lamp> kind;
         for (const LampRule& rule : rules)
             if (rule.built_with && r->material->name == rule.built_with) kind = rule.kind;
@@ -130,7 +140,7 @@ Car_lights& add_car_lights(SceneObject& car) {
         const float inward = at.x > 0 ? -1.0f : 1.0f;
         fit(Lamp::reverse, lamp_shape(*r, {at.x + inward * (size.x / 2 + 0.07f), at.y, at.z},
                                       {0.12f, size.y * 0.8f, size.z}));
-        fit(Lamp::brake_glow, lamp_shape(*r, at, size + Vec3(0.1f, 0.1f, 0.02f)));
+        fit(Lamp::brake_glow, lamp_shape(*r, at, size + Vec3(0.14f, 0.12f, 0.02f)));
     }
     lights.update();
     return lights;

@@ -16,7 +16,7 @@ class SceneObject;
 
 namespace content::vehicles {
 
-enum class Lamp { head, tail, brake_glow, reverse, bar_red, bar_blue };
+enum class Lamp { head, tail, brake_glow, high_brake, reverse, bar_red, bar_blue };
 
 // What a lamp shows in each state; an empty material hides the shape.
 struct LampLook {
@@ -43,8 +43,9 @@ private:
 // Fits lamps to a built car: every renderer on it or its children drawn with
 // "headlight", "tail_light", "light_bar_red" or "light_bar_blue" becomes a
 // lamp of that kind, and each tail light gets a reverse light on its inner
-// side and a brake glow around it. Adds the Car_lights; the car needs its
-// VehicleCar.
+// side and a brake glow around it; the glass house on the car itself
+// ("car_glass") gets a high brake light along its rear top edge. Adds the
+// Car_lights; the car needs its VehicleCar.
 Car_lights& add_car_lights(engine::SceneObject& car);
 
 }  // namespace content::vehicles

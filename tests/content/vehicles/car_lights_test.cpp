@@ -26,8 +26,8 @@ const char* name_of(Shows s) {
     return names[static_cast<int>(s)];
 }
 
-// A kit car with the lamps a builder draws: two headlights, two tail lights
-// and a light bar on a child object.
+// A kit car with the lamps a builder draws: two headlights, two tail lights,
+// a glass house and a light bar on a child object.
 class CarLightsTest : public CarTest {
 protected:
     Car_lights& lit_car(Vec3 at = {0, 0.7f, -1000}) {
@@ -39,6 +39,8 @@ protected:
             content::add_shape(car, Shape::box, {side * 0.65f, 0.1f, -2.36f}, {0.3f, 0.12f, 0.04f},
                                content::material("tail_light", {0.9f, 0.1f, 0.1f}, true));
         }
+        content::add_shape(car, Shape::box, {0, 0.62f, -0.25f}, {1.6f, 0.55f, 2.3f},
+                           content::material("car_glass", {0.08f, 0.1f, 0.14f, 0.55f}));
         SceneObject& bar = scene().create("light_bar", &car);
         content::add_shape(bar, Shape::box, {-0.3f, 0, 0}, {0.5f, 0.1f, 0.25f},
                            content::material("light_bar_red", {1, 0.1f, 0.1f}, true));
@@ -81,18 +83,26 @@ protected:
 
 }  // namespace
 
-TEST_F(CarLightsTest, EveryTailLightGetsAReverseLightAndABrakeGlowBesideIt) {
+TEST_F(CarLightsTest, LampsAreFittedWhereTheBuilderDrewThem) {
     Car_lights& lights = lit_car();
-    const std::map<Lamp, int> expected{{Lamp::head, 2},    {Lamp::tail, 2},    {Lamp::brake_glow, 2},
-                                       {Lamp::reverse, 2}, {Lamp::bar_red, 1}, {Lamp::bar_blue, 1}};
+    const std::map<Lamp, int> expected{{Lamp::head, 2},    {Lamp::tail, 2},       {Lamp::brake_glow, 2},
+                                       {Lamp::reverse, 2}, {Lamp::high_brake, 1}, {Lamp::bar_red, 1},
+                                       {Lamp::bar_blue, 1}};
     EXPECT_EQ(count_by_kind(lights), expected);
     for (const auto& lamp : lights.lamps) {
-        if (lamp.kind != Lamp::reverse) continue;
-        // Inboard of its tail light, at the tail.
         const Vec3 at = lamp.renderer->offset;
-        EXPECT_GT(std::abs(at.x), 0.3f);
-        EXPECT_LT(std::abs(at.x), 0.65f - 0.15f);
-        EXPECT_NEAR(at.z, -2.36f, 1e-4f);
+        if (lamp.kind == Lamp::reverse) {
+            // Inboard of its tail light, at the tail.
+            EXPECT_GT(std::abs(at.x), 0.3f);
+            EXPECT_LT(std::abs(at.x), 0.65f - 0.15f);
+            EXPECT_NEAR(at.z, -2.36f, 1e-4f);
+        } else if (lamp.kind == Lamp::high_brake) {
+            // Along the top of the rear window, just behind it.
+            EXPECT_NEAR(at.x, 0.0f, 1e-4f);
+            EXPECT_NEAR(at.y, 0.62f + 0.275f - 0.05f, 0.03f);
+            EXPECT_LT(at.z, -0.25f - 1.15f);
+            EXPECT_GT(at.z, -0.25f - 1.15f - 0.05f);
+        }
     }
 }
 
@@ -105,6 +115,7 @@ TEST_F(CarLightsTest, ParkedEveryLampIsDark) {
         EXPECT_EQ(shows(lights, Lamp::head), Shows::off);
         EXPECT_EQ(shows(lights, Lamp::tail), Shows::off);
         EXPECT_EQ(shows(lights, Lamp::brake_glow), Shows::hidden);
+        EXPECT_EQ(shows(lights, Lamp::high_brake), Shows::hidden);
         EXPECT_EQ(shows(lights, Lamp::reverse), Shows::off);
         EXPECT_EQ(shows(lights, Lamp::bar_red), Shows::off);
         EXPECT_EQ(shows(lights, Lamp::bar_blue), Shows::off);
@@ -162,6 +173,7 @@ TEST_F(CarLightsTest, BrakeAndReverseLightsFollowWhatTheDriverDoes) {
         steps(s.steps);
         EXPECT_EQ(name_of(shows(lights, Lamp::tail)), std::string(name_of(s.tail))) << s.doing;
         EXPECT_EQ(name_of(shows(lights, Lamp::brake_glow)), std::string(name_of(s.glow))) << s.doing;
+        EXPECT_EQ(name_of(shows(lights, Lamp::high_brake)), std::string(name_of(s.glow))) << s.doing;
         EXPECT_EQ(name_of(shows(lights, Lamp::reverse)), std::string(name_of(s.reverse))) << s.doing;
     }
 }
@@ -201,7 +213,7 @@ TEST_F(CarLightsTest, EveryTrafficCarKindHasItsLampsAndNoLightBar) {
         const Car_lights* lights = car.get<Car_lights>();
         ASSERT_NE(lights, nullptr);
         const std::map<Lamp, int> expected{
-            {Lamp::head, 2}, {Lamp::tail, 2}, {Lamp::brake_glow, 2}, {Lamp::reverse, 2}};
+            {Lamp::head, 2}, {Lamp::tail, 2}, {Lamp::brake_glow, 2}, {Lamp::high_brake, 1}, {Lamp::reverse, 2}};
         EXPECT_EQ(count_by_kind(*lights), expected);
     }
 }
