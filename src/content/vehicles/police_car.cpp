@@ -12,6 +12,7 @@
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
 #include "content/settings/vehicle_settings.h"
+#include "content/vehicles/car_cabin.h"
 #include "content/vehicles/car_lights.h"
 #include "content/vehicles/car_sounds.h"
 #include "content/vehicles/vehicles_content.h"
@@ -39,9 +40,6 @@ MaterialRef trim() { return material("car_trim", {0.08f, 0.08f, 0.1f}); }
 void build_body(Scene& scene, SceneObject& car) {
     add_shape(car, Shape::box, {0, 0.0f, 0}, {1.9f, 0.7f, 4.7f}, body_paint());
     add_shape(car, Shape::box, {0, 0.62f, -0.25f}, {1.62f, 0.55f, 2.3f}, glass());
-    // The cabin behind the glass: dark, so that the glass reads as glass
-    // rather than as a window onto the white body.
-    add_shape(car, Shape::box, {0, 0.6f, -0.25f}, {1.5f, 0.5f, 2.18f}, material("car_cabin", {0.16f, 0.18f, 0.22f}));
     add_shape(car, Shape::box, {0, 0.91f, -0.25f}, {1.58f, 0.04f, 1.9f}, body_paint());
     add_shape(car, Shape::box, {0, -0.2f, 2.38f}, {1.92f, 0.22f, 0.12f}, trim());   // front bumper
     add_shape(car, Shape::box, {0, -0.2f, -2.38f}, {1.92f, 0.22f, 0.12f}, trim());  // rear bumper
@@ -168,6 +166,7 @@ void build_police_car(Scene& scene, SceneObject& car, GameControl& control) {
     kit.max_speed = content::settings::vehicle::police_max_speed;
 
     build_body(scene, car);
+    add_cabin(car);
     add_car_lights(car);
     build_wheel_pivots(scene, car, kit);
     build_movable_parts(scene, car, control);

@@ -8,6 +8,7 @@
 #include "content/settings/street_life_settings.h"
 #include "content/settings/traffic_settings.h"
 #include "content/townsfolk/despawners.h"
+#include "content/vehicles/car_cabin.h"
 #include "content/vehicles/car_lights.h"
 #include "platform/console/named_templates.h"
 #include "platform/core/scene.h"
@@ -102,6 +103,7 @@ SceneObject& build_traffic_car(Scene& scene, const CarKind& k) {
     kit.max_speed = k.max_speed;
     kit.has_driver = true;
     build_wheels(scene, car, kit, k);
+    add_cabin(car);
     add_car_lights(car);
 
     auto& driver = car.add<LaneDriver>();
