@@ -111,7 +111,7 @@ void Car_lights::update() {
                         : now[static_cast<std::size_t>(rule.lit)]  ? look.lit
                                                                    : look.off;
         r->visible = m != nullptr;
-        if (m) r->material = m;
+        if (m && r->material != m) r->material = m;
     }
 }
 

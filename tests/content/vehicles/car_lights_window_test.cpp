@@ -57,7 +57,7 @@ void build_street(Scene& s) {
     auto lanes = std::make_shared<LaneGraph>();
     lanes->add_road(lanes->add_junction({0, 0, -140}), lanes->add_junction({0, 0, 140}), lane);
     traffic_car(s, "traffic_hatchback", "parked", {lane, 0.7f, 10}, 0).get<LaneDriver>()->enabled = false;
-    traffic_car(s, "traffic_taxi", "taxi", {lane, 0.7f, -40}, 0).get<LaneDriver>()->lanes = lanes;
+    traffic_car(s, "traffic_taxi", "taxi", {lane, 0.7f, -24}, 0).get<LaneDriver>()->lanes = lanes;
 }
 
 void look(Scene& s, const Vec3& eye, const Vec3& at) {
@@ -88,12 +88,14 @@ protected:
 TEST_F(CarsWindow, ATaxiBrakesBehindAParkedCar) {
     SceneObject& taxi = *scene().find("taxi");
     const VehicleCar& kit = *taxi.get<VehicleCar>();
-    // Follows it from the kerb until it brakes, then stays where it stops.
+    // Follows it from the kerb until it brakes, then watches it stop.
     bool braked = false;
-    for (int i = 0; i < 60 * 12 && !(braked && kit.speed() < 0.5f); ++i) {
+    int after_braking = 0;
+    for (int i = 0; i < 30 * 10 && after_braking < 45; ++i) {
+        after_braking += braked;
         const Vec3 p = taxi.transform.position();
         if (!braked) look(scene(), {p.x + 5.5f, 1.6f, p.z - 6.5f}, p + Vec3(0, -0.2f, 0.5f));
-        window_.frame(1.0f / 60.0f);
+        window_.frame(1.0f / 30.0f);
         if (kit.braking() && kit.forward_speed() > 3.0f && !braked) {
             braked = true;
             ASSERT_TRUE(window_.save_screenshot(picture_path("taxi_braking.png")));
