@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <optional>
-#include <string_view>
 
 #include "content/look/materials.h"
 #include "content/look/shapes.h"

@@ -1,6 +1,6 @@
-// The police car: its body, the five movable parts on their pivots, the
-// wheel pivots, the part zones, the driver's door handle and the no-exit
-// volume at the driver's door, and the physics under it all.
+// The police car: its body with its cabin and lamps, the five movable parts
+// on their pivots, the wheel pivots, the part zones, the driver's door handle
+// and the no-exit volume at the driver's door, and the physics under it all.
 //
 // Car space: +z is the nose, +x the right side, y up; the origin rides 0.65
 // above the road. The movable parts hang in a model frame turned half round
