@@ -3,9 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <string>
 
 #include "content/city/city_scene.h"
@@ -66,28 +64,5 @@ void BM_LoadCityToFirstFrame(benchmark::State& state) {
     engine::scenes().unload();
 }
 BENCHMARK(BM_LoadCityToFirstFrame)->Unit(benchmark::kMillisecond);
-
-double thread_cpu_ms() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-// The first `load 2` of a process, to the end of the first frame: wall time,
-// and the main thread's own CPU time as "main_cpu_ms". Cold only when run
-// alone in a fresh process (--benchmark_filter=BM_ColdLoadCity), once per run.
-void BM_ColdLoadCity(benchmark::State& state) {
-    fresh_engine("/tmp/vorlanta_bench_cold_load.sqlite");
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const double cpu_start = thread_cpu_ms();
-        engine::scenes().load_now(content::city_scene);
-        engine::scenes().tick(1.0f / 60.0f);
-        state.counters["main_cpu_ms"] = thread_cpu_ms() - cpu_start;
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    engine::scenes().unload();
-}
-BENCHMARK(BM_ColdLoadCity)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
