@@ -35,7 +35,7 @@ const Vec3 model_place{-6.35f, -1.5f, 0.3f};
 
 void build_room(engine::Scene& scene, SceneObject& root) {
     const float x = room_floor.x, z = room_floor.z, y = room_floor.y, h = room::half_width;
-    auto tiles = material("garage_room_tiles", {0.52f, 0.53f, 0.55f});
+    auto tiles = material("garage_room_tiles", {0.47f, 0.48f, 0.5f});
     tiles->surface = engine::Surface::sidewalk;
     make_block(scene, "garage_room_floor", x, z, y - 0.2f, {room_size, 0.2f, room_size}, tiles, true, &root);
     make_block(scene, "garage_room_ceiling", x, z, y + room_height, {room_size, 0.2f, room_size},

@@ -51,7 +51,7 @@ constexpr FinishLook finishes[] = {
     {"garage_room_blue_paint", {0.16f, 0.3f, 0.62f, 1}},
     {"garage_room_rack_orange", {0.92f, 0.45f, 0.08f, 1}},
     {"garage_room_shelf_grey", {0.45f, 0.48f, 0.52f, 1}},
-    {"garage_room_tyre", {0.14f, 0.14f, 0.15f, 1}},
+    {"garage_room_tyre", {0.16f, 0.16f, 0.17f, 1}},
     {"garage_room_cardboard", {0.64f, 0.48f, 0.3f, 1}},
     {"garage_room_can_red", {0.8f, 0.12f, 0.1f, 1}},
     {"garage_room_can_blue", {0.12f, 0.35f, 0.8f, 1}},
@@ -193,13 +193,13 @@ constexpr Part shelves[] = {
     {S::box, {0, 2.07f, 1.0f}, {0.22f, 0.3f, 0.15f}, F::can_blue},
 };
 
-// Spare tyres on the floor.
+// Spare tyres on the floor, the dark of their middles showing between them.
 constexpr Part tyre_stack[] = {
-    {S::cylinder, {0, 0.1f, 0}, {0.64f, 0.2f, 0.64f}, F::tyre},
-    {S::cylinder, {0, 0.32f, 0}, {0.64f, 0.2f, 0.64f}, F::tyre},
-    {S::cylinder, {0, 0.54f, 0}, {0.64f, 0.2f, 0.64f}, F::tyre},
-    {S::cylinder, {0.05f, 0.76f, 0.02f}, {0.64f, 0.2f, 0.64f}, F::tyre},
-    {S::cylinder, {0.05f, 0.862f, 0.02f}, {0.34f, 0.01f, 0.34f}, F::dark_steel},
+    {S::cylinder, {0, 0.1f, 0}, {0.64f, 0.18f, 0.64f}, F::tyre},
+    {S::cylinder, {0, 0.31f, 0}, {0.64f, 0.18f, 0.64f}, F::tyre},
+    {S::cylinder, {0, 0.52f, 0}, {0.64f, 0.18f, 0.64f}, F::tyre},
+    {S::cylinder, {0.04f, 0.73f, 0.02f}, {0.64f, 0.18f, 0.64f}, F::tyre},
+    {S::cylinder, {0.02f, 0.41f, 0.01f}, {0.5f, 0.82f, 0.5f}, F::dark_steel},
 };
 
 // A two-post lift against a side wall (posts along z), its arms folded.
