@@ -312,9 +312,11 @@ std::span<const Stroke> strokes_of(char c) {
     return {};
 }
 
-// Each stroke a thin box turned in the sign's plane. Seen from the room, the
-// sign's -x is to the right.
-void build_letters(engine::Scene& scene, engine::SceneObject& sign_object) {
+// Each stroke a thin box turned in the sign's plane, on the sign over the
+// door. Seen from the room (the picture is left-handed) -x is to the right.
+void build_letters(engine::Scene& scene, engine::SceneObject& room_root) {
+    engine::SceneObject& sign_object = scene.create("garage_room_sign_letters", &room_root);
+    sign_object.transform.set_local_position({door_x, 0, -wall});
     const auto glow = material_of(Finish::letters);
     const float pitch = letter_width + letter_gap;
     const float first = (static_cast<float>(sign_name.size()) * pitch - letter_gap) / 2;
@@ -342,8 +344,8 @@ void build_showroom_dressing(engine::Scene& scene, engine::SceneObject& room_roo
         o.transform.set_local_position(prop.place);
         o.transform.set_local_euler_angles({0, prop.yaw, 0});
         for (const Part& p : prop.parts) content::add_shape(o, p.shape, p.centre, p.size, material_of(p.finish));
-        if (std::string_view(prop.name) == "garage_room_sign") build_letters(scene, o);
     }
+    build_letters(scene, room_root);
 }
 
 }  // namespace content::garage
