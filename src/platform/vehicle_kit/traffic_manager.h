@@ -81,6 +81,7 @@ public:
     int spawned_total() const { return spawned_total_; }
     // Tries once to place a traffic car; the clone, or null.
     SceneObject* spawn_traffic_car();
+    int traffic_cars_spawned_total() const { return cars_total_; }
 
 private:
     void forget_removed();
