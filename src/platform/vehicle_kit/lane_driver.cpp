@@ -5,6 +5,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/vehicle_kit/junction_book.h"
 #include "platform/vehicle_kit/traffic_manager.h"
 #include "platform/vehicle_kit/traffic_sight.h"
 #include "platform/vehicle_kit/vehicle_car.h"
@@ -61,21 +62,55 @@ Vec3 LaneDriver::aim(float along) const {
     return here.point_at(ahead);
 }
 
-// The speed that leaves room to whoever stands in the way ahead.
+// The speed that leaves room to whoever stands in the way ahead, and that
+// stops short of a junction it may not enter yet.
 float LaneDriver::way_ahead_speed() const {
     const Vec3 p = transform().position(), fwd = transform().forward(), right = transform().right();
     float speed = cruise_speed;
-    for (const RoadUser& u : scene().system<TrafficSight>().road_users()) {
-        if (u.object == &object()) continue;
+    const float reach = sight_distance + own_reach + sight_half_width + 1.0f;
+    scene().system<TrafficSight>().for_each_near(p, reach, [&](const RoadUser& u) {
+        if (u.object == &object()) return;
         const Vec3 d = u.position - p;
         const float ahead = glm::dot(d, fwd);
-        if (ahead <= 0.0f || ahead > sight_distance + u.radius) continue;
-        if (std::abs(glm::dot(d, right)) > sight_half_width + std::min(u.radius, 1.0f)) continue;
-        if (std::abs(d.y) > 3.0f) continue;
+        if (ahead <= 0.0f || ahead > sight_distance + u.radius) return;
+        if (std::abs(glm::dot(d, right)) > sight_half_width + std::min(u.radius, 1.0f)) return;
+        if (std::abs(d.y) > 3.0f) return;
         const float gap = ahead - own_reach - u.radius - (u.vehicle ? car_gap : person_gap);
         speed = std::min(speed, std::max(0.0f, gap * brake_per_metre));
-    }
+    });
+    if (stop_ahead_ >= 0.0f) speed = std::min(speed, stop_ahead_ * brake_per_metre);
     return speed;
+}
+
+// Gives up the junction it has driven out of and asks for the one ahead.
+void LaneDriver::keep_junction(float along) {
+    JunctionBook& book = scene().system<JunctionBook>();
+    const Lane& here = lanes->lane(lane);
+    const Vec3 p = transform().position();
+    if (held_junction_ >= 0 && held_junction_ != here.to) {
+        const Vec3 c = lanes->junctions()[static_cast<std::size_t>(held_junction_)];
+        if (glm::length(Vec3(p.x - c.x, 0, p.z - c.z)) > junction_reach + own_reach) {
+            book.leave(held_junction_, object());
+            held_junction_ = -1;
+        } else {
+            book.still_inside(held_junction_, object());
+        }
+    }
+    stop_ahead_ = -1.0f;
+    waiting_at_junction_ = false;
+    if (held_junction_ == here.to) {
+        book.still_inside(held_junction_, object());
+        return;
+    }
+    const float to_stop = here.length - junction_reach - own_reach - along;
+    // Already past the stop: on into the junction, whoever is there.
+    if (to_stop > junction_ask || to_stop < -1.0f) return;
+    if (held_junction_ < 0 && book.may_enter(here.to, object())) {
+        held_junction_ = here.to;
+        return;
+    }
+    stop_ahead_ = std::max(0.0f, to_stop);
+    waiting_at_junction_ = true;
 }
 
 void LaneDriver::control(float along) {
@@ -132,6 +167,7 @@ void LaneDriver::update() {
         move_on_to_next_lane();
         place = lanes->place_on(lane, transform().position());
     }
+    keep_junction(place.along);
     control(place.along);
     watch_for_stuck(place.offset);
 }

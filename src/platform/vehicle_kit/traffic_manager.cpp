@@ -64,8 +64,11 @@ SceneObject* TrafficManager::spawn_traffic_car() {
     const float d = glm::length(Vec3(at.x - centre.x, 0, at.z - centre.z));
     if (d < car_spawn_min_distance || d > car_spawn_max_distance) return nullptr;
     if (seen_by_any_camera(scene(), at, car_unseen_margin)) return nullptr;
-    for (const RoadUser& u : scene().system<TrafficSight>().road_users())
-        if (u.vehicle && glm::length(u.position - at) < car_spawn_clearance) return nullptr;
+    bool crowded = false;
+    scene().system<TrafficSight>().for_each_near(at, car_spawn_clearance, [&](const RoadUser& u) {
+        crowded = crowded || (u.vehicle && glm::length(u.position - at) < car_spawn_clearance);
+    });
+    if (crowded) return nullptr;
     const TrafficCarTemplate& t =
         car_templates[static_cast<std::size_t>(random().range_int(0, static_cast<int>(car_templates.size()) - 1))];
     if (!t.build) return nullptr;

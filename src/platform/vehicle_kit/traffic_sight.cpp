@@ -1,5 +1,8 @@
 #include "platform/vehicle_kit/traffic_sight.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 
@@ -10,17 +13,36 @@ constexpr float car_reach = 2.4f;  // half a car's length
 constexpr float person_reach = 0.4f;
 }  // namespace
 
-const std::vector<RoadUser>& TrafficSight::road_users() {
-    if (frame_ == time().frame()) return users_;
+int TrafficSight::cell_of(float v) { return static_cast<int>(std::floor(v / cell_size)); }
+
+void TrafficSight::refresh() {
+    if (frame_ == time().frame()) return;
     frame_ = time().frame();
     users_.clear();
+    by_cell_.clear();
     for (const auto& o : scene_.objects()) {
         if (!o->is_live()) continue;
         const bool vehicle = o->tag == "Vehicle";
         if (!vehicle && o->tag != "Human" && o->tag != "Player") continue;
-        users_.push_back({o.get(), o->transform.position(), vehicle ? car_reach : person_reach, vehicle});
+        const Vec3 p = o->transform.position();
+        by_cell_.push_back({key(cell_of(p.x), cell_of(p.z)), static_cast<std::uint32_t>(users_.size())});
+        users_.push_back({o.get(), p, vehicle ? car_reach : person_reach, vehicle});
     }
+    std::sort(by_cell_.begin(), by_cell_.end(),
+              [](const Slot& a, const Slot& b) { return a.cell != b.cell ? a.cell < b.cell : a.user < b.user; });
+}
+
+const std::vector<RoadUser>& TrafficSight::road_users() {
+    refresh();
     return users_;
+}
+
+std::pair<std::size_t, std::size_t> TrafficSight::cell_range(std::int64_t cell) const {
+    const auto lo = std::lower_bound(by_cell_.begin(), by_cell_.end(), cell,
+                                     [](const Slot& s, std::int64_t c) { return s.cell < c; });
+    auto hi = lo;
+    while (hi != by_cell_.end() && hi->cell == cell) ++hi;
+    return {static_cast<std::size_t>(lo - by_cell_.begin()), static_cast<std::size_t>(hi - by_cell_.begin())};
 }
 
 }  // namespace engine

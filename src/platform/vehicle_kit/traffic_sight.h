@@ -1,6 +1,7 @@
 #pragma once
 // What traffic drivers look out for: the live cars, pedestrians and the
-// player, gathered once a frame for all drivers of the scene.
+// player, gathered once a frame for all drivers of the scene and sorted into
+// square cells of the ground, so that a driver looks only at those near it.
 
 #include <cstdint>
 #include <vector>
@@ -21,13 +22,38 @@ struct RoadUser {
 
 class TrafficSight : public SceneSystem {
 public:
+    static constexpr float cell_size = 24.0f;  // metres
+
     explicit TrafficSight(Scene& scene) : scene_(scene) {}
     // Objects tagged "Vehicle", "Human" or "Player" that are active.
     const std::vector<RoadUser>& road_users();
+    // f(user) for every road user whose position may lie within `reach` of
+    // `centre` on the ground (a square, cell by cell: some farther too).
+    template <typename F>
+    void for_each_near(const Vec3& centre, float reach, F&& f) {
+        refresh();
+        const int x0 = cell_of(centre.x - reach), x1 = cell_of(centre.x + reach);
+        const int z0 = cell_of(centre.z - reach), z1 = cell_of(centre.z + reach);
+        for (int z = z0; z <= z1; ++z)
+            for (int x = x0; x <= x1; ++x) {
+                const auto [from, to] = cell_range(key(x, z));
+                for (std::size_t i = from; i < to; ++i) f(users_[by_cell_[i].user]);
+            }
+    }
 
 private:
+    struct Slot {
+        std::int64_t cell;
+        std::uint32_t user;
+    };
+    static int cell_of(float v);
+    static std::int64_t key(int x, int z) { return (static_cast<std::int64_t>(x) << 32) ^ static_cast<std::uint32_t>(z); }
+    void refresh();
+    std::pair<std::size_t, std::size_t> cell_range(std::int64_t cell) const;
+
     Scene& scene_;
     std::vector<RoadUser> users_;
+    std::vector<Slot> by_cell_;  // sorted by cell
     std::uint64_t frame_ = ~std::uint64_t{0};
 };
 
