@@ -2,11 +2,15 @@
 // What traffic drivers look out for: the live cars, pedestrians and the
 // player, gathered once a frame for all drivers of the scene and sorted into
 // square cells of the ground, so that a driver looks only at those near it.
+// The tagged objects are looked for among all the scene's objects when their
+// number changes, when one of those found is gone, and twice a second; in
+// the frames between, only those found are read again.
 
 #include <cstdint>
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/core/ref.h"
 #include "platform/core/scene_system.h"
 
 namespace engine {
@@ -23,6 +27,7 @@ struct RoadUser {
 class TrafficSight : public SceneSystem {
 public:
     static constexpr float cell_size = 24.0f;  // metres
+    static constexpr int rescan_frames = 30;
 
     explicit TrafficSight(Scene& scene) : scene_(scene) {}
     // Objects tagged "Vehicle", "Human" or "Player" that are active.
@@ -49,11 +54,16 @@ private:
     static int cell_of(float v);
     static std::int64_t key(int x, int z) { return (static_cast<std::int64_t>(x) << 32) ^ static_cast<std::uint32_t>(z); }
     void refresh();
+    bool tagged_ones_stale();
+    void find_tagged_ones();
     std::pair<std::size_t, std::size_t> cell_range(std::int64_t cell) const;
 
     Scene& scene_;
     std::vector<RoadUser> users_;
     std::vector<Slot> by_cell_;  // sorted by cell
+    std::vector<Ref<SceneObject>> tagged_;
+    std::size_t objects_seen_ = 0;
+    int frames_since_scan_ = 0;
     std::uint64_t frame_ = ~std::uint64_t{0};
 };
 

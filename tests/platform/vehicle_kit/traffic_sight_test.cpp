@@ -58,3 +58,23 @@ TEST_F(TrafficSightTest, FindsEveryRoadUserWithinReachAcrossCells) {
     }
     EXPECT_EQ(sight.road_users().size(), 300u);
 }
+
+// The tagged objects are looked for again: one removed is gone the next
+// frame, one tagged later is seen within half a second.
+TEST_F(TrafficSightTest, KeepsUpWithRemovedAndNewlyTaggedObjects) {
+    SceneObject& car = user("Vehicle", {0, 0, 0});
+    SceneObject& later = user("Untagged", {5, 0, 0});
+    frames(1);
+    TrafficSight& sight = scene().system<TrafficSight>();
+    ASSERT_EQ(sight.road_users().size(), 1u);
+    scene().destroy(car);
+    frames(1);
+    EXPECT_TRUE(sight.road_users().empty());
+    later.tag = "Human";
+    int frames_until_seen = 0;
+    while (sight.road_users().empty() && frames_until_seen < 60) {
+        frames(1);
+        ++frames_until_seen;
+    }
+    EXPECT_LE(frames_until_seen, TrafficSight::rescan_frames);
+}
