@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/animation/animation_controller.h"
 #include "platform/core/engine.h"
 #include "platform/navigation/navigation_system.h"
 #include "platform/vehicle_kit/camera_view.h"
@@ -17,6 +18,8 @@ constexpr float unseen_margin = 2.0f;  // a body's reach around its feet
 constexpr int walkable_area_mask = 1;
 constexpr float car_unseen_margin = 3.5f;
 constexpr float lane_end_margin = 12.0f;  // no car is placed in a junction
+constexpr int pacing_frames = 15;         // how often the animation pace is chosen
+constexpr float figure_reach = 1.2f;      // a body's reach around its middle
 }  // namespace
 
 TrafficManager* traffic_manager(const Scene& scene) {
@@ -42,10 +45,25 @@ void TrafficManager::forget_removed() {
     if (cars_.size() != cars_before) live_traffic_cars_ = std::min(live_traffic_cars_, static_cast<int>(cars_.size()));
 }
 
+void TrafficManager::pace_animation() {
+    if (--frames_to_pacing_ > 0) return;
+    frames_to_pacing_ = pacing_frames;
+    const Vec3 centre = player->transform.position();
+    for (const Ref<SceneObject>& r : spawned_) {
+        auto* animator = r->get<AnimationController>();
+        if (!animator) continue;
+        const Vec3 middle = r->transform.position() + Vec3(0, 1, 0);
+        const bool near = glm::length(middle - centre) <= animation_near_distance &&
+                          seen_by_any_camera(scene(), middle, figure_reach);
+        animator->pose_every = near ? 1 : std::max(1, far_pose_every);
+    }
+}
+
 void TrafficManager::update() {
     if (player_source) player.reset(player_source());
     forget_removed();
     if (!player) return;
+    pace_animation();
     if (lane_graph && !car_templates.empty())
         for (int i = 0; i < spawn_tries_per_frame && live_traffic_cars_ < max_traffic_cars; ++i) spawn_traffic_car();
     if (pedestrian_templates.empty() || !navigation(scene()).ready()) return;

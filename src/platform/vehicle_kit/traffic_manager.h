@@ -10,6 +10,10 @@
 // traffic cars driving the lanes around the player, placed out of view
 // between the two car spawn distances, each under a LaneDriver.
 //
+// Its pedestrians out of every camera's view, or farther from the player
+// than animation_near_distance, have their bones posed every
+// far_pose_every frames instead of every frame.
+//
 // A counter never drops below 0, and the pedestrian counter never stays
 // above the clones of this spawner that still exist: one killed and removed
 // is no longer counted.
@@ -50,6 +54,8 @@ public:
     // Spawns tried per frame, so that filling the streets costs no frame much.
     int spawn_tries_per_frame = 4;
     float spawn_height_reach = 6.0f;  // how far above or below the player a spawn may be
+    float animation_near_distance = 50.0f;
+    int far_pose_every = 3;
     std::vector<PedestrianTemplate> pedestrian_templates;
     // Clones are named this and their number: "pedestrian_1", ...
     std::string clone_name_prefix = "pedestrian_";
@@ -85,6 +91,8 @@ public:
 
 private:
     void forget_removed();
+    // Near and seen pedestrians are posed every frame, the others less often.
+    void pace_animation();
 
     int live_pedestrians_ = 0;
     int live_traffic_cars_ = 0;
@@ -92,6 +100,7 @@ private:
     std::vector<Ref<SceneObject>> spawned_;
     std::vector<Ref<SceneObject>> cars_;
     int cars_total_ = 0;
+    int frames_to_pacing_ = 0;
 };
 
 // The scene's "TrafficManager", or null.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/animation/animation_controller.h"
 #include "platform/media/rendering.h"
 #include "platform/navigation/nav_fixture.h"
 #include "platform/vehicle_kit/camera_view.h"
@@ -111,5 +112,34 @@ TEST_F(TrafficManagerTest, FollowsThePlayerSourceWhenSet) {
     for (SceneObject* w : walkers()) {
         const Vec3 p = w->transform.position() - car.transform.position();
         EXPECT_GE(glm::length(Vec3(p.x, 0, p.z)), 30.0f);
+    }
+}
+
+// Its pedestrians spawn out of view; walked into view near the player they
+// are posed every frame, and less often again once far.
+TEST_F(TrafficManagerTest, PosesNearSeenPedestriansEveryFrameAndTheOthersLessOften) {
+    manager_->max_pedestrians = 3;
+    manager_->pedestrian_templates = {{"walker", [](Scene& s) -> SceneObject& {
+                                           SceneObject& p = s.create("walker");
+                                           p.tag = "Human";
+                                           p.add<AnimationController>();
+                                           return p;
+                                       }}};
+    frames(30);
+    ASSERT_EQ(walkers().size(), 3u);
+    for (SceneObject* w : walkers()) EXPECT_EQ(w->get<AnimationController>()->pose_every, manager_->far_pose_every);
+    struct Case {
+        Vec3 at;
+        int pose_every;
+    };
+    const Case cases[] = {{{0, 0.15f, 20}, 1},  // near, ahead of the camera
+                          {{0, 0.15f, -20}, 3},  // near, behind it
+                          {{0, 0.15f, 120}, 3}};  // seen, far
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at.z);
+        SceneObject* w = walkers().front();
+        w->transform.set_position(c.at);
+        frames(20);
+        EXPECT_EQ(w->get<AnimationController>()->pose_every, c.pose_every);
     }
 }
