@@ -8,6 +8,7 @@
 #include "platform/navigation/navigation_system.h"
 #include "platform/vehicle_kit/camera_view.h"
 #include "platform/vehicle_kit/lane_driver.h"
+#include "platform/vehicle_kit/on_foot_character.h"
 #include "platform/vehicle_kit/traffic_sight.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ constexpr float unseen_margin = 2.0f;  // a body's reach around its feet
 constexpr int walkable_area_mask = 1;
 constexpr float car_unseen_margin = 3.5f;
 constexpr float lane_end_margin = 12.0f;  // no car is placed in a junction
-constexpr int pacing_frames = 15;         // how often the animation pace is chosen
+constexpr int pacing_frames = 15;         // how often the pedestrians' pace is chosen
 constexpr float figure_reach = 1.2f;      // a body's reach around its middle
 }  // namespace
 
@@ -45,17 +46,16 @@ void TrafficManager::forget_removed() {
     if (cars_.size() != cars_before) live_traffic_cars_ = std::min(live_traffic_cars_, static_cast<int>(cars_.size()));
 }
 
-void TrafficManager::pace_animation() {
+void TrafficManager::pace_pedestrians() {
     if (--frames_to_pacing_ > 0) return;
     frames_to_pacing_ = pacing_frames;
     const Vec3 centre = player->transform.position();
     for (const Ref<SceneObject>& r : spawned_) {
-        auto* animator = r->get<AnimationController>();
-        if (!animator) continue;
         const Vec3 middle = r->transform.position() + Vec3(0, 1, 0);
-        const bool near = glm::length(middle - centre) <= animation_near_distance &&
+        const bool near = glm::length(middle - centre) <= near_distance &&
                           seen_by_any_camera(scene(), middle, figure_reach);
-        animator->pose_every = near ? 1 : std::max(1, far_pose_every);
+        if (auto* animator = r->get<AnimationController>()) animator->pose_every = near ? 1 : std::max(1, far_pose_every);
+        if (auto* body = r->get<OnFootCharacter>()) body->probe_every = near ? 1 : std::max(1, far_probe_every);
     }
 }
 
@@ -63,7 +63,7 @@ void TrafficManager::update() {
     if (player_source) player.reset(player_source());
     forget_removed();
     if (!player) return;
-    pace_animation();
+    pace_pedestrians();
     if (lane_graph && !car_templates.empty())
         for (int i = 0; i < spawn_tries_per_frame && live_traffic_cars_ < max_traffic_cars; ++i) spawn_traffic_car();
     if (pedestrian_templates.empty() || !navigation(scene()).ready()) return;

@@ -11,8 +11,9 @@
 // between the two car spawn distances, each under a LaneDriver.
 //
 // Its pedestrians out of every camera's view, or farther from the player
-// than animation_near_distance, have their bones posed every
-// far_pose_every frames instead of every frame.
+// than near_distance, have their bones posed every far_pose_every frames
+// and look for the ground every far_probe_every fixed steps, instead of
+// every time.
 //
 // A counter never drops below 0, and the pedestrian counter never stays
 // above the clones of this spawner that still exist: one killed and removed
@@ -54,8 +55,9 @@ public:
     // Spawns tried per frame, so that filling the streets costs no frame much.
     int spawn_tries_per_frame = 4;
     float spawn_height_reach = 6.0f;  // how far above or below the player a spawn may be
-    float animation_near_distance = 50.0f;
+    float near_distance = 50.0f;
     int far_pose_every = 3;
+    int far_probe_every = 2;
     std::vector<PedestrianTemplate> pedestrian_templates;
     // Clones are named this and their number: "pedestrian_1", ...
     std::string clone_name_prefix = "pedestrian_";
@@ -91,8 +93,9 @@ public:
 
 private:
     void forget_removed();
-    // Near and seen pedestrians are posed every frame, the others less often.
-    void pace_animation();
+    // Near and seen pedestrians are posed and probe the ground every time,
+    // the others less often.
+    void pace_pedestrians();
 
     int live_pedestrians_ = 0;
     int live_traffic_cars_ = 0;

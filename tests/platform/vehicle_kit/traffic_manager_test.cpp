@@ -4,6 +4,7 @@
 #include "platform/media/rendering.h"
 #include "platform/navigation/nav_fixture.h"
 #include "platform/vehicle_kit/camera_view.h"
+#include "platform/vehicle_kit/on_foot_character.h"
 #include "platform/vehicle_kit/traffic_manager.h"
 
 using namespace engine;
@@ -116,30 +117,35 @@ TEST_F(TrafficManagerTest, FollowsThePlayerSourceWhenSet) {
 }
 
 // Its pedestrians spawn out of view; walked into view near the player they
-// are posed every frame, and less often again once far.
-TEST_F(TrafficManagerTest, PosesNearSeenPedestriansEveryFrameAndTheOthersLessOften) {
+// are posed and probe the ground every time, and less often again once far.
+TEST_F(TrafficManagerTest, NearSeenPedestriansArePosedAndProbeEveryTimeTheOthersLessOften) {
     manager_->max_pedestrians = 3;
     manager_->pedestrian_templates = {{"walker", [](Scene& s) -> SceneObject& {
                                            SceneObject& p = s.create("walker");
                                            p.tag = "Human";
                                            p.add<AnimationController>();
+                                           p.add<OnFootCharacter>();
                                            return p;
                                        }}};
     frames(30);
     ASSERT_EQ(walkers().size(), 3u);
-    for (SceneObject* w : walkers()) EXPECT_EQ(w->get<AnimationController>()->pose_every, manager_->far_pose_every);
+    for (SceneObject* w : walkers()) {
+        EXPECT_EQ(w->get<AnimationController>()->pose_every, manager_->far_pose_every);
+        EXPECT_EQ(w->get<OnFootCharacter>()->probe_every, manager_->far_probe_every);
+    }
     struct Case {
         Vec3 at;
-        int pose_every;
+        bool every_time;
     };
-    const Case cases[] = {{{0, 0.15f, 20}, 1},  // near, ahead of the camera
-                          {{0, 0.15f, -20}, 3},  // near, behind it
-                          {{0, 0.15f, 120}, 3}};  // seen, far
+    const Case cases[] = {{{0, 0.15f, 20}, true},    // near, ahead of the camera
+                          {{0, 0.15f, -20}, false},  // near, behind it
+                          {{0, 0.15f, 120}, false}};  // seen, far
     for (const Case& c : cases) {
         SCOPED_TRACE(c.at.z);
         SceneObject* w = walkers().front();
         w->transform.set_position(c.at);
         frames(20);
-        EXPECT_EQ(w->get<AnimationController>()->pose_every, c.pose_every);
+        EXPECT_EQ(w->get<AnimationController>()->pose_every, c.every_time ? 1 : manager_->far_pose_every);
+        EXPECT_EQ(w->get<OnFootCharacter>()->probe_every, c.every_time ? 1 : manager_->far_probe_every);
     }
 }
