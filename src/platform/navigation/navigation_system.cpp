@@ -30,6 +30,9 @@ double ms_since(std::chrono::steady_clock::time_point t) {
 
 constexpr float max_agent_radius = 1.0f;
 constexpr int first_crowd_capacity = 64;
+constexpr unsigned char full_steering_flags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE |
+                                              DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+constexpr unsigned char cheap_steering_flags = DT_CROWD_ANTICIPATE_TURNS;
 // Further than this from where the agent stood, the body was put somewhere
 // else: the agent starts again from there.
 constexpr float teleport_distance = 3.0f;
@@ -222,8 +225,7 @@ bool NavigationSystem::join_crowd(Entry& e) {
     p.collisionQueryRange = p.radius * 12.0f;
     p.pathOptimizationRange = p.radius * 30.0f;
     p.separationWeight = 2.0f;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
-                    DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    p.updateFlags = a.cheap_steering ? cheap_steering_flags : full_steering_flags;
     p.obstacleAvoidanceType = 0;
     p.queryFilterType = 0;
     const Vec3 at = a.transform().position();
@@ -275,6 +277,7 @@ void NavigationSystem::steer(float dt) {
         dtCrowdAgentParams p = ag->params;
         p.maxSpeed = a.stopped_ ? 0.0f : std::max(0.0f, a.speed);
         p.maxAcceleration = std::max(0.1f, a.acceleration);
+        p.updateFlags = a.cheap_steering ? cheap_steering_flags : full_steering_flags;
         crowd_->updateAgentParameters(e.crowd_index, &p);
         if (a.stopped_) dtVset(ag->vel, 0, 0, 0);  // stands at once, not after braking
 

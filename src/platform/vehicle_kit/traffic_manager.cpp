@@ -5,6 +5,7 @@
 
 #include "platform/animation/animation_controller.h"
 #include "platform/core/engine.h"
+#include "platform/navigation/nav_mesh_agent.h"
 #include "platform/navigation/navigation_system.h"
 #include "platform/vehicle_kit/camera_view.h"
 #include "platform/vehicle_kit/lane_driver.h"
@@ -56,6 +57,7 @@ void TrafficManager::pace_pedestrians() {
                           seen_by_any_camera(scene(), middle, figure_reach);
         if (auto* animator = r->get<AnimationController>()) animator->pose_every = near ? 1 : std::max(1, far_pose_every);
         if (auto* body = r->get<OnFootCharacter>()) body->probe_every = near ? 1 : std::max(1, far_probe_every);
+        if (auto* agent = r->get_in_children<NavMeshAgent>()) agent->cheap_steering = !near;
     }
 }
 

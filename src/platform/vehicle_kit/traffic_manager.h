@@ -11,9 +11,9 @@
 // between the two car spawn distances, each under a LaneDriver.
 //
 // Its pedestrians out of every camera's view, or farther from the player
-// than near_distance, have their bones posed every far_pose_every frames
-// and look for the ground every far_probe_every fixed steps, instead of
-// every time.
+// than near_distance, have their bones posed every far_pose_every frames,
+// look for the ground every far_probe_every fixed steps, instead of every
+// time, and steer the cheap way (NavMeshAgent::cheap_steering).
 //
 // A counter never drops below 0, and the pedestrian counter never stays
 // above the clones of this spawner that still exist: one killed and removed

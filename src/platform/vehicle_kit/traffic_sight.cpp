@@ -33,13 +33,14 @@ void TrafficSight::find_tagged_ones() {
 }
 
 void TrafficSight::refresh() {
-    if (frame_ == time().frame()) return;
+    // Once a frame, and again when objects came or went within it.
+    if (frame_ == time().frame() && scene_.objects().size() == objects_seen_) return;
     frame_ = time().frame();
     if (tagged_ones_stale()) find_tagged_ones();
     users_.clear();
     by_cell_.clear();
     for (const Ref<SceneObject>& ref : tagged_) {
-        const SceneObject* o = ref.get();
+        SceneObject* o = ref.get();
         if (!o->is_live() || !is_road_user_tag(o->tag)) continue;
         const bool vehicle = o->tag == "Vehicle";
         const Vec3 p = o->transform.position();

@@ -1,6 +1,7 @@
 #pragma once
 // What traffic drivers look out for: the live cars, pedestrians and the
-// player, gathered once a frame for all drivers of the scene and sorted into
+// player, gathered once a frame (and again when objects came or went within
+// it) for all drivers of the scene and sorted into
 // square cells of the ground, so that a driver looks only at those near it.
 // The tagged objects are looked for among all the scene's objects when their
 // number changes, when one of those found is gone, and twice a second; in
@@ -18,7 +19,7 @@ namespace engine {
 class Scene;
 
 struct RoadUser {
-    const SceneObject* object = nullptr;
+    SceneObject* object = nullptr;
     Vec3 position{0, 0, 0};
     float radius = 0.4f;  // its reach around its position on the ground
     bool vehicle = false;

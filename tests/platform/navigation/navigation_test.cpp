@@ -55,27 +55,33 @@ TEST_F(NavTest, TriangulationIsSharedAndCoversTheWalkableGeometryOnly) {
     }
 }
 
+// Also when it steers the cheap way, as a far pedestrian does.
 TEST_F(NavTest, AgentCrossesTheStreetOnlyAtTheCrossing) {
-    street();
-    NavMeshAgent& agent = walker("walker", {-10, 0.15f, 2});
-    agent.speed = 4;
-    nav().build_now();
-    ASSERT_TRUE(agent.set_destination({-10, 0.15f, 12}));
-    float max_x = -100;
-    for (int i = 0; i < 60 * 30; ++i) {
-        frames(1);
-        const Vec3 p = agent.object().transform.position();
-        max_x = std::max(max_x, p.x);
-        if (p.z > 4.6f && p.z < 9.4f) {
-            EXPECT_GT(p.x, 14.5f) << "on the roadway at " << p.x;
+    for (const bool cheap : {false, true}) {
+        SCOPED_TRACE(cheap);
+        start_fresh();
+        street();
+        NavMeshAgent& agent = walker("walker", {-10, 0.15f, 2});
+        agent.speed = 4;
+        agent.cheap_steering = cheap;
+        nav().build_now();
+        ASSERT_TRUE(agent.set_destination({-10, 0.15f, 12}));
+        float max_x = -100;
+        for (int i = 0; i < 60 * 30; ++i) {
+            frames(1);
+            const Vec3 p = agent.object().transform.position();
+            max_x = std::max(max_x, p.x);
+            if (p.z > 4.6f && p.z < 9.4f) {
+                EXPECT_GT(p.x, 14.5f) << "on the roadway at " << p.x;
+            }
         }
+        EXPECT_GT(max_x, 15.0f);
+        const Vec3 end = agent.object().transform.position();
+        EXPECT_NEAR(end.x, -10, 0.6f);
+        EXPECT_NEAR(end.z, 12, 0.6f);
+        EXPECT_LT(glm::length(agent.desired_velocity()), 0.1f);
+        EXPECT_FALSE(agent.path_pending());
     }
-    EXPECT_GT(max_x, 15.0f);
-    const Vec3 end = agent.object().transform.position();
-    EXPECT_NEAR(end.x, -10, 0.6f);
-    EXPECT_NEAR(end.z, 12, 0.6f);
-    EXPECT_LT(glm::length(agent.desired_velocity()), 0.1f);
-    EXPECT_FALSE(agent.path_pending());
 }
 
 TEST_F(NavTest, StoppedAgentKeepsItsDestinationAndStandsUntilResumed) {

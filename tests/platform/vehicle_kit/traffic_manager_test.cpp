@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/animation/animation_controller.h"
+#include "platform/navigation/nav_mesh_agent.h"
 #include "platform/media/rendering.h"
 #include "platform/navigation/nav_fixture.h"
 #include "platform/vehicle_kit/camera_view.h"
@@ -125,6 +126,7 @@ TEST_F(TrafficManagerTest, NearSeenPedestriansArePosedAndProbeEveryTimeTheOthers
                                            p.tag = "Human";
                                            p.add<AnimationController>();
                                            p.add<OnFootCharacter>();
+                                           p.add<NavMeshAgent>();
                                            return p;
                                        }}};
     frames(30);
@@ -132,6 +134,7 @@ TEST_F(TrafficManagerTest, NearSeenPedestriansArePosedAndProbeEveryTimeTheOthers
     for (SceneObject* w : walkers()) {
         EXPECT_EQ(w->get<AnimationController>()->pose_every, manager_->far_pose_every);
         EXPECT_EQ(w->get<OnFootCharacter>()->probe_every, manager_->far_probe_every);
+        EXPECT_TRUE(w->get<NavMeshAgent>()->cheap_steering);
     }
     struct Case {
         Vec3 at;
@@ -147,5 +150,6 @@ TEST_F(TrafficManagerTest, NearSeenPedestriansArePosedAndProbeEveryTimeTheOthers
         frames(20);
         EXPECT_EQ(w->get<AnimationController>()->pose_every, c.every_time ? 1 : manager_->far_pose_every);
         EXPECT_EQ(w->get<OnFootCharacter>()->probe_every, c.every_time ? 1 : manager_->far_probe_every);
+        EXPECT_EQ(w->get<NavMeshAgent>()->cheap_steering, !c.every_time);
     }
 }
