@@ -30,6 +30,7 @@ double ms_since(std::chrono::steady_clock::time_point t) {
 
 constexpr float max_agent_radius = 1.0f;
 constexpr int first_crowd_capacity = 64;
+constexpr float steer_rate = 30.0f;  // crowd updates a second, at most
 constexpr unsigned char full_steering_flags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE |
                                               DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
 constexpr unsigned char cheap_steering_flags = DT_CROWD_ANTICIPATE_TURNS;
@@ -253,7 +254,13 @@ void NavigationSystem::late_step() {
     if (job_ && job_->done) finish_job();
     if (wanted_ && !job_ && !mesh_) start_job();
     if (!mesh_ || !crowd_) return;
-    steer(time().frame_delta());
+    // People change their minds slower than the frame rate: the crowd is
+    // steered at most steer_rate times a second, for the time gone by.
+    steer_owed_ += time().frame_delta();
+    if (steer_owed_ < 1.0f / steer_rate - 1e-4f) return;
+    const float dt = steer_owed_;
+    steer_owed_ = 0.0f;
+    steer(dt);
 }
 
 void NavigationSystem::steer(float dt) {

@@ -207,3 +207,22 @@ TEST_F(NavTest, AgentsSteerAroundEachOther) {
     EXPECT_GT(a.object().transform.position().x, 6.5f);
     EXPECT_LT(b.object().transform.position().x, -6.5f);
 }
+
+// The crowd is steered at most 30 times a second, for the time gone by: an
+// agent covers the same ground whatever the frame rate.
+TEST_F(NavTest, AnAgentWalksAsFarAtAnyFrameRate) {
+    for (const float fps : {20.0f, 60.0f, 144.0f}) {
+        SCOPED_TRACE(fps);
+        start_fresh();
+        walkable("square", {0, 0, 0}, {60, 0.3f, 60});
+        NavMeshAgent& agent = walker("walker", {-20, 0.15f, 0});
+        agent.speed = 2;
+        agent.acceleration = 100;
+        nav().build_now();
+        ASSERT_TRUE(agent.set_destination({25, 0.15f, 0}));
+        seconds(0.5f, 1.0f / fps);
+        const float from = agent.object().transform.position().x;
+        seconds(4.0f, 1.0f / fps);
+        EXPECT_NEAR(agent.object().transform.position().x - from, 8.0f, 0.4f);
+    }
+}
