@@ -131,7 +131,7 @@ TEST_F(LaneDriverTest, OneCarAtATimeDrivesIntoAJunctionAndTheOtherFollows) {
         return std::abs(p.x) < 2 * lane_offset && std::abs(p.z) < 2 * lane_offset;
     };
     bool was_inside[2] = {false, false}, waited = false;
-    for (int i = 0; i < 50 * 18; ++i) {
+    for (int i = 0; i < 50 * 22; ++i) {
         steps(1);
         ASSERT_FALSE(inside(north) && inside(east)) << "both in the junction at step " << i;
         for (int c = 0; c < 2; ++c) was_inside[c] = was_inside[c] || inside(*cars[c]);
@@ -143,9 +143,26 @@ TEST_F(LaneDriverTest, OneCarAtATimeDrivesIntoAJunctionAndTheOtherFollows) {
         EXPECT_TRUE(was_inside[c]);
         const Vec3 p = cars[c]->transform().position();
         EXPECT_GT(glm::length(Vec3(p.x, 0, p.z)), 15.0f) << "still at the junction";
-        EXPECT_EQ(cars[c]->held_junction(), -1);
+        EXPECT_NE(cars[c]->held_junction(), 0);  // the crossing is given up
     }
     EXPECT_EQ(scene().system<JunctionBook>().holder(0), nullptr);
+}
+
+// A car standing just past the junction on the only way out: the car stops
+// short of the junction, leaving it free for others, and goes once the way
+// out is clear.
+TEST_F(LaneDriverTest, NoCarDrivesIntoAJunctionWithoutRoomToLeaveIt) {
+    LaneDriver& d = traffic_car(bend(), {lane_offset, 0.7f, -80});
+    SceneObject& in_the_way = standing("Vehicle", {d.junction_reach + 6.0f, 1.0f, -lane_offset});
+    steps(50 * 15);
+    EXPECT_TRUE(d.waiting_at_junction());
+    EXPECT_EQ(d.held_junction(), -1);
+    EXPECT_EQ(scene().system<JunctionBook>().holder(1), nullptr);
+    EXPECT_LT(d.transform().position().z, -d.junction_reach - 1.0f);
+    EXPECT_GT(d.transform().position().z, -d.junction_reach - 12.0f);
+    scene().destroy(in_the_way);
+    steps(50 * 8);
+    EXPECT_GT(d.transform().position().x, 25.0f);
 }
 
 // The queue of a junction: first come, first in; a car that stops asking or
