@@ -5,38 +5,18 @@
 #include "platform/core/scene_object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
-
-namespace {
-
-bool is_person(const std::string& tag) { return tag == "Player" || tag == "Human"; }
-
-// The tag of what hit: the collider's object, else the body it moves with.
-bool hitter_tagged(const engine::Collision& hit, bool (*wanted)(const std::string&)) {
-    if (hit.object && wanted(hit.object->tag)) return true;
-    return hit.rigidbody && wanted(hit.rigidbody->object().tag);
-}
-
-}  // namespace
+#include "townsfolk/prop_hitters.h"
 
 bool Physics_forObjects_and_destroy::broken() const { return object().get<engine::Rigidbody>() != nullptr; }
 
 void Physics_forObjects_and_destroy::on_collision_enter(const engine::Collision& hit) {
-    const auto vehicle = [](const std::string& tag) { return tag == "Vehicle"; };
-    if (vehicle_s && !broken() && hitter_tagged(hit, +vehicle)) {
-        break_prop(hit);
-        leave_template();
-    }
-    if (humans_s && !broken() && hitter_tagged(hit, &is_person)) {
-        break_prop(hit);
-        leave_template();
-    }
+    if (!broken() && sets_off_prop(hit, vehicle_s, humans_s)) break_prop(hit);
 }
 
 void Physics_forObjects_and_destroy::break_prop(const engine::Collision& hit) {
     engine::SceneObject& self = object();
     auto& body = self.add<engine::Rigidbody>();
     body.mass = mass_object;
-    scene().destroy(self, destroytime);
 
     engine::SceneObject& sound = scene().create("DestroySound1", &self);
     sound.transform.set_position(self.transform.position());
@@ -48,10 +28,17 @@ void Physics_forObjects_and_destroy::break_prop(const engine::Collision& hit) {
     audio.loop = false;
     audio.play();
 
-    // The prop stood still when it was hit, so the contact stopped the
-    // hitter as a wall would. Give it back its speed, less what a free prop
-    // of this mass takes in a knock, and send the prop flying ahead of it,
-    // toppling away.
+    knock_away(hit, body);
+    leave_template();
+    // Last: with no delay the prop goes at once, and takes its sound object
+    // with it only if that is already its child.
+    scene().destroy(self, std::max(destroytime, 0.0f));
+}
+
+// The prop stood still when it was hit, so the contact stopped the hitter as
+// a wall would. Give it back its speed, less what a free prop of this mass
+// takes in a knock, and send the prop flying ahead of it, toppling away.
+void Physics_forObjects_and_destroy::knock_away(const engine::Collision& hit, engine::Rigidbody& body) {
     engine::Rigidbody* hitter = hit.rigidbody;
     if (!hitter || hitter->is_kinematic) return;
     const float keep = hitter->mass / (hitter->mass + std::max(mass_object, 0.0f));

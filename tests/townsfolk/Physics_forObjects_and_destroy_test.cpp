@@ -43,6 +43,11 @@ protected:
         o.get<engine::Rigidbody>()->set_velocity({speed, 0, 0});
         return o;
     }
+    int named(const std::string& name) {
+        int n = 0;
+        for (const auto& o : scene().objects()) n += o->alive() && o->name == name;
+        return n;
+    }
 };
 
 struct WhoCase {
@@ -107,13 +112,79 @@ TEST_F(BreakablePropTest, TheCarKeepsMostOfItsSpeedAndThePropGoesAfterItsTime) {
     EXPECT_FALSE(scene().find("street_lamp"));
 }
 
+// Without a removal time the prop goes in the frame of the hit, and its break
+// sound object with it: nothing of it is left in the scene.
 TEST_F(BreakablePropTest, WithoutARemovalTimeThePropGoesAtOnce) {
     prop->humans_s = true;
     prop->destroytime = 0.0f;
     hitter("Human", 70.0f, 3.0f);
+    for (int i = 0; i < 60 && clones == 0; ++i) steps(1);
+    ASSERT_EQ(clones, 1);
+    EXPECT_FALSE(scene().find("street_lamp")) << "gone in the frame of the hit";
+    EXPECT_EQ(named("DestroySound1"), 0);
     steps(40);
     EXPECT_EQ(clones, 1);
     EXPECT_FALSE(scene().find("street_lamp"));
+    EXPECT_EQ(named("DestroySound1"), 0);
+    EXPECT_TRUE(scene().find("stump"));
+}
+
+// A car whose lower body, cabin and bumper (children of one tagged body) meet
+// the post in the same step: each part raises its own contact.
+TEST_F(BreakablePropTest, SeveralPartsOfOneCarInOneStepBreakItOnce) {
+    prop->vehicle_s = true;
+    auto& log = prop->object().add<ContactLog>();
+    engine::SceneObject& car = scene().create("car");
+    car.tag = "Vehicle";
+    car.transform.set_position({-3.0f, 1.2f, 0});
+    auto& rb = car.add<engine::Rigidbody>();
+    rb.mass = 1200.0f;
+    rb.use_gravity = false;
+    const struct {
+        const char* name;
+        Vec3 at, size;
+    } parts[] = {{"lower_body", {0, -0.4f, 0}, {1.5f, 0.6f, 1.6f}},
+                 {"cabin", {0, 0.3f, 0}, {1.5f, 0.6f, 1.4f}},
+                 {"bumper", {0, -0.6f, 0}, {1.5f, 0.2f, 1.8f}}};
+    for (const auto& part : parts) {
+        engine::SceneObject& o = scene().create(part.name, &car);
+        o.transform.set_local_position(part.at);
+        o.add<engine::BoxCollider>().size = part.size;
+    }
+    rb.set_velocity({10, 0, 0});
+    for (int i = 0; i < 40 && !prop->broken(); ++i) steps(1);
+    ASSERT_TRUE(prop->broken());
+    ASSERT_GE(log.hits.size(), 2u) << "the parts met the post in one step";
+    engine::SceneObject* sound = prop->DestroyAudio.get();
+    ASSERT_NE(sound, nullptr);
+    steps(30);
+    std::vector<engine::Rigidbody*> bodies;
+    prop->object().get_all_in_children(bodies);
+    EXPECT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(named("DestroySound1"), 1);
+    EXPECT_EQ(sound->get<engine::AudioSource>()->play_count(), 1u);
+    EXPECT_EQ(clones, 1);
+    EXPECT_GT(rb.velocity().x, 8.0f);
+}
+
+// A person and a car reach a prop that goes at once in the same step: the
+// first hit removes it, the second finds nothing to break.
+TEST_F(BreakablePropTest, AHitInTheStepThePropIsRemovedAddsNothing) {
+    prop->vehicle_s = true;
+    prop->humans_s = true;
+    prop->destroytime = 0.0f;
+    engine::SceneObject& car = hitter("Vehicle", 1200.0f, 6.0f);
+    auto& person = box_body("walker", {3.0f, 0.9f, 0}, {1.5f, 1.5f, 1.5f}, 70.0f);
+    person.tag = "Human";
+    person.get<engine::Rigidbody>()->use_gravity = false;
+    person.get<engine::Rigidbody>()->set_velocity({-6, 0, 0});
+    for (int i = 0; i < 60 && clones == 0; ++i) steps(1);
+    ASSERT_EQ(clones, 1);
+    steps(30);
+    EXPECT_EQ(clones, 1);
+    EXPECT_FALSE(scene().find("street_lamp"));
+    EXPECT_EQ(named("DestroySound1"), 0);
+    EXPECT_TRUE(car.is_live() && person.is_live());
 }
 
 }  // namespace
