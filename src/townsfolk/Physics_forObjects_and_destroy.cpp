@@ -1,11 +1,21 @@
 #include "townsfolk/Physics_forObjects_and_destroy.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "townsfolk/prop_hitters.h"
+
+namespace {
+// Of the hitter's speed after the knock, the prop's speed ahead, to the side
+// and up.
+constexpr float ahead_share = 1.3f;
+constexpr float side_share = 0.45f;
+constexpr float lift_share = 0.3f;
+}  // namespace
 
 bool Physics_forObjects_and_destroy::broken() const { return object().get<engine::Rigidbody>() != nullptr; }
 
@@ -37,7 +47,9 @@ void Physics_forObjects_and_destroy::break_prop(const engine::Collision& hit) {
 
 // The prop stood still when it was hit, so the contact stopped the hitter as
 // a wall would. Give it back its speed, less what a free prop of this mass
-// takes in a knock, and send the prop flying ahead of it, toppling away.
+// takes in a knock, and send the prop flying: ahead, up and off to the side
+// it was hit on, toppling away, so that it clears the bumper instead of being
+// pushed along in front of it.
 void Physics_forObjects_and_destroy::knock_away(const engine::Collision& hit, engine::Rigidbody& body) {
     engine::Rigidbody* hitter = hit.rigidbody;
     if (!hitter || hitter->is_kinematic) return;
@@ -45,8 +57,19 @@ void Physics_forObjects_and_destroy::knock_away(const engine::Collision& hit, en
     const engine::Vec3 shared = hit.velocity * keep;
     hitter->set_velocity(shared);
     const engine::Vec3 flat{shared.x, 0, shared.z};
-    body.set_velocity(flat * 1.4f + engine::Vec3(0, 1.5f, 0));
-    if (glm::length(flat) > 0.1f) body.set_angular_velocity(glm::cross(engine::Vec3(0, 1, 0), glm::normalize(flat)) * 4.0f);
+    const float speed = glm::length(flat);
+    if (speed < 0.1f) {
+        body.set_velocity({0, 1.5f, 0});
+        return;
+    }
+    const engine::Vec3 ahead = flat / speed;
+    const engine::Vec3 across = glm::cross(engine::Vec3(0, 1, 0), ahead);
+    const engine::Vec3 off_line = transform().position() - hitter->object().transform.position();
+    float side = glm::dot(off_line, across);
+    if (std::abs(side) < 0.05f) side = engine::random().value() < 0.5f ? -1.0f : 1.0f;
+    const engine::Vec3 sideways = across * (side > 0 ? 1.0f : -1.0f) * speed * side_share;
+    body.set_velocity(flat * ahead_share + sideways + engine::Vec3(0, 1.5f + speed * lift_share, 0));
+    body.set_angular_velocity(glm::cross(engine::Vec3(0, 1, 0), ahead) * 4.0f);
 }
 
 void Physics_forObjects_and_destroy::leave_template() {

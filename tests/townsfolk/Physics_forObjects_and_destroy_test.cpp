@@ -112,6 +112,38 @@ TEST_F(BreakablePropTest, TheCarKeepsMostOfItsSpeedAndThePropGoesAfterItsTime) {
     EXPECT_FALSE(scene().find("street_lamp"));
 }
 
+// Hit head on or off centre, the prop is thrown up and off to the side it
+// was hit on, clear of the car's way, and not pushed along before its bumper.
+TEST_F(BreakablePropTest, AKnockedPropFliesClearOfTheCarsWay) {
+    const struct {
+        float car_z;  // the car's line beside the post
+        int side;     // where the post must land: -1 towards -z, 1 towards +z, 0 either
+    } cases[] = {{0.0f, 0}, {0.5f, -1}, {-0.5f, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.car_z);
+        start_fresh();
+        prop->vehicle_s = true;
+        prop->destroytime = 10.0f;
+        engine::SceneObject& car = hitter("Vehicle", 1200.0f, 10.0f);
+        car.transform.set_position({-3.0f, 0.8f, c.car_z});
+        const float standing = prop->transform().position().y;
+        float highest = standing;
+        for (int i = 0; i < 100; ++i) {
+            steps(1);
+            if (prop->broken()) highest = std::max(highest, prop->transform().position().y);
+        }
+        ASSERT_TRUE(prop->broken());
+        const Vec3 p = prop->transform().position(), at = car.transform.position();
+        EXPECT_GT(highest - standing, 0.5f) << "thrown up";
+        const float off = p.z - at.z;
+        EXPECT_GT(std::abs(off), 1.5f) << "clear of the car's 1.5 m width";
+        if (c.side != 0) {
+            EXPECT_EQ(off > 0 ? 1 : -1, c.side);
+        }
+        EXPECT_GT(car.get<engine::Rigidbody>()->velocity().x, 9.0f);
+    }
+}
+
 // Without a removal time the prop goes in the frame of the hit, and its break
 // sound object with it: nothing of it is left in the scene.
 TEST_F(BreakablePropTest, WithoutARemovalTimeThePropGoesAtOnce) {
