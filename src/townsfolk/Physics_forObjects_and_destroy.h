@@ -32,6 +32,8 @@ public:
 
 private:
     void break_prop(const engine::Collision& hit);
-    void knock_away(const engine::Collision& hit, engine::Rigidbody& body);
+    void give_way(const engine::Collision& hit);
+    float knock_keeps(const engine::Rigidbody& hitter) const;
+    void fly_off(const engine::Collision& hit, engine::Rigidbody& body);
     void leave_template();
 };

@@ -144,6 +144,32 @@ TEST_F(BreakablePropTest, AKnockedPropFliesClearOfTheCarsWay) {
     }
 }
 
+// A car-long body that takes a litter bin on one corner of its bumper is not
+// spun round as if it had hit a post in the ground.
+TEST_F(BreakablePropTest, ABinTakenOnACornerDoesNotTurnTheCar) {
+    for (float corner : {0.7f, -0.7f}) {
+        SCOPED_TRACE(corner);
+        start_fresh();
+        auto& bin = scene().create("litter_bin");  // well away from the fixture's lamp post
+        bin.transform.set_position({20, 0.45f, 0});
+        bin.add<engine::BoxCollider>().size = {0.55f, 0.9f, 0.55f};
+        auto& breakable = bin.add<Physics_forObjects_and_destroy>();
+        breakable.vehicle_s = true;
+        breakable.mass_object = 8.0f;
+        breakable.destroytime = 5.0f;
+        auto& car = box_body("car", {20 + corner, 0.8f, -4.0f}, {1.9f, 0.9f, 4.6f}, 1200.0f);
+        car.tag = "Vehicle";
+        auto& rb = *car.get<engine::Rigidbody>();
+        rb.use_gravity = false;
+        rb.set_velocity({0, 0, 10});
+        steps(30);
+        ASSERT_TRUE(breakable.broken());
+        EXPECT_LT(std::abs(rb.angular_velocity().y), 0.1f);
+        EXPECT_GT(car.transform.forward().z, 0.995f) << "keeps its heading";
+        EXPECT_GT(rb.velocity().z, 9.5f);
+    }
+}
+
 // Without a removal time the prop goes in the frame of the hit, and its break
 // sound object with it: nothing of it is left in the scene.
 TEST_F(BreakablePropTest, WithoutARemovalTimeThePropGoesAtOnce) {
