@@ -4,19 +4,26 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/hinge_joint.h"
 #include "platform/physics/rigidbody.h"
-#include "townsfolk/prop_hitters.h"
+#include "townsfolk/prop_hits.h"
 
 using namespace engine;
+
+namespace {
+constexpr float leaf_mass = 1.0f;  // a rigid body's default
+}
 
 bool Physics_Joint_forDoors::hinged() const { return object().get<Rigidbody>() != nullptr; }
 
 void Physics_Joint_forDoors::on_collision_enter(const Collision& hit) {
-    if (!hinged() && sets_off_prop(hit, vehicle_s, humans_s)) hinge_prop();
+    if (!hinged() && sets_off_prop(hit, vehicle_s, humans_s)) hinge_prop(hit);
 }
 
-void Physics_Joint_forDoors::hinge_prop() {
+void Physics_Joint_forDoors::hinge_prop(const Collision& hit) {
     SceneObject& self = object();
-    self.add<Rigidbody>();
+    // While the leaf still stands in the world: what it did to the hitter,
+    // who pushes it open instead.
+    give_way(hit, self, leaf_mass);
+    self.add<Rigidbody>().mass = leaf_mass;
     auto& hinge = self.add<HingeJoint>();
     hinge.anchor = {0, 0, 0};
     hinge.axis = {0, 0, 90};

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/take_back_contact.h"
 #include "platform/physics/rigidbody.h"
-#include "townsfolk/prop_hitters.h"
+#include "townsfolk/prop_hits.h"
 
 namespace {
 // Of the hitter's speed after the knock, the prop's speed ahead, to the side
@@ -28,7 +26,7 @@ void Physics_forObjects_and_destroy::on_collision_enter(const engine::Collision&
 void Physics_forObjects_and_destroy::break_prop(const engine::Collision& hit) {
     engine::SceneObject& self = object();
     // While the prop still stands in the world: what it did to the hitter.
-    give_way(hit);
+    const float kept = give_way(hit, self, mass_object);
     auto& body = self.add<engine::Rigidbody>();
     body.mass = mass_object;
 
@@ -42,35 +40,19 @@ void Physics_forObjects_and_destroy::break_prop(const engine::Collision& hit) {
     audio.loop = false;
     audio.play();
 
-    fly_off(hit, body);
+    fly_off(hit, body, kept);
     leave_template();
     // Last: with no delay the prop goes at once, and takes its sound object
     // with it only if that is already its child.
     scene().destroy(self, std::max(destroytime, 0.0f));
 }
 
-// The prop stood still when it was hit, so the contact stopped the hitter as
-// a wall would and, hit off centre, spun it round. Take that back and leave
-// the hitter its speed less what a free prop of this mass takes in a knock.
-void Physics_forObjects_and_destroy::give_way(const engine::Collision& hit) {
-    engine::Rigidbody* hitter = hit.rigidbody;
-    if (!hitter || hitter->is_kinematic) return;
-    std::vector<engine::Collider*> parts;
-    object().get_all_in_children(parts);
-    for (engine::Collider* c : parts) engine::take_back_contact(*hitter, *c);
-    hitter->set_velocity(hit.velocity * knock_keeps(*hitter));
-}
-
-float Physics_forObjects_and_destroy::knock_keeps(const engine::Rigidbody& hitter) const {
-    return hitter.mass / (hitter.mass + std::max(mass_object, 0.0f));
-}
-
 // The prop flies ahead, up and off to the side it was hit on, toppling away,
 // so that it clears the bumper instead of being pushed along in front of it.
-void Physics_forObjects_and_destroy::fly_off(const engine::Collision& hit, engine::Rigidbody& body) {
+void Physics_forObjects_and_destroy::fly_off(const engine::Collision& hit, engine::Rigidbody& body, float kept) {
     engine::Rigidbody* hitter = hit.rigidbody;
     if (!hitter || hitter->is_kinematic) return;
-    const engine::Vec3 shared = hit.velocity * knock_keeps(*hitter);
+    const engine::Vec3 shared = hit.velocity * kept;
     const engine::Vec3 flat{shared.x, 0, shared.z};
     const float speed = glm::length(flat);
     if (speed < 0.1f) {

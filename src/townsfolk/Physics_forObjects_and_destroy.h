@@ -32,8 +32,6 @@ public:
 
 private:
     void break_prop(const engine::Collision& hit);
-    void give_way(const engine::Collision& hit);
-    float knock_keeps(const engine::Rigidbody& hitter) const;
-    void fly_off(const engine::Collision& hit, engine::Rigidbody& body);
+    void fly_off(const engine::Collision& hit, engine::Rigidbody& body, float kept);
     void leave_template();
 };
