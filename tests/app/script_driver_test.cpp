@@ -4,16 +4,11 @@
 #include <sstream>
 
 #include "city_fixture.h"
-#include "platform/console/script_driver.h"
-#include "content/shared_state.h"
+#include "temp_folder.h"
 
 using engine::ScriptDriver;
 
-class ScriptDriverTest : public CityTest {
-protected:
-    ScriptDriver driver{content::shared_static_fields()};
-    std::string run(const std::string& line) { return driver.execute(line); }
-};
+class ScriptDriverTest : public ScriptedCityTest {};
 
 TEST_F(ScriptDriverTest, FirstEntryThroughTheDriver) {
     EXPECT_EQ(run("load 2"), "ok");
@@ -97,8 +92,8 @@ TEST_F(ScriptDriverTest, LogShowsNewLinesOnly) {
 }
 
 TEST_F(ScriptDriverTest, RunAnswersEachLineAndStopsAtQuit) {
-    const std::string path = ::testing::TempDir() + "driver_quit.sqlite";
-    std::remove(path.c_str());
+    const TempFolder folder("driver_quit");
+    const std::string path = folder.file("store.sqlite");
     engine::prefs().open(path);
     std::istringstream in("load 2\npref moneys_save\nsetstatic Garage_controller.moneys 77\nquit\npos Police_car\n");
     std::ostringstream out;
