@@ -33,6 +33,9 @@ public:
     Color start_color{0.75f, 0.88f, 1.0f, 0.9f}, end_color{0.85f, 0.93f, 1.0f, 0.0f};
     int max_particles = 1000;
     bool play_on_start = false;
+    // Light rather than matter (flames, sparks): drawn as given, unlit, and
+    // added to what is behind instead of covering it.
+    bool glows = false;
 
     void play() { playing_ = true; }
     void stop() { playing_ = false; }

@@ -36,12 +36,13 @@ void ParticleBatch::build(const std::vector<ParticleSystem*>& systems, const Cam
     const Frustum frustum = frustum_of(view.view_projection);
     for (const ParticleSystem* system : systems) {
         if (system->particles().empty() || !camera_sees_layer(view, *system)) continue;
+        const float glow = system->glows ? 1.0f : 0.0f;
         for (const Particle& p : system->particles()) {
             const float size = system->size_at(p);
             const Color c = system->color_at(p);
             if (size <= 0.0f || c.a <= 0.0f || !frustum.intersects_sphere(p.position, size * 0.5f)) continue;
             const Vec3 to_eye = p.position - view.position;
-            keyed_.push_back({glm::dot(to_eye, to_eye), {Vec4(p.position, size), Vec4(c.r, c.g, c.b, c.a)}});
+            keyed_.push_back({glm::dot(to_eye, to_eye), {Vec4(p.position, size), Vec4(c.r, c.g, c.b, c.a), glow}});
         }
     }
     auto farther = [](const Keyed& a, const Keyed& b) { return a.distance_squared > b.distance_squared; };

@@ -21,8 +21,9 @@ namespace engine::gfx {
 struct ParticleInstance {
     Vec4 centre_size{0, 0, 0, 0};  // xyz: world position, w: size in metres
     Vec4 color{1, 1, 1, 1};
+    float glow = 0.0f;  // 1: of a system that glows
 };
-static_assert(sizeof(ParticleInstance) == 8 * sizeof(float));
+static_assert(sizeof(ParticleInstance) == 9 * sizeof(float));
 
 // The most particles drawn at a quality level (0..5).
 std::size_t particle_cap(int quality_level, bool software_renderer);

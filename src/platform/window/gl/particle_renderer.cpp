@@ -26,13 +26,20 @@ bool ParticleRenderer::create(std::string& error) {
     glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
-    // Per particle: centre and size, colour; locations 1 and 2.
+    // Per particle: centre and size, colour, glow; locations 1 to 3.
     glGenBuffers(1, &instances_);
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
-    for (GLuint i = 0; i < 2; ++i) {
+    struct Field {
+        GLint size;
+        std::size_t offset;
+    };
+    const Field fields[] = {{4, offsetof(ParticleInstance, centre_size)},
+                            {4, offsetof(ParticleInstance, color)},
+                            {1, offsetof(ParticleInstance, glow)}};
+    for (GLuint i = 0; i < 3; ++i) {
         glEnableVertexAttribArray(1 + i);
-        glVertexAttribPointer(1 + i, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance),
-                              reinterpret_cast<void*>(static_cast<std::size_t>(i) * sizeof(Vec4)));
+        glVertexAttribPointer(1 + i, fields[i].size, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance),
+                              reinterpret_cast<void*>(fields[i].offset));
         glVertexAttribDivisor(1 + i, 1);
     }
     glBindVertexArray(0);
@@ -62,8 +69,10 @@ void ParticleRenderer::draw(const std::vector<ParticleInstance>& instances, cons
     glDepthFunc(GL_LESS);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
+    // The program gives its colour already weighed by its cover, and no
+    // cover for what glows: one blend for both kinds.
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(ParticleInstance)),

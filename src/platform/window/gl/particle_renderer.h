@@ -26,7 +26,7 @@ public:
 
     // False with the reason in `error` (shader compiler output).
     bool create(std::string& error);
-    // Leaves blending on and depth writes off.
+    // Leaves blending on, with its own function, and depth writes off.
     void draw(const std::vector<ParticleInstance>& instances, const CameraView& view, const FrameLighting& lighting,
               const SkyColours& sky);
     std::size_t draw_calls() const { return draw_calls_; }
