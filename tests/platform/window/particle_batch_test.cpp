@@ -59,10 +59,10 @@ protected:
     engine::Camera* camera_ = nullptr;
 };
 
-TEST_F(ParticleBatchTest, FarToNearWithTheSizeAndColourOfTheirAge) {
+TEST_F(ParticleBatchTest, FarToNearWithTheSizeAndColourOfTheirAgeAndTheirGlow) {
     one_particle("near", {0, 0, 10}, {1, 0, 0, 1});
     one_particle("far", {0, 0, 30}, {0, 1, 0, 1});
-    one_particle("middle", {1, 0, 20}, {0, 0, 1, 1});
+    one_particle("middle", {1, 0, 20}, {0, 0, 1, 1}).glows = true;
     age_them();
     const auto drawn = batch();
     ASSERT_EQ(drawn.size(), 3u);
@@ -77,6 +77,8 @@ TEST_F(ParticleBatchTest, FarToNearWithTheSizeAndColourOfTheirAge) {
     }
     EXPECT_FLOAT_EQ(drawn[0].color.g, 0.5f);
     EXPECT_FLOAT_EQ(drawn[2].color.r, 0.5f);
+    EXPECT_FLOAT_EQ(drawn[0].glow, 0.0f);
+    EXPECT_FLOAT_EQ(drawn[1].glow, 1.0f);
 }
 
 TEST_F(ParticleBatchTest, OverTheCapTheNearestStay) {
