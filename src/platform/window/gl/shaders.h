@@ -19,5 +19,8 @@ extern const char* const fullscreen_vertex;
 std::string sky_fragment();
 // The picture scaled to the window, with antialiasing.
 extern const char* const post_fragment;
+// `body` after the version line and the code the mesh and sky programs
+// share: colour spaces, noise, the sky's colour, the tone curve.
+std::string with_shared_code(const char* body);
 
 }  // namespace engine::gfx::shaders
