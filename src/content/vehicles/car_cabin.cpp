@@ -20,7 +20,7 @@ void add_cabin(SceneObject& car) {
     car.get_all_in_children(renderers);
     for (const MeshRenderer* glass : renderers) {
         // Door windows hang on their own pivots; the glass house is on the car.
-        if (&glass->object() != &car || !glass->material || glass->material->name != "car_glass") continue;
+        if (&glass->object() != &car || !glass->material || !is_car_glass(glass->material->name)) continue;
         const Vec3 size = glass->size - Vec3(2 * inset, inset, 2 * inset);
         const Vec3 at = glass->offset - Vec3(0, inset / 2, 0);
         content::add_shape(car, Shape::box, at, size, content::material("car_cabin", {0.16f, 0.18f, 0.22f}));

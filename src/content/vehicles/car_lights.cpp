@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "content/look/materials.h"
+#include "content/vehicles/car_cabin.h"
 #include "content/look/shapes.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
@@ -122,7 +123,7 @@ Car_lights& add_car_lights(SceneObject& car) {
     bool high_brake_fitted = false;
     for (MeshRenderer* r : renderers) {
         if (!r->material) continue;
-        if (!high_brake_fitted && &r->object() == &car && r->material->name == "car_glass") {
+        if (!high_brake_fitted && &r->object() == &car && is_car_glass(r->material->name)) {
             const Vec3 at = r->offset, size = r->size;
             fit(Lamp::high_brake, lamp_shape(*r, {0, at.y + size.y / 2 - 0.05f, at.z - size.z / 2 - 0.015f},
                                              {std::min(0.6f, size.x * 0.4f), 0.05f, 0.03f}));

@@ -44,7 +44,7 @@ private:
 // "headlight", "tail_light", "light_bar_red" or "light_bar_blue" becomes a
 // lamp of that kind, and each tail light gets a reverse light on its inner
 // side and a brake glow around it; the glass house on the car itself
-// ("car_glass") gets a high brake light along its rear top edge. Adds the
+// (is_car_glass) gets a high brake light along its rear top edge. Adds the
 // Car_lights; the car needs its VehicleCar.
 Car_lights& add_car_lights(engine::SceneObject& car);
 

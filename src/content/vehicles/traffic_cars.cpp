@@ -80,7 +80,7 @@ SceneObject& build_traffic_car(Scene& scene, const CarKind& k) {
     // The body first: the colour goes to the first renderer.
     add_shape(car, Shape::box, {0, lift, 0}, k.body, material(std::string(k.name) + "_paint", k.colours.front()));
     add_shape(car, Shape::box, {0, lift + (k.body.y + k.cabin.y) / 2, k.cabin_z}, k.cabin,
-              material("car_glass", {0.08f, 0.1f, 0.14f, 0.55f}));
+              material("traffic_car_glass", {0.08f, 0.1f, 0.14f, 0.55f}));
     const auto trim = material("car_trim", {0.08f, 0.08f, 0.1f});
     add_shape(car, Shape::box, {0, -0.2f, k.body.z / 2}, {k.body.x + 0.02f, 0.2f, 0.12f}, trim);
     add_shape(car, Shape::box, {0, -0.2f, -k.body.z / 2}, {k.body.x + 0.02f, 0.2f, 0.12f}, trim);

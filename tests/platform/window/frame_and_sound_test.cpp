@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
 #include "engine_fixture.h"
 #include "platform/media/rendering.h"
 #include "platform/window/audio/audio_mixer.h"
@@ -68,6 +74,21 @@ TEST(ListenerSpace, RightOfThePictureIsTheRightEar) {
     const Vec3 up = engine::to_listener_space({0, 1, 0});
     const Vec3 right_ear = glm::cross(forward, up);
     EXPECT_GT(glm::dot(engine::to_listener_space({5, 0, 0}), right_ear), 0.0f);
+}
+
+TEST(WritePng, AWriteThatFailsIsReportedAndLeavesNoFile) {
+    const std::vector<unsigned char> rgb(4 * 4 * 3, 128);
+    // /dev/full takes the file but refuses every byte, as a full disk does.
+    EXPECT_FALSE(engine::write_png("/dev/full", 4, 4, rgb));
+    EXPECT_FALSE(engine::write_png("/no/such/folder/shot.png", 4, 4, rgb));
+    EXPECT_FALSE(engine::write_png(::testing::TempDir() + "short.png", 4, 4, std::vector<unsigned char>(10)));
+    const std::string path = ::testing::TempDir() + "vorlanta_write_png_" + std::to_string(::getpid()) + ".png";
+    ASSERT_TRUE(engine::write_png(path, 4, 4, rgb));
+    std::ifstream in(path, std::ios::binary);
+    char signature[8] = {};
+    in.read(signature, 8);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    std::remove(path.c_str());
 }
 
 TEST(PictureStats, BlankAndBusyPictures) {
