@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 #include "../tests/platform/window/demo_city.h"
 #include "content/city/city_scene.h"
@@ -131,7 +132,8 @@ void BM_CityLook(benchmark::State& state) {
     // After the first frame: the garage sets the saved level on its start.
     window.frame(1.0f / 60.0f);
     engine::system().quality_level = quality;
-    for (int i = 0; i < 60; ++i) window.frame(1.0f / 60.0f);  // warm up, and under way
+    // Warm up, under way, and past the fade from black.
+    for (int i = 0; i < 240; ++i) window.frame(1.0f / 60.0f);
     double cpu = 0, simulation = 0, drawing = 0;
     for (auto _ : state) {
         const double c0 = thread_cpu_ms();
@@ -141,6 +143,10 @@ void BM_CityLook(benchmark::State& state) {
         simulation += t.simulation_ms;
         drawing += t.drawing_ms;
     }
+    // A picture of the last frame, to look at each level and screen shape.
+    if (const char* dir = std::getenv("VORLANTA_LOOK_DIR"))
+        window.save_screenshot(std::string(dir) + "/look_q" + std::to_string(quality) + "_" + std::to_string(width) + "x" +
+                               std::to_string(height) + (driving ? "_driving" : "_on_foot") + ".png");
     const auto n = static_cast<double>(state.iterations());
     state.counters["level"] = engine::system().quality_level;
     state.counters["thread_cpu_ms"] = cpu / n;
@@ -160,6 +166,8 @@ BENCHMARK(BM_CityLook)
     ->Args({3, 1920, 1080, 1})
     ->Args({0, 1920, 1080, 0})
     ->Args({5, 1920, 1080, 0})
+    ->Args({3, 720, 1280, 0})
+    ->Args({3, 720, 1280, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(3.0);

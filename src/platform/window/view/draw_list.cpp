@@ -15,11 +15,22 @@ namespace {
 
 constexpr float look_lit = 0.0f, look_emissive = 1.0f, look_wheel = 2.0f;
 
+// Roads, pavements, lawns and the sea: wide and thin, they only ever shade
+// the ground they lie on, and would fill the whole shadow map.
+bool lies_flat(const Mat4& model, Shape shape) {
+    // A plane has no thickness of its own: its y column scales nothing.
+    const Vec3 x = Vec3(model[0]), y = shape == Shape::plane ? Vec3(0.0f) : Vec3(model[1]), z = Vec3(model[2]);
+    const float height = std::abs(x.y) + std::abs(y.y) + std::abs(z.y);
+    const float width = std::abs(x.x) + std::abs(y.x) + std::abs(z.x);
+    const float depth = std::abs(x.z) + std::abs(y.z) + std::abs(z.z);
+    return height < 0.3f && std::min(width, depth) > 4.0f;
+}
+
 Renderable make_renderable(const Mat4& model, Shape shape, const MeshRenderer& r, const Material& m) {
     Renderable out;
     out.shape = shape;
     out.layer = r.object().layer;
-    out.casts_shadows = r.cast_shadows && !m.emissive;
+    out.casts_shadows = r.cast_shadows && !m.emissive && !lies_flat(model, shape);
     out.transparent = m.color.a < 0.99f;
     Instance& in = out.instance;
     in.model = model;
