@@ -95,15 +95,20 @@ void BM_DrawListOnly_City(benchmark::State& state) {
 }
 
 
-double thread_cpu_ms() {
+double cpu_ms(clockid_t clock) {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
+double thread_cpu_ms() { return cpu_ms(CLOCK_THREAD_CPUTIME_ID); }
+// With the rasterizer's threads: on a loaded machine this says more than the
+// frame rate does.
+double process_cpu_ms() { return cpu_ms(CLOCK_PROCESS_CPUTIME_ID); }
 
 // The city at a quality level, a screen size, on foot (0) or driving (1):
 // frames per second, the game thread's CPU per frame, and of it the game's
-// own work (the tick plus gathering and culling, before the GL driver).
+// own work (the tick plus gathering and culling, before the GL driver),
+// and the CPU of all threads, the software rasterizer's included.
 void BM_CityLook(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no display (run under xvfb-run)");
@@ -134,11 +139,12 @@ void BM_CityLook(benchmark::State& state) {
     engine::system().quality_level = quality;
     // Warm up, under way, and past the fade from black.
     for (int i = 0; i < 240; ++i) window.frame(1.0f / 60.0f);
-    double cpu = 0, simulation = 0, drawing = 0;
+    double cpu = 0, all_cpu = 0, simulation = 0, drawing = 0;
     for (auto _ : state) {
-        const double c0 = thread_cpu_ms();
+        const double c0 = thread_cpu_ms(), a0 = process_cpu_ms();
         window.frame(1.0f / 60.0f);
         cpu += thread_cpu_ms() - c0;
+        all_cpu += process_cpu_ms() - a0;
         const engine::FrameTimes& t = window.last_frame_times();
         simulation += t.simulation_ms;
         drawing += t.drawing_ms;
@@ -150,6 +156,7 @@ void BM_CityLook(benchmark::State& state) {
     const auto n = static_cast<double>(state.iterations());
     state.counters["level"] = engine::system().quality_level;
     state.counters["thread_cpu_ms"] = cpu / n;
+    state.counters["all_threads_cpu_ms"] = all_cpu / n;
     state.counters["simulation_ms"] = simulation / n;
     state.counters["drawing_ms"] = drawing / n;
     state.counters["instances"] = static_cast<double>(window.last_frame_times().instances);

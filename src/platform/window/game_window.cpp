@@ -200,6 +200,7 @@ bool GameWindow::open(const WindowOptions& options) {
     ImGui_ImplSDL2_InitForOpenGL(impl->window.handle(), impl->window.context());
     ImGui_ImplOpenGL3_Init("#version 330 core");
     impl->imgui_ready = true;
+    impl->target.set_direct(impl->renderer.software());
     impl->mixer.open();
     impl->help = options.show_help;
     impl->update_size();

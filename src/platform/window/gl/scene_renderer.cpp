@@ -202,7 +202,8 @@ void SceneRenderer::draw_camera(const CameraView& view, const FrameLighting& lig
     glEnable(GL_CULL_FACE);
 
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // The alpha behind stays the brightness the antialiasing reads.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDepthMask(GL_FALSE);
     // Flat water and glass first, then the rest, each far to near; glass
     // lies a hair off the body behind it: shadowing it would speckle.

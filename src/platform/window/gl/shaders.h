@@ -17,7 +17,8 @@ extern const char* const shadow_fragment;
 extern const char* const fullscreen_vertex;
 // The sky: gradient, sun and clouds.
 std::string sky_fragment();
-// The picture scaled to the window, with antialiasing.
-extern const char* const post_fragment;
+// The picture scaled to the window, with antialiasing; gather: the
+// context is OpenGL 4.0 or later.
+std::string post_fragment(bool gather);
 
 }  // namespace engine::gfx::shaders
