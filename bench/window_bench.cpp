@@ -123,6 +123,7 @@ void BM_CityLook(benchmark::State& state) {
     options.vsync = false;
     options.width = width;
     options.height = height;
+    options.adapt_quality = false;  // each level as it is
     if (!window.open(options)) {
         state.SkipWithError("no window");
         return;
