@@ -12,12 +12,10 @@
 
 namespace {
 
-class AdsThreadCity : public CityTest {
+class AdsThreadCity : public ScriptedCityTest {
 protected:
-    engine::ScriptDriver driver{content::shared_static_fields()};
-
     void SetUp() override {
-        CityTest::SetUp();
+        ScriptedCityTest::SetUp();
         for (const engine::CommandSpec& c : engine::ads::ad_commands()) driver.add_command(c);
         content::set_up_ads(engine::ads::FillMode::instant);
         engine::system().fixed = {2026, 3, 1, 12, 0, 0};

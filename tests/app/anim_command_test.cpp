@@ -3,17 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "city_fixture.h"
-#include "content/shared_state.h"
 #include "platform/animation/animation_controller.h"
-#include "platform/console/script_driver.h"
 
 namespace {
 
-class AnimCommandTest : public CityTest {
-protected:
-    engine::ScriptDriver driver{content::shared_static_fields()};
-    std::string run(const std::string& line) { return driver.execute(line); }
-};
+class AnimCommandTest : public ScriptedCityTest {};
 
 TEST_F(AnimCommandTest, AnswersTheParametersValue) {
     ASSERT_EQ(run("load 2"), "ok");

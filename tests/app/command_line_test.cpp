@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/core/prefs.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -111,25 +112,15 @@ struct Game {
 
 class CommandLineTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "vorlanta_cli_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        store_ = (dir_ / "prefs.sqlite").string();
-        script_ = (dir_ / "script.txt").string();
-        std::ofstream(script_) << "quit\n";
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
+    void SetUp() override { std::ofstream(script_) << "quit\n"; }
     int stored_int(const std::string& key) {
         engine::Prefs p;
         p.open(store_);
         return p.has(key) ? p.get_int(key) : -1;
     }
-    fs::path dir_;
-    std::string store_, script_;
+    TempFolder folder_{"vorlanta_cli"};
+    fs::path dir_ = folder_.path();
+    std::string store_ = folder_.file("prefs.sqlite"), script_ = folder_.file("script.txt");
 };
 
 TEST_F(CommandLineTest, bad_values_are_refused_and_good_ones_taken) {

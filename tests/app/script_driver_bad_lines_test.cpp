@@ -19,12 +19,11 @@ std::size_t count_lines(const std::string& text) { return static_cast<std::size_
 
 }  // namespace
 
-class ScriptDriverBadLinesTest : public CityTest {
+class ScriptDriverBadLinesTest : public ScriptedCityTest {
 protected:
-    ScriptDriver driver{content::shared_static_fields()};
     int frames_run = 0;
     void SetUp() override {
-        CityTest::SetUp();
+        ScriptedCityTest::SetUp();
         driver.set_frame_runner([this](float dt) {
             ++frames_run;
             engine::scenes().tick(dt);

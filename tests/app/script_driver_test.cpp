@@ -4,16 +4,10 @@
 #include <sstream>
 
 #include "city_fixture.h"
-#include "platform/console/script_driver.h"
-#include "content/shared_state.h"
 
 using engine::ScriptDriver;
 
-class ScriptDriverTest : public CityTest {
-protected:
-    ScriptDriver driver{content::shared_static_fields()};
-    std::string run(const std::string& line) { return driver.execute(line); }
-};
+class ScriptDriverTest : public ScriptedCityTest {};
 
 TEST_F(ScriptDriverTest, FirstEntryThroughTheDriver) {
     EXPECT_EQ(run("load 2"), "ok");

@@ -6,18 +6,11 @@
 #include <string>
 
 #include "city_fixture.h"
-#include "platform/console/script_driver.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
-#include "content/shared_state.h"
 
-class EconomyCityTest : public CityTest {
+class EconomyCityTest : public ScriptedCityTest {
 protected:
-    engine::ScriptDriver driver{content::shared_static_fields()};
-
-    std::string run(const std::string& line) { return driver.execute(line); }
-    void ok(const std::string& line) { ASSERT_EQ(run(line), "ok") << line; }
-
     // A new entry into the city on the saved game as it stands.
     void enter_city() {
         ok("load 2");

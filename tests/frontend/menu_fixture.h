@@ -5,17 +5,10 @@
 #include <string>
 
 #include "city_fixture.h"
-#include "content/shared_state.h"
 #include "frontend/Start_game.h"
-#include "platform/console/script_driver.h"
 
-class FrontTest : public CityTest {
+class FrontTest : public ScriptedCityTest {
 protected:
-    engine::ScriptDriver driver{content::shared_static_fields()};
-
-    std::string run(const std::string& line) { return driver.execute(line); }
-    void ok(const std::string& line) { ASSERT_EQ(run(line), "ok") << line; }
-
     // Loads the menu and runs its first frame.
     void open_menu(engine::SystemLanguage language = engine::SystemLanguage::english) {
         engine::system().language = language;

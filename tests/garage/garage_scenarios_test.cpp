@@ -18,10 +18,8 @@ struct Language {
 };
 void PrintTo(const Language& language, std::ostream* out) { *out << language.name; }
 
-class GarageScenario : public CityTest, public ::testing::WithParamInterface<Language> {
+class GarageScenario : public ScriptedCityTest, public ::testing::WithParamInterface<Language> {
 protected:
-    engine::ScriptDriver driver{content::shared_static_fields()};
-
     std::string run(const std::string& line) {
         const std::string answer = driver.execute(line);
         EXPECT_NE(answer.rfind("error:", 0), 0u) << line << " -> " << answer;

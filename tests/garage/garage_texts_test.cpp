@@ -7,8 +7,6 @@
 
 #include "city_fixture.h"
 #include "garage/Garage_controller.h"
-#include "platform/console/script_driver.h"
-#include "content/shared_state.h"
 
 namespace {
 
@@ -52,10 +50,8 @@ const Row text_table[] = {
     {"text_garage_button", "Garage", "Гараж"},
 };
 
-class GarageTexts : public CityTest {
+class GarageTexts : public ScriptedCityTest {
 protected:
-    engine::ScriptDriver driver{content::shared_static_fields()};
-    std::string run(const std::string& line) { return driver.execute(line); }
     void start(const char* language) {
         run(std::string("setpref language float ") + language);
         run("setpref power_engine_lvl_save int 3");

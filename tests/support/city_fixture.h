@@ -1,6 +1,7 @@
 #pragma once
 // Loads the real city scene (scene 2) on a fresh engine and store. Tests may
 // write keys before calling load_city() to start from a saved game.
+// ScriptedCityTest drives it through the script driver.
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,10 @@
 
 #include "content/city/city_scene.h"
 #include "content/look/materials.h"
+#include "content/shared_state.h"
+#include "platform/console/script_driver.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
-#include "content/shared_state.h"
 
 class CityTest : public ::testing::Test {
 protected:
@@ -62,4 +64,13 @@ protected:
             if (auto* s = std::get_if<std::string>(&value)) prefs().set_string(key, *s);
         }
     }
+};
+
+// The same, driven through the script driver as a player's script would.
+class ScriptedCityTest : public CityTest {
+protected:
+    engine::ScriptDriver driver{content::shared_static_fields()};
+
+    std::string run(const std::string& line) { return driver.execute(line); }
+    void ok(const std::string& line) { ASSERT_EQ(run(line), "ok") << line; }
 };

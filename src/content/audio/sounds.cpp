@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <functional>
-#include <future>
 #include <map>
 #include <memory>
 
@@ -353,21 +352,6 @@ const std::map<std::string, Recipe>& recipes() {
     return table;
 }
 
-// Every clip is made on a thread of its own from the first sound() on; its
-// samples are waited for only where they are read (the window's mixer), never
-// to know its length.
-std::map<std::string, std::shared_future<Samples>>& synthesis() {
-    static std::map<std::string, std::shared_future<Samples>> started;
-    if (started.empty())
-        for (const auto& [name, recipe] : recipes())
-            started[name] = std::async(std::launch::async, [make = recipe.make, count = recipe.count] {
-                                Samples s = make();
-                                s.resize(count, 0.0f);
-                                return s;
-                            }).share();
-    return started;
-}
-
 }  // namespace
 
 engine::ClipRef sound(const std::string& name) {
@@ -377,10 +361,16 @@ engine::ClipRef sound(const std::string& name) {
     auto clip = std::make_shared<engine::AudioClip>();
     clip->name = name;
     clip->sample_rate = synth::sample_rate;
-    auto& started = synthesis();
-    auto made = started.find(name);
-    if (made != started.end()) {
-        clip->samples.make_later(made->second, recipes().at(name).count);
+    auto recipe = recipes().find(name);
+    if (recipe != recipes().end()) {
+        const auto [make, count] = recipe->second;
+        clip->samples.make_later(
+            [make, count] {
+                Samples s = make();
+                s.resize(count, 0.0f);
+                return s;
+            },
+            count);
     } else {
         engine::log("sound: no sound named " + name);
         clip->samples = beep();

@@ -1,6 +1,7 @@
 #pragma once
-// The game's sounds, synthesized on worker threads from the first use on and
-// waited for only when their samples are read (the game ships no audio files).
+// The game's sounds, synthesized when first heard: on the background maker
+// once a clip starts playing in the window, or by the first read of its
+// samples (the game ships no audio files).
 
 #include <string>
 #include <vector>

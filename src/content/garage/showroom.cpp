@@ -7,6 +7,7 @@
 #include "content/city/city_layout.h"
 #include "content/garage/car_part_models.h"
 #include "content/garage/garage_content.h"
+#include "content/garage/showroom_dressing.h"
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
 #include "garage/GarageCameraFraming.h"
@@ -28,16 +29,15 @@ namespace {
 
 // The floor centre of the room, where the car model stands.
 const Vec3 room_floor{content::city::places::garage_centre.x, 6.0f, content::city::places::garage_centre.z};
-constexpr float room_size = 14.0f, room_height = 5.0f;
+constexpr float room_size = 2 * room::half_width, room_height = room::height;
 // The model's place under its stand (Upgrade_tuning puts it there).
 const Vec3 model_place{-6.35f, -1.5f, 0.3f};
 
 void build_room(engine::Scene& scene, SceneObject& root) {
-    const float x = room_floor.x, z = room_floor.z, y = room_floor.y, h = room_size / 2;
-    make_block(scene, "garage_room_floor", x, z, y - 0.2f, {room_size, 0.2f, room_size},
-               material("garage_floor", {0.32f, 0.33f, 0.36f}), true, &root);
-    make_block(scene, "garage_room_turntable", x, z, y - 0.01f, {6.0f, 0.02f, 6.0f},
-               material("garage_turntable", {0.18f, 0.19f, 0.22f}), false, &root);
+    const float x = room_floor.x, z = room_floor.z, y = room_floor.y, h = room::half_width;
+    auto tiles = material("garage_room_tiles", {0.47f, 0.48f, 0.5f});
+    tiles->surface = engine::Surface::sidewalk;
+    make_block(scene, "garage_room_floor", x, z, y - 0.2f, {room_size, 0.2f, room_size}, tiles, true, &root);
     make_block(scene, "garage_room_ceiling", x, z, y + room_height, {room_size, 0.2f, room_size},
                material("garage_ceiling", {0.75f, 0.76f, 0.78f}), true, &root);
     const auto wall = material("garage_wall", {0.62f, 0.64f, 0.68f});
@@ -45,13 +45,9 @@ void build_room(engine::Scene& scene, SceneObject& root) {
     make_block(scene, "garage_room_wall_s", x, z - h, y, {room_size, room_height, 0.2f}, wall, true, &root);
     make_block(scene, "garage_room_wall_e", x + h, z, y, {0.2f, room_height, room_size}, wall, true, &root);
     make_block(scene, "garage_room_wall_w", x - h, z, y, {0.2f, room_height, room_size}, wall, true, &root);
-    // A tool bench and tyre stack along the back wall.
-    make_block(scene, "garage_room_bench", x - 4, z + h - 0.6f, y, {4.0f, 0.9f, 0.8f},
-               material("garage_bench", {0.55f, 0.22f, 0.15f}), false, &root);
-    for (int i = 0; i < 3; ++i)
-        content::make_shape(scene, "garage_room_tyre_" + std::to_string(i + 1), engine::Shape::cylinder,
-                            {x + 5, y + 0.15f + 0.3f * static_cast<float>(i), z + h - 1.0f}, {0.75f, 0.28f, 0.75f},
-                            material("tyre"), false, &root);
+    SceneObject& dressing = scene.create("garage_room_dressing", &root);
+    dressing.transform.set_position(room_floor);
+    build_showroom_dressing(scene, dressing);
 }
 
 void build_lights(engine::Scene& scene, Garage_controller& g, SceneObject& root) {
@@ -60,7 +56,7 @@ void build_lights(engine::Scene& scene, Garage_controller& g, SceneObject& root)
     main.transform.set_position(top);
     auto& light = main.add<engine::Light>();
     light.type = engine::LightType::point;
-    light.range = 14.0f;
+    light.range = 17.0f;
     light.intensity = 1.4f;
     g.garage_light = main;
 
@@ -77,9 +73,13 @@ void build_lights(engine::Scene& scene, Garage_controller& g, SceneObject& root)
     }
     g.garage_light_lamps = lamps;
 
+    // Three strip lamps across the ceiling (turned to point the spot down, so
+    // local y runs along the room and z is their depth).
+    const auto strip = material("garage_ceiling_panel", {0.95f, 0.97f, 1}, true);
+    const Vec3 strip_size{0.3f, room_size - 4.0f, 0.06f};
     SceneObject& ceiling = content::make_shape(scene, "garage_light_ceiling", engine::Shape::box,
-                                               top + Vec3(0, 0.18f, 0), {4.0f, 0.05f, 4.0f},
-                                               material("garage_ceiling_panel", {0.95f, 0.97f, 1}, true), false, &root);
+                                               top + Vec3(0, 0.2f, 0), strip_size, strip, false, &root);
+    for (float dx : {-3.2f, 3.2f}) content::add_shape(ceiling, engine::Shape::box, {dx, 0, 0}, strip_size, strip);
     auto& panel = ceiling.add<engine::Light>();
     panel.type = engine::LightType::spot;
     panel.range = 10.0f;

@@ -26,6 +26,7 @@ void AudioSource::update() {
 
 void AudioSource::play() {
     if (!clip) return;
+    if (making_samples_ahead()) clip->samples.prepare();
     playing_ = true;
     time_ = 0.0f;
     last_played_ = clip;
@@ -34,6 +35,7 @@ void AudioSource::play() {
 
 void AudioSource::play_one_shot(const ClipRef& one_shot) {
     if (!one_shot) return;
+    if (making_samples_ahead()) one_shot->samples.prepare();
     last_played_ = one_shot;
     one_shot_left_ = one_shot->length();
     ++play_count_;

@@ -3,53 +3,54 @@
 // position in the clip) so that tests and the script driver can read it; the
 // window layer plays what is playing.
 
-#include <future>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/media/later_samples.h"
 
 namespace engine {
 
-// A clip's samples, mono, -1 to 1: given at once, or made on a worker thread
-// and waited for on the first read. How many there are is known at once.
+// A clip's samples, mono, -1 to 1: given at once, or made from a recipe only
+// when wanted (LaterSamples). How many there are is known at once.
 class ClipSamples {
 public:
     ClipSamples() = default;
     ClipSamples(std::vector<float> values) : values_(std::move(values)) {}
     ClipSamples(std::initializer_list<float> values) : values_(values) {}
     ClipSamples& operator=(std::vector<float> values) {
-        making_ = {};
+        later_.reset();
         values_ = std::move(values);
         return *this;
     }
     void assign(std::size_t count, float value) { *this = std::vector<float>(count, value); }
     void resize(std::size_t count) {
-        values();
+        own();
         values_.resize(count);
     }
     float& operator[](std::size_t i) {
-        values();
+        own();
         return values_[i];
     }
-    // The samples a worker is making; they will be `count` long.
-    void make_later(std::shared_future<std::vector<float>> making, std::size_t count) {
+    // Samples the recipe makes when first wanted; they will be `count` long.
+    void make_later(LaterSamples::Recipe recipe, std::size_t count) {
         values_.clear();
-        making_ = std::move(making);
+        later_ = std::make_shared<LaterSamples>(std::move(recipe));
         count_ = count;
     }
-
-    std::size_t size() const { return making_.valid() ? count_ : values_.size(); }
-    bool empty() const { return size() == 0; }
-    const std::vector<float>& values() const {
-        if (making_.valid()) {
-            values_ = making_.get();
-            making_ = {};
-        }
-        return values_;
+    // Asks the background maker for them; returns at once.
+    void prepare() const {
+        if (later_) later_->ask_ahead();
     }
+    // Reading the samples now neither waits nor makes them.
+    bool ready() const { return !later_ || later_->ready(); }
+
+    std::size_t size() const { return later_ ? count_ : values_.size(); }
+    bool empty() const { return size() == 0; }
+    // Makes them here if nobody has started, else waits for whoever has.
+    const std::vector<float>& values() const { return later_ ? later_->get() : values_; }
     operator const std::vector<float>&() const { return values(); }
     float operator[](std::size_t i) const { return values()[i]; }
     float front() const { return values().front(); }
@@ -58,8 +59,15 @@ public:
     std::vector<float>::const_iterator end() const { return values().end(); }
 
 private:
-    mutable std::vector<float> values_;
-    mutable std::shared_future<std::vector<float>> making_;
+    // Takes the made samples as its own, to change them.
+    void own() {
+        if (!later_) return;
+        values_ = later_->get();
+        later_.reset();
+    }
+
+    std::vector<float> values_;
+    std::shared_ptr<LaterSamples> later_;
     std::size_t count_ = 0;
 };
 

@@ -74,7 +74,8 @@ TEST_F(UnknownSoundTest, AnUnknownNameBeepsAndSaysSo) {
 TEST(Sounds, EveryRecipeMakesTheLengthItDeclares) {
     for (const std::string& name : content::sound_names()) {
         const std::size_t declared = content::sound(name)->samples.size();
-        EXPECT_EQ(content::synthesize_now(name).size(), declared) << name;
-        EXPECT_EQ(content::sound(name)->samples.values().size(), declared) << name;
+        const std::vector<float> now = content::synthesize_now(name);
+        EXPECT_EQ(now.size(), declared) << name;
+        EXPECT_EQ(content::sound(name)->samples.values(), now) << name;
     }
 }

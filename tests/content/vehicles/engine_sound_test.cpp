@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "city_fixture.h"
-#include "platform/console/script_driver.h"
 #include "platform/media/audio.h"
-#include "content/shared_state.h"
 
-class EngineSoundTest : public CityTest {};
+class EngineSoundTest : public ScriptedCityTest {};
 
 TEST_F(EngineSoundTest, HumsWhileDrivenAndRisesWithTheRevolutions) {
-    engine::ScriptDriver driver(content::shared_static_fields());
-    auto run = [&](const char* line) { return driver.execute(line); };
     run("load 2");
     run("step 3");
     EXPECT_EQ(run("sound engine_sound"), "engine stopped");

@@ -3,6 +3,7 @@
 // store that refuses writes.
 
 #include "platform/core/prefs.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -62,16 +63,6 @@ struct Outsider {
 
 class PrefsBadStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "vorlanta_badprefs_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        path_ = (dir_ / "prefs.sqlite").string();
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
     // A store made by the game, holding values, closed.
     void make_store(const std::string& path, const Values& values) {
         Prefs p;
@@ -94,8 +85,9 @@ protected:
         return p.open(path_);
     }
 
-    fs::path dir_;
-    std::string path_;
+    TempFolder folder_{"vorlanta_badprefs"};
+    fs::path dir_ = folder_.path();
+    std::string path_ = folder_.file("prefs.sqlite");
     Lines notes_;
 };
 

@@ -1,4 +1,5 @@
 #include "platform/core/prefs.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -50,17 +51,6 @@ void run_sql(const fs::path& p, const char* sql) {
 // Each test gets its own folder for store files.
 class PrefsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "vorlanta_prefs_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        path_ = (dir_ / "prefs.sqlite").string();
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-
     // Closes and opens the store again, expecting a clean open.
     void reopen(Prefs& p) {
         p.close();
@@ -78,8 +68,9 @@ protected:
         return found;
     }
 
-    fs::path dir_;
-    std::string path_;
+    TempFolder folder_{"vorlanta_prefs"};
+    fs::path dir_ = folder_.path();
+    std::string path_ = folder_.file("prefs.sqlite");
 };
 
 void set(Prefs& p, const std::string& key, const Prefs::Value& v) {

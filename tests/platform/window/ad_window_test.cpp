@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "mouse_event.h"
 #include "platform/ad_services/ad_services.h"
 #include "platform/core/engine.h"
 #include "platform/media/rendering.h"
@@ -19,11 +20,7 @@ namespace {
 
 void click_at(int x, int y) {
     for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = x;
-        e.button.y = y;
+        SDL_Event e = left_mouse(type, x, y);
         SDL_PushEvent(&e);
     }
 }

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <vector>
 
@@ -92,6 +95,32 @@ TEST_F(AudioMixerTest, OneShotsPlayOverTheMainClip) {
     source_->play_one_shot(tone("click", 0.2f));
     frame();
     EXPECT_EQ(mixer_->one_shots_sounding(), 2u);
+}
+
+// A clip still being made is not played half made: the source stays silent
+// and starts, at its place, in the first frame after the samples are there.
+TEST_F(AudioMixerTest, AClipStillBeingMadeStartsOnceItIsMade) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->samples.make_later(
+        [released] {
+            released.wait();
+            return std::vector<float>(22050, 0.2f);
+        },
+        22050);
+    source_->clip = clip;
+    source_->play();
+    frame();
+    frame();
+    EXPECT_FALSE(mixer_->sounding(*source_));
+    EXPECT_FALSE(clip->samples.ready());
+
+    release.set_value();
+    for (int i = 0; i < 20000 && !clip->samples.ready(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(clip->samples.ready()) << "made ahead once the mixer hears clips";
+    frame();
+    EXPECT_TRUE(mixer_->sounding(*source_));
 }
 
 }  // namespace

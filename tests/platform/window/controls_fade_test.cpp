@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
+#include "mouse_event.h"
 #include "platform/media/widgets.h"
 #include "platform/window/input/controls_fade.h"
 #include "platform/window/ui/ui_layout.h"
@@ -29,13 +30,7 @@ protected:
         e.type = type;
         return e;
     }
-    static SDL_Event click_at(int x, int y) {
-        SDL_Event e = event(SDL_MOUSEBUTTONDOWN);
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = x;
-        e.button.y = y;
-        return e;
-    }
+    static SDL_Event click_at(int x, int y) { return left_mouse(SDL_MOUSEBUTTONDOWN, x, y); }
 };
 
 TEST_F(ControlsFadeTest, KeysAndPadsFadeThemAClickOnOneBringsThemBack) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
+#include "mouse_event.h"
 #include "platform/media/widgets.h"
 #include "platform/media/input.h"
 #include "platform/window/input/key_map.h"
@@ -174,16 +175,7 @@ TEST_F(UiInputTest, ADragThatStartsOnAWidgetIsMarkedAsTheWidgets) {
     frame();
     engine::PlayerInput player;
     const auto mouse = [&](Uint32 type, int x, int y) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = x;
-            e.motion.y = y;
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = x;
-            e.button.y = y;
-        }
+        const SDL_Event e = left_mouse(type, x, y);
         player.handle(e, &scene(), router, 1280, 720);
     };
     for (const auto& [x, on_widget] : {std::pair{250, true}, std::pair{700, false}}) {

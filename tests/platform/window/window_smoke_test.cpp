@@ -16,6 +16,7 @@
 #include <stb/stb_image.h>
 
 #include "demo_city.h"
+#include "mouse_event.h"
 #include "platform/core/engine.h"
 #include "platform/media/input.h"
 #include "platform/window/game_window.h"
@@ -126,16 +127,7 @@ TEST_F(WindowTest, MouseClicksAndHoldsButtons) {
     }));
     frames(1);
     const auto mouse = [](Uint32 type, int x, int y) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = x;
-            e.motion.y = y;
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = x;
-            e.button.y = y;
-        }
+        SDL_Event e = left_mouse(type, x, y);
         SDL_PushEvent(&e);
     };
     mouse(SDL_MOUSEBUTTONDOWN, 640, 360);

@@ -23,6 +23,7 @@ AudioMixer::AudioMixer() = default;
 
 AudioMixer::~AudioMixer() {
     if (!device_) return;
+    make_samples_ahead(false);
     stop_all();
     for (auto& [clip, entry] : buffers_) alDeleteBuffers(1, &entry.second);
     alcMakeContextCurrent(nullptr);
@@ -63,6 +64,8 @@ bool AudioMixer::open() {
     device_ = device;
     context_ = context;
     alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+    // Clips are heard from now on: those that start are made ahead.
+    make_samples_ahead(true);
     return true;
 }
 
@@ -161,7 +164,15 @@ void AudioMixer::update(const std::vector<AudioSource*>& sources, const Transfor
 
         if (s->is_playing() && s->clip) {
             const bool start = !v.playing || v.clip != s->clip.get() || (restarted && last == s->clip);
-            if (start) {
+            // A clip whose samples are still being made starts a frame
+            // later, joining at its place, rather than stall the frame.
+            const bool made = s->clip->samples.ready();
+            if (!made) s->clip->samples.prepare();
+            if (start && !made && v.playing) {
+                alSourceStop(v.al_source);
+                v.playing = false;
+                v.clip = nullptr;
+            } else if (start && made) {
                 alSourceStop(v.al_source);
                 alSourcei(v.al_source, AL_BUFFER, static_cast<ALint>(buffer_for(s->clip)));
                 v.clip = s->clip.get();

@@ -1,0 +1,125 @@
+// The garage camera sees the car from wherever the player turns it, in every
+// framing: nothing of the room or its props stands between them, and the
+// camera never sits inside a wall or a prop.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "city_fixture.h"
+#include "garage/GarageCameraFraming.h"
+#include "platform/core/transform.h"
+#include "platform/media/rendering.h"
+
+namespace {
+
+using engine::Vec3;
+
+struct Box {
+    std::string name;
+    Vec3 low, high;
+};
+
+// The world bounds of a renderer's shape (a round shape counts as its box).
+Box bounds_of(const engine::MeshRenderer& r) {
+    const engine::Mat4 m = r.object().transform.world_matrix();
+    Box b{r.object().name, Vec3(1e9f), Vec3(-1e9f)};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 local = r.offset + r.size * 0.5f *
+                                          Vec3(corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f,
+                                               corner & 4 ? 1.0f : -1.0f);
+        const Vec3 world = Vec3(m * engine::Vec4(local, 1.0f));
+        b.low = glm::min(b.low, world);
+        b.high = glm::max(b.high, world);
+    }
+    return b;
+}
+
+bool segment_hits(const Vec3& from, const Vec3& to, const Box& b) {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float d = to[axis] - from[axis];
+        if (std::abs(d) < 1e-6f) {
+            if (from[axis] < b.low[axis] || from[axis] > b.high[axis]) return false;
+            continue;
+        }
+        float t0 = (b.low[axis] - from[axis]) / d, t1 = (b.high[axis] - from[axis]) / d;
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+bool near_box(const Vec3& p, const Box& b, float margin) {
+    for (int axis = 0; axis < 3; ++axis)
+        if (p[axis] < b.low[axis] - margin || p[axis] > b.high[axis] + margin) return false;
+    return true;
+}
+
+class ShowroomViewTest : public CityTest {
+protected:
+    std::vector<Box> room, car;
+
+    void SetUp() override {
+        CityTest::SetUp();
+        load_city();
+        frames(1);
+        std::vector<engine::MeshRenderer*> renderers;
+        object("garage_room").get_all_in_children(renderers);
+        std::vector<engine::MeshRenderer*> of_car;
+        object("garage_car_stand").get_all_in_children(of_car);
+        for (auto* r : renderers)
+            (std::find(of_car.begin(), of_car.end(), r) == of_car.end() ? room : car).push_back(bounds_of(*r));
+    }
+
+    // Points on the car a player looks at: the middle and towards each corner.
+    std::vector<Vec3> car_points() const {
+        Vec3 low(1e9f), high(-1e9f);
+        for (const Box& b : car) {
+            low = glm::min(low, b.low);
+            high = glm::max(high, b.high);
+        }
+        const Vec3 middle = (low + high) * 0.5f, half = (high - low) * 0.5f * 0.8f;
+        std::vector<Vec3> points{middle};
+        for (int corner = 0; corner < 8; ++corner)
+            points.push_back(middle + half * Vec3(corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f,
+                                                  corner & 4 ? 1.0f : -1.0f));
+        return points;
+    }
+};
+
+TEST_F(ShowroomViewTest, EveryFramingSeesTheCarAllRoundWithNothingInTheWay) {
+    ASSERT_FALSE(room.empty());
+    ASSERT_FALSE(car.empty());
+    auto& camera = object("garage_camera");
+    const auto* framing = camera.get<GarageCameraFraming>();
+    ASSERT_NE(framing, nullptr);
+    const float near_plane = camera.get<engine::Camera>()->near_plane;
+    const Vec3 pivot = object("garage_camera_pivot").transform.position();
+
+    std::vector<std::pair<std::string, GarageCameraFraming::Framing>> framings{{"whole car", framing->whole_car}};
+    for (std::size_t i = 0; i < framing->menus.size(); ++i)
+        framings.emplace_back("menu " + std::to_string(i), framing->menus[i]);
+    const std::vector<Vec3> targets = car_points();
+
+    std::vector<std::string> faults;
+    for (const auto& [what, f] : framings)
+        for (int yaw = 0; yaw < 360; yaw += 5) {
+            const Vec3 eye = pivot + engine::quat_from_euler({0, static_cast<float>(yaw), 0}) * f.position;
+            const std::string where = what + " at " + std::to_string(yaw) + " degrees: ";
+            for (const Box& b : room) {
+                if (near_box(eye, b, near_plane)) faults.push_back(where + "the camera is in " + b.name);
+                if (std::any_of(targets.begin(), targets.end(),
+                                [&](const Vec3& t) { return segment_hits(eye, t, b); }))
+                    faults.push_back(where + b.name + " hides the car");
+            }
+        }
+    faults.resize(std::min<std::size_t>(faults.size(), 12));
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+}
+
+}  // namespace
