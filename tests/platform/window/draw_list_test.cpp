@@ -70,6 +70,25 @@ TEST_F(DrawListTest, CullingMaskLayerDistancesAndFarPlane) {
     EXPECT_EQ(cull().count(), 2u);
 }
 
+// A lower quality draws the layers that have a distance less far, and
+// leaves the others at the far plane.
+TEST_F(DrawListTest, LayerDistancesScaleWithQuality) {
+    shape("house", {0, 0, 300});
+    shape("near_bench", {0, 0, 30}, Shape::box, 1, 3);
+    shape("bench", {0, 0, 50}, Shape::box, 1, 3);
+    camera_->layer_cull_distances[3] = 60;
+    engine::SceneSnapshot snap;
+    engine::take_snapshot(scene(), snap);
+    std::vector<engine::Renderable> all;
+    engine::collect_renderables(snap.renderers, all);
+    const auto view = engine::make_camera_view(*camera_, 1280, 720);
+    for (const auto& [scale, drawn] : {std::pair{1.0f, 3u}, {0.5f, 2u}, {9.0f, 3u}}) {
+        engine::DrawBatches out;
+        engine::cull_for_camera(all, view, out, scale);
+        EXPECT_EQ(out.count(), drawn) << "scale " << scale;
+    }
+}
+
 TEST_F(DrawListTest, SeeThroughShapesComeFarToNearAfterTheSolidOnes) {
     shape("solid", {0, 0, 10});
     shape("glass_near", {0, 0, 10}, Shape::box, 0.5f).size = {1, 1, 1};

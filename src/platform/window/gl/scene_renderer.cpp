@@ -177,7 +177,7 @@ void SceneRenderer::draw_camera(const CameraView& view, const FrameLighting& lig
         glClear(GL_DEPTH_BUFFER_BIT);
     }
 
-    cull_for_camera(renderables_, view, batches_);
+    cull_for_camera(renderables_, view, batches_, quality_.layer_distance_scale);
     sort_out(batches_.opaque, view, quality_.detail_pixels, true, buckets_);
     for (ShaderProgram& p : programs_) {
         p.use();

@@ -136,7 +136,8 @@ void DrawBatches::clear() {
     for (auto& v : transparent) v.clear();
 }
 
-void cull_for_camera(const std::vector<Renderable>& all, const CameraView& view, DrawBatches& out) {
+void cull_for_camera(const std::vector<Renderable>& all, const CameraView& view, DrawBatches& out,
+                     float layer_distance_scale) {
     out.clear();
     const Camera& camera = *view.camera;
     const Frustum frustum = frustum_of(view.view_projection);
@@ -148,7 +149,8 @@ void cull_for_camera(const std::vector<Renderable>& all, const CameraView& view,
     for (const Renderable& r : all) {
         const auto layer = static_cast<unsigned>(std::clamp(r.layer, 0, 31));
         if ((camera.culling_mask & (1u << layer)) == 0) continue;
-        const float cull = camera.layer_cull_distances[layer] > 0.0f ? camera.layer_cull_distances[layer] : view.far_plane;
+        const float layer_distance = camera.layer_cull_distances[layer] * layer_distance_scale;
+        const float cull = layer_distance > 0.0f ? std::min(layer_distance, view.far_plane) : view.far_plane;
         // Distance along the view for ortho cameras would cull the map by
         // height; only perspective cameras cull by distance.
         const float d = glm::distance(view.position, r.centre);
