@@ -1,13 +1,14 @@
 #pragma once
 // Takes the drawing down a level when frames stay slow, and back up once
 // they have long been quick; a frame's work is its time before the wait
-// for the next 1/60 s.
+// for the next 1/60 s. One level only: the chosen look keeps its shadows
+// and antialiasing, a little softer.
 
 namespace engine::gfx {
 
 class AdaptiveQuality {
 public:
-    static constexpr int max_steps = 2;
+    static constexpr int max_steps = 1;
     static constexpr float budget = 1.0f / 60.0f;
     // Work beyond this share of the budget is slow, below the other quick.
     static constexpr float slow_share = 1.2f, quick_share = 0.7f;
