@@ -54,7 +54,7 @@ struct GameWindow::Impl {
     PointerRouter router;
     FramePacer pacer;
     gfx::AdaptiveQuality adaptive;
-    int chosen_quality = -1;
+    int chosen_quality = -1, renderer_level = -1;
     SceneSnapshot snapshot;
     std::vector<Widget*> ordered_widgets;
     FrameTimes times;
@@ -185,7 +185,6 @@ struct GameWindow::Impl {
         }
         return level;
     }
-    int renderer_level = -1;
 
     void take_timed_screenshot(GameWindow& self) {
         if (options.screenshot_path.empty() || screenshot_taken || game_seconds < options.screenshot_after) return;
