@@ -19,17 +19,14 @@
 #include "platform/vehicle_kit/vehicle_car.h"
 #include "content/shared_state.h"
 
+#include "bench_city.h"
+#include "bench_stats.h"
+
 using namespace engine;
 
 namespace {
 
 constexpr float frame_dt = 1.0f / 60.0f;
-
-// Median, min and max over repetitions (--benchmark_repetitions=N).
-void with_spread(benchmark::internal::Benchmark* b) {
-    b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
-        ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
-}
 
 class Spinner : public Component {
 public:
@@ -117,15 +114,8 @@ void population_args(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_Population)->Apply(population_args)->Apply(with_spread)->Unit(benchmark::kMicrosecond);
 
-void fresh_city() {
-    reset_engine_for_tests();
-    content::reset_shared_state();
-    content::register_scenes(scenes());
-    scenes().load_now(content::city_scene);
-}
-
 void BM_CityFrameOnFoot(benchmark::State& state) {
-    fresh_city();
+    load_fresh_city();
     for (int i = 0; i < 120; ++i) scenes().tick(frame_dt);
     for (auto _ : state) scenes().tick(frame_dt);
     scenes().unload();
@@ -133,7 +123,7 @@ void BM_CityFrameOnFoot(benchmark::State& state) {
 BENCHMARK(BM_CityFrameOnFoot)->Apply(with_spread)->Unit(benchmark::kMicrosecond);
 
 void BM_CityFrameDriving(benchmark::State& state) {
-    fresh_city();
+    load_fresh_city();
     ScriptDriver driver;
     for (const char* line : {"step 30", "touch Police_car_handle", "click getInVehicle", "step 10",
                              "press button_VehicleAccelForward", "step 120"}) {
@@ -149,7 +139,7 @@ BENCHMARK(BM_CityFrameDriving)->Apply(with_spread)->Unit(benchmark::kMicrosecond
 // run it in fresh processes, e.g. scripts/bench --benchmark_filter=ColdLoad.
 void BM_ColdLoadToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
-        fresh_city();
+        load_fresh_city();
         scenes().tick(frame_dt);
         state.PauseTiming();
         scenes().unload();

@@ -14,6 +14,7 @@
 #include "content/city/city_scene.h"
 #include "platform/core/engine.h"
 #include "platform/media/rendering.h"
+#include "platform/particles/particle_system.h"
 #include "platform/window/game_window.h"
 #include "platform/window/view/camera_view.h"
 #include "platform/window/view/draw_list.h"
@@ -165,6 +166,45 @@ void BM_CityLook(benchmark::State& state) {
     engine::scenes().unload();
 }
 
+// Near the fountain at 1280x720 and level 3, with its spray (1) and with
+// the spray's system switched off (0): what drawing the particles costs.
+void BM_FountainSpray(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    load(content::city_scene);
+    engine::GameWindow window;
+    engine::WindowOptions options;
+    options.vsync = false;
+    if (!window.open(options)) {
+        state.SkipWithError("no window");
+        return;
+    }
+    engine::ScriptDriver driver;
+    driver.set_frame_runner([&](float dt) { window.frame(dt); });
+    window.frame(1.0f / 60.0f);
+    engine::system().quality_level = 3;
+    for (const char* line : {"put Player_man 841 20.2 1016 -90", "step 3"}) driver.execute(line);
+    engine::SceneObject* jet = engine::scenes().current()->find("fountain_jet");
+    auto* spray = jet ? jet->get<engine::ParticleSystem>() : nullptr;
+    if (!spray) {
+        state.SkipWithError("no fountain");
+        return;
+    }
+    spray->enabled = state.range(0) != 0;
+    double drawing = 0;
+    for (auto _ : state) {
+        window.frame(1.0f / 60.0f);
+        drawing += window.last_frame_times().drawing_ms;
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["drawing_ms"] = drawing / n;
+    state.counters["particles"] = static_cast<double>(spray->particles().size());
+    state.counters["draw_calls"] = static_cast<double>(window.last_frame_times().draw_calls);
+    engine::scenes().unload();
+}
+
 }  // namespace
 
 BENCHMARK(BM_CityLook)
@@ -180,6 +220,7 @@ BENCHMARK(BM_CityLook)
     ->UseRealTime()
     ->MinTime(3.0);
 
+BENCHMARK(BM_FountainSpray)->ArgName("spray")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_DrawListOnly_City)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowFrame_City)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowFrame_DemoStreet)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -11,6 +11,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/vehicle_kit/on_foot_character.h"
+#include "platform/vehicle_kit/traffic_sight.h"
 
 using namespace engine;
 
@@ -25,6 +26,7 @@ constexpr float death_speed = 10.0f;
 constexpr float weak_death_speed = 1.5f;
 constexpr float frightened_speed = 5.0f;
 constexpr int first_area_only = 1;
+constexpr const char* vehicle_tag = "Vehicle";
 
 }  // namespace
 
@@ -118,13 +120,21 @@ SceneObject* AICharacterControl::findNearObject(const std::string& tagName) {
     SceneObject* best = nullptr;
     float best_distance = std::numeric_limits<float>::infinity();
     const Vec3 here = transform().position();
-    for (SceneObject* o : scene().find_all_with_tag(tagName)) {
-        if (!o->active_in_hierarchy()) continue;
+    auto consider = [&](SceneObject* o) {
+        if (!o->active_in_hierarchy()) return;
         const float d = glm::length(o->transform.position() - here);
         if (d < best_distance) {  // a tie keeps the first found
             best_distance = d;
             best = o;
         }
+    };
+    if (tagName == vehicle_tag) {
+        // The traffic sight keeps the cars, in the scene's order: no look
+        // through every object of the city.
+        for (const RoadUser& u : scene().system<TrafficSight>().road_users())
+            if (u.vehicle) consider(u.object);
+    } else {
+        for (SceneObject* o : scene().find_all_with_tag(tagName)) consider(o);
     }
     if (best) near_auto = best;
     return best;

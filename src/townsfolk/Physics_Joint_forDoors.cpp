@@ -1,37 +1,29 @@
 #include "townsfolk/Physics_Joint_forDoors.h"
 
-#include <string>
-
 #include "platform/core/scene_object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/hinge_joint.h"
 #include "platform/physics/rigidbody.h"
+#include "townsfolk/prop_hits.h"
 
 using namespace engine;
 
 namespace {
-
-bool is_vehicle(const std::string& tag) { return tag == "Vehicle"; }
-bool is_person(const std::string& tag) { return tag == "Player" || tag == "Human"; }
-
-// The tag of what hit: the collider's object, else the body it moves with.
-bool hitter_tagged(const Collision& hit, bool (*wanted)(const std::string&)) {
-    if (hit.object && wanted(hit.object->tag)) return true;
-    return hit.rigidbody && wanted(hit.rigidbody->object().tag);
+constexpr float leaf_mass = 1.0f;  // a rigid body's default
 }
-
-}  // namespace
 
 bool Physics_Joint_forDoors::hinged() const { return object().get<Rigidbody>() != nullptr; }
 
 void Physics_Joint_forDoors::on_collision_enter(const Collision& hit) {
-    if (vehicle_s && !hinged() && hitter_tagged(hit, &is_vehicle)) hinge_prop();
-    if (humans_s && !hinged() && hitter_tagged(hit, &is_person)) hinge_prop();
+    if (!hinged() && sets_off_prop(hit, vehicle_s, humans_s)) hinge_prop(hit);
 }
 
-void Physics_Joint_forDoors::hinge_prop() {
+void Physics_Joint_forDoors::hinge_prop(const Collision& hit) {
     SceneObject& self = object();
-    self.add<Rigidbody>();
+    // While the leaf still stands in the world: what it did to the hitter,
+    // who pushes it open instead.
+    give_way(hit, self, leaf_mass);
+    self.add<Rigidbody>().mass = leaf_mass;
     auto& hinge = self.add<HingeJoint>();
     hinge.anchor = {0, 0, 0};
     hinge.axis = {0, 0, 90};

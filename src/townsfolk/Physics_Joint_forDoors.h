@@ -21,5 +21,5 @@ public:
     bool hinged() const;
 
 private:
-    void hinge_prop();
+    void hinge_prop(const engine::Collision& hit);
 };

@@ -10,6 +10,10 @@
 #include "platform/core/scene.h"
 #include "platform/media/audio.h"
 
+namespace engine {
+class Rigidbody;
+}
+
 class Physics_forObjects_and_destroy : public engine::Component {
 public:
     bool vehicle_s = false;   // cars (tag "Vehicle") set it off
@@ -27,7 +31,7 @@ public:
     bool broken() const;
 
 private:
-    bool sets_off(const std::string& tag) const;
     void break_prop(const engine::Collision& hit);
+    void fly_off(const engine::Collision& hit, engine::Rigidbody& body, float kept);
     void leave_template();
 };

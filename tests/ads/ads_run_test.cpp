@@ -2,47 +2,28 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <string>
+
+#include "vorlanta_run.h"
 
 namespace {
 
-struct RunResult {
-    std::string out;
-    int status = -1;
-};
-
-RunResult run_vorlanta(const std::string& args, const std::string& script) {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string path = ::testing::TempDir() + "vorlanta_ads_" + test->name() + ".txt";
-    std::ofstream(path) << script;
-    const std::string cmd = std::string(VORLANTA_BINARY) + " --headless --prefs :memory: --date 2026-03-01 " + args +
-                            " --script " + path + " 2>/dev/null";
-    RunResult run;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return run;
-    char buf[4096];
-    while (fgets(buf, sizeof buf, p)) run.out += buf;
-    const int raw = pclose(p);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+VorlantaRun run_with_ads(const std::string& args, const std::string& script) {
+    return run_vorlanta("--prefs :memory: --date 2026-03-01 " + args, script);
 }
 
 }  // namespace
 
 TEST(AdsThreadRun, InstantShowsTheFirstAdOnTheNextFrameAndAnImpressionCanComeWithoutData) {
-    const RunResult run =
-        run_vorlanta("--ads instant", "ads impression none\nload 2\nframes 2\nshown ad_interstitial\nframes 1\nlog\n");
+    const VorlantaRun run =
+        run_with_ads("--ads instant", "ads impression none\nload 2\nframes 2\nshown ad_interstitial\nframes 1\nlog\n");
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("ok\nok\nok\ntrue\nok\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("log: HandleImpression event received with data: null\n"), std::string::npos) << run.out;
 }
 
 TEST(AdsThreadRun, HeadlessWithoutTheOptionShowsNoAd) {
-    const RunResult run = run_vorlanta("", "load 2\nstep 3\nads\n");
+    const VorlantaRun run = run_with_ads("", "load 2\nstep 3\nads\n");
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("screen none paused false mode off"), std::string::npos) << run.out;
 }

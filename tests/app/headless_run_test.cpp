@@ -3,42 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
+
+#include "vorlanta_run.h"
 
 namespace {
 
-struct RunResult {
-    std::vector<std::string> lines;
-    int status = -1;
-};
-
-RunResult run_vorlanta(const std::string& args, const std::string& script) {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string script_path = ::testing::TempDir() + "vorlanta_" + test->name() + ".txt";
-    std::ofstream(script_path) << script;
-    std::string cmd = VORLANTA_BINARY;
-    cmd.append(" --headless ").append(args).append(" --script ").append(script_path).append(" 2>/dev/null");
-    RunResult run;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return run;
-    char buf[4096];
-    std::string line;
-    while (fgets(buf, sizeof buf, p)) {
-        line = buf;
-        if (!line.empty() && line.back() == '\n') line.pop_back();
-        run.lines.push_back(line);
-    }
-    const int raw = pclose(p);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
-
 std::string fresh_store(const char* name) {
-    const std::string path = ::testing::TempDir() + name;
+    const std::string path = temp_path(name);
     for (const char* suffix : {"", "-wal", "-shm"}) std::remove((path + suffix).c_str());
     return path;
 }
@@ -47,7 +20,7 @@ std::string fresh_store(const char* name) {
 
 TEST(HeadlessRunTest, FirstEntryThenSavesThenRestartKeepsThePlayer) {
     const std::string store = fresh_store("first_entry.sqlite");
-    const RunResult first = run_vorlanta("--prefs " + store,
+    const VorlantaRun first = run_vorlanta("--prefs " + store,
                                    "load 2\n"
                                    "pos Police_car\n"
                                    "rot Police_car\n"
@@ -63,7 +36,7 @@ TEST(HeadlessRunTest, FirstEntryThenSavesThenRestartKeepsThePlayer) {
                                                "int 321", "ok", "ok", "float 850", "ok"};
     EXPECT_EQ(first.lines, expected);
 
-    const RunResult second = run_vorlanta("--prefs " + store, "load 2\npos Player_man\nrot Player_man\npref moneys_save\n");
+    const VorlantaRun second = run_vorlanta("--prefs " + store, "load 2\npos Player_man\nrot Player_man\npref moneys_save\n");
     ASSERT_EQ(second.status, 0);
     ASSERT_EQ(second.lines.size(), 4u);
     // Saved at 20.7, lifted by 0.5 on reading and 0.5 on placing.
@@ -72,7 +45,7 @@ TEST(HeadlessRunTest, FirstEntryThenSavesThenRestartKeepsThePlayer) {
 }
 
 TEST(HeadlessRunTest, AFailedCommandSetsTheExitStatusAndTheRunGoesOn) {
-    const RunResult run = run_vorlanta("--prefs :memory:", "load 2\nnonsense here\npos Police_car\n");
+    const VorlantaRun run = run_vorlanta("--prefs :memory:", "load 2\nnonsense here\npos Police_car\n");
     EXPECT_EQ(run.status, 1);
     ASSERT_EQ(run.lines.size(), 3u);
     EXPECT_EQ(run.lines[1], "error: unknown command nonsense");
@@ -82,7 +55,7 @@ TEST(HeadlessRunTest, AFailedCommandSetsTheExitStatusAndTheRunGoesOn) {
 TEST(HeadlessRunTest, ADamagedStoreIsMovedAsideAndTheLogSaysSo) {
     const std::string store = fresh_store("damaged_run.sqlite");
     std::ofstream(store) << "this is not a database, it is a note";
-    const RunResult run = run_vorlanta("--prefs " + store, "log\npref moneys_save\n");
+    const VorlantaRun run = run_vorlanta("--prefs " + store, "log\npref moneys_save\n");
     ASSERT_EQ(run.status, 0);
     std::string all;
     for (const auto& l : run.lines) all += l + "\n";

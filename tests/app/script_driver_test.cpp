@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "city_fixture.h"
+#include "temp_folder.h"
 
 using engine::ScriptDriver;
 
@@ -91,8 +92,8 @@ TEST_F(ScriptDriverTest, LogShowsNewLinesOnly) {
 }
 
 TEST_F(ScriptDriverTest, RunAnswersEachLineAndStopsAtQuit) {
-    const std::string path = ::testing::TempDir() + "driver_quit.sqlite";
-    std::remove(path.c_str());
+    const TempFolder folder("driver_quit");
+    const std::string path = folder.file("store.sqlite");
     engine::prefs().open(path);
     std::istringstream in("load 2\npref moneys_save\nsetstatic Garage_controller.moneys 77\nquit\npos Police_car\n");
     std::ostringstream out;

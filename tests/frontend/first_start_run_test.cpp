@@ -4,35 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
+
+#include "vorlanta_run.h"
 
 namespace {
 
-std::vector<std::string> run_vorlanta(const std::string& args, const std::string& script, const char* name) {
-    const std::string script_path = ::testing::TempDir() + "vorlanta_front_" + name + ".txt";
-    std::ofstream(script_path) << script;
-    const std::string cmd =
-        std::string(VORLANTA_BINARY) + " --headless " + args + " --script " + script_path + " 2>/dev/null";
-    std::vector<std::string> lines;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return lines;
-    char buf[4096];
-    while (fgets(buf, sizeof buf, p)) {
-        std::string line = buf;
-        if (!line.empty() && line.back() == '\n') line.pop_back();
-        lines.push_back(line);
-    }
-    pclose(p);
-    return lines;
-}
-
 TEST(FirstStartRun, SplashMenuWomanCityAndContinueLater) {
-    const std::string store = ::testing::TempDir() + "vorlanta_front_first_start.db";
-    for (const char* suffix : {"", "-wal", "-shm"}) std::remove((store + suffix).c_str());
+    const std::string store = temp_path("first_start.db");
     const std::string args = "--prefs " + store + " --lang ru --seed 5";
 
     const auto first = run_vorlanta(args,
@@ -51,8 +31,8 @@ TEST(FirstStartRun, SplashMenuWomanCityAndContinueLater) {
                                     "step 1.1\n"
                                     "shown prompt_window\n"
                                     "setstatic Garage_controller.moneys 1234\n"
-                                    "quit\n",
-                                    "first");
+                                    "quit\n")
+                           .lines;
     const std::vector<std::string> expected{"true", "ok", "Новая игра", "ok", "ok", "ok", "ok", "ok", "ok",
                                             "ok",   "true", "ok", "ok",   "true", "ok", "ok"};
     EXPECT_EQ(first, expected);
@@ -63,8 +43,8 @@ TEST(FirstStartRun, SplashMenuWomanCityAndContinueLater) {
                                     "frames 2\n"
                                     "shown Player_woman\n"
                                     "static Garage_controller.moneys\n"
-                                    "exists prompt_trigger_startgame_1\n",
-                                    "again");
+                                    "exists prompt_trigger_startgame_1\n")
+                           .lines;
     EXPECT_EQ(again, (std::vector<std::string>{"ok", "ok", "ok", "true", "1234", "false"}));
 }
 

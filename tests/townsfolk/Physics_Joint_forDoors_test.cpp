@@ -106,3 +106,29 @@ TEST_F(HingedPropTest, SwingsWithinItsLimitsAndIsPulledBack) {
         EXPECT_NEAR(p.object().transform.up().y, 0.0f, 0.05f) << "stays on its hinge";
     }
 }
+
+// A car driven into the closed gate pushes it open and drives on without
+// being stopped or turned; once it is through, the spring closes the gate.
+TEST_F(HingedPropTest, ACarPushesTheGateOpenAndItSwingsShutBehind) {
+    ground();
+    Physics_Joint_forDoors& p = gate(true, false);
+    SceneObject& car = scene().create("car");
+    car.tag = "Vehicle";
+    car.transform.set_position({1.25f, 0.8f, -4.0f});
+    car.add<BoxCollider>().size = {1.9f, 0.9f, 4.6f};
+    auto& rb = car.add<Rigidbody>();
+    rb.mass = 1200;
+    rb.use_gravity = false;
+    rb.set_velocity({0, 0, 8});
+    float widest = 0;
+    for (int i = 0; i < 60; ++i) {
+        steps(1);
+        if (p.hinged()) widest = std::max(widest, std::abs(p.object().get<HingeJoint>()->angle()));
+    }
+    ASSERT_TRUE(p.hinged());
+    EXPECT_GT(widest, 60.0f) << "pushed open";
+    EXPECT_GT(rb.velocity().z, 7.5f) << "a gate is no wall";
+    EXPECT_GT(car.transform.forward().z, 0.995f) << "nor turns the car";
+    steps(50 * 10);
+    EXPECT_LT(std::abs(p.object().get<HingeJoint>()->angle()), 5.0f) << "shut again";
+}

@@ -57,10 +57,14 @@ SceneObject& build_water_jet(Scene& scene) {
     SceneObject& jet = scene.create("hydrant_water_jet");
     auto& water = jet.add<ParticleSystem>();
     water.play_on_start = true;
-    water.emission_rate = 120;
+    water.emission_rate = 220;
     water.speed = 8;
-    water.spread = 6;
+    water.spread = 8;
     water.lifetime = 1.6f;
+    water.start_size = 0.16f;
+    water.end_size = 0.42f;
+    water.start_color = {0.62f, 0.8f, 0.97f, 0.85f};
+    water.end_color = {0.78f, 0.9f, 1.0f, 0.3f};
     jet.add<DestroyTimeObject>().destroy_time = 12;
     return jet;
 }

@@ -101,12 +101,15 @@ void build_fountain(Scene& scene) {
     SceneObject& jet = scene.create("fountain_jet", &f);
     jet.transform.set_local_position({0, 2.3f, 0});
     auto& spray = jet.add<ParticleSystem>();
-    spray.emission_rate = 140;
+    // Up from the bowl and down into the pool, still seen as it lands.
+    spray.emission_rate = 400;
     spray.lifetime = 1.3f;
     spray.speed = 5.5f;
     spray.spread = 14;
-    spray.start_size = 0.14f;
-    spray.end_size = 0.32f;
+    spray.start_size = 0.16f;
+    spray.end_size = 0.36f;
+    spray.start_color = {0.55f, 0.75f, 0.95f, 0.8f};
+    spray.end_color = {0.75f, 0.88f, 1.0f, 0.35f};
     auto& near = jet.add<fountain_distance>();
     near.main_camera = scene.find("Main Camera");
 }

@@ -1,10 +1,10 @@
 #include "content/economy/economy_models.h"
 
-#include "content/economy/Spinner.h"
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
 #include "platform/media/rendering.h"
 #include "platform/physics/collider.h"
+#include "townsfolk/Miss_check_rotate.h"
 
 using content::add_shape;
 using content::material;
@@ -76,7 +76,8 @@ DropLook drop_look(int identifier) {
 SceneObject& drop_model(engine::Scene& scene, const std::string& name, SceneObject& parent, int identifier) {
     add_shape(parent, Shape::cylinder, {0, -0.95f, 0}, {2.2f, 0.1f, 2.2f}, material("drop_glow", {0.2f, 0.9f, 1.0f, 0.8f}, true));
     SceneObject& model = scene.create(name, &parent);
-    model.add<content::Spinner>();
+    // Turns slowly so the part reads as a wheel or a spoiler from any side.
+    model.add<Miss_check_rotate>().spin_speed = 40.0f;
     const DropLook look = drop_look(identifier);
     const auto colour = material("drop_part_" + std::to_string(identifier), look.colour);
     if (look.part == DropPart::wheel) {

@@ -6,14 +6,13 @@
 #include "content/audio/sounds.h"
 #include "content/garage/car_part_models.h"
 #include "content/garage/garage_content.h"
-#include "content/look/materials.h"
-#include "content/look/shapes.h"
 #include "content/settings/garage_settings.h"
 #include "garage/Nitro.h"
 #include "garage/Upgrade_tuning.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/media/audio.h"
+#include "platform/particles/particle_system.h"
 
 namespace content::garage {
 
@@ -45,16 +44,29 @@ void build_wheel_sets(engine::Scene& scene, SceneObject& car, Upgrade_tuning& t)
 void build_nitro(engine::Scene& scene, SceneObject& car, Nitro& nitro) {
     nitro.nitro_maxtimer = content::settings::garage::nitro_maxtimer;
     nitro.nitro_reload_maxtimer = content::settings::garage::nitro_reload_maxtimer;
-    const auto flame = content::material("nitro_flame", {0.35f, 0.6f, 1.0f, 0.9f}, true);
-    const auto glow = content::material("nitro_glow", {1.0f, 0.55f, 0.15f, 0.8f}, true);
-    nitro.nitro_effect_1 = content::make_shape(scene, "nitro_effect_1", engine::Shape::capsule, {-0.45f, -0.3f, -2.6f},
-                                               {0.22f, 0.9f, 0.22f}, flame, false, &car);
-    nitro.nitro_effect_2 = content::make_shape(scene, "nitro_effect_2", engine::Shape::capsule, {0.45f, -0.3f, -2.6f},
-                                               {0.22f, 0.9f, 0.22f}, glow, false, &car);
-    for (const auto& effect : {nitro.nitro_effect_1, nitro.nitro_effect_2}) {
-        effect->transform.set_local_euler_angles({90, 0, 0});
-        effect->set_active(false);
-    }
+    // A flame out of each exhaust, blue at the pipe and orange where it
+    // ends, left behind the car as it speeds off.
+    auto flame = [&](const char* name, float x) -> SceneObject& {
+        SceneObject& o = scene.create(name, &car);
+        o.transform.set_local_position({x, -0.3f, -2.3f});
+        o.transform.set_local_euler_angles({-90, 0, 0});  // its up is backwards
+        auto& fire = o.add<engine::ParticleSystem>();
+        fire.play_on_start = true;
+        fire.glows = true;
+        fire.emission_rate = 120;
+        fire.lifetime = 0.22f;
+        fire.speed = 7;
+        fire.spread = 7;
+        fire.gravity = 0;
+        fire.start_size = 0.3f;
+        fire.end_size = 0.12f;
+        fire.start_color = {0.45f, 0.7f, 1.0f, 0.9f};
+        fire.end_color = {1.0f, 0.5f, 0.15f, 0.0f};
+        o.set_active(false);
+        return o;
+    };
+    nitro.nitro_effect_1 = flame("nitro_effect_1", -0.45f);
+    nitro.nitro_effect_2 = flame("nitro_effect_2", 0.45f);
     SceneObject& sound = scene.create("nitro_sound", &car);
     auto& source = sound.add<engine::AudioSource>();
     source.clip = content::sound("nitro");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/audio/sounds.h"
+#include "content/vehicles/traffic_engine_voices.h"
 #include "platform/media/audio.h"
 #include "platform/vehicle_kit/engine_sound.h"
 #include "world/sounds/Car_sounds.h"
@@ -27,6 +28,20 @@ void add_engine_sound(Scene& scene, SceneObject& car, VehicleCar& kit) {
     auto& hum = source.object().add<EngineSound>();
     hum.source = source;
     hum.car = kit;
+}
+
+void add_traffic_engine_sound(Scene& scene, SceneObject& car, VehicleCar& kit, float idle_pitch) {
+    AudioSource& source = source_on(scene, car, "traffic_engine_sound", "engine", 6.0f);
+    auto& hum = source.object().add<EngineSound>();
+    hum.source = source;
+    hum.car = kit;
+    hum.idle_pitch = idle_pitch;
+    auto& engine = source.object().add<Traffic_engine>();
+    engine.hum = hum;
+    engine.source = source;
+    engine.set_level(0.0f);
+    if (scene.find_components<Traffic_engine_voices>().empty())
+        scene.create("traffic_engine_voices").add<Traffic_engine_voices>();
 }
 
 void add_tyre_and_impact_sounds(Scene& scene, SceneObject& car) {

@@ -11,6 +11,11 @@ namespace content::vehicles {
 // A looping engine source on the car, pitched by its revolutions while it is
 // driven (by the player or by traffic).
 void add_engine_sound(engine::Scene& scene, engine::SceneObject& car, engine::VehicleCar& kit);
+// The same engine on a traffic car, silent until the scene's
+// Traffic_engine_voices (made with the first traffic car) lets it be heard;
+// a bigger car hums lower.
+void add_traffic_engine_sound(engine::Scene& scene, engine::SceneObject& car, engine::VehicleCar& kit,
+                              float idle_pitch);
 // The squeal while sliding and the impacts, louder with the force.
 void add_tyre_and_impact_sounds(engine::Scene& scene, engine::SceneObject& car);
 

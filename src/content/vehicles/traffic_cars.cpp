@@ -7,6 +7,7 @@
 #include "content/look/shapes.h"
 #include "content/settings/street_life_settings.h"
 #include "content/settings/traffic_settings.h"
+#include "content/vehicles/car_sounds.h"
 #include "content/townsfolk/despawners.h"
 #include "platform/console/named_templates.h"
 #include "platform/core/scene.h"
@@ -33,22 +34,23 @@ struct CarKind {
     float mass;
     float power;
     float max_speed;
+    float engine_pitch;  // the hum at idle: lower for a bigger car
     std::vector<Color> colours;
     bool taxi_sign;
 };
 
 const std::vector<CarKind>& car_kinds() {
     static const std::vector<CarKind> kinds{
-        {"traffic_hatchback", {1.75f, 0.65f, 3.9f}, {1.5f, 0.55f, 2.0f}, -0.35f, 1.2f, 1100, 45, 60,
+        {"traffic_hatchback", {1.75f, 0.65f, 3.9f}, {1.5f, 0.55f, 2.0f}, -0.35f, 1.2f, 1100, 45, 60, 0.7f,
          {{0.75f, 0.12f, 0.12f}, {0.15f, 0.35f, 0.7f}, {0.9f, 0.9f, 0.88f}, {0.2f, 0.55f, 0.3f}, {0.95f, 0.6f, 0.15f}},
          false},
-        {"traffic_saloon", {1.85f, 0.65f, 4.6f}, {1.55f, 0.52f, 2.2f}, -0.15f, 1.4f, 1350, 55, 65,
+        {"traffic_saloon", {1.85f, 0.65f, 4.6f}, {1.55f, 0.52f, 2.2f}, -0.15f, 1.4f, 1350, 55, 65, 0.6f,
          {{0.1f, 0.1f, 0.12f}, {0.55f, 0.57f, 0.6f}, {0.3f, 0.1f, 0.15f}, {0.1f, 0.2f, 0.4f}, {0.85f, 0.85f, 0.82f}},
          false},
-        {"traffic_van", {2.0f, 1.2f, 4.9f}, {1.9f, 0.6f, 3.6f}, -0.5f, 1.6f, 1900, 65, 55,
+        {"traffic_van", {2.0f, 1.2f, 4.9f}, {1.9f, 0.6f, 3.6f}, -0.5f, 1.6f, 1900, 65, 55, 0.5f,
          {{0.95f, 0.95f, 0.95f}, {0.3f, 0.4f, 0.55f}, {0.75f, 0.7f, 0.3f}},
          false},
-        {"traffic_taxi", {1.85f, 0.65f, 4.6f}, {1.55f, 0.52f, 2.2f}, -0.15f, 1.4f, 1350, 55, 65,
+        {"traffic_taxi", {1.85f, 0.65f, 4.6f}, {1.55f, 0.52f, 2.2f}, -0.15f, 1.4f, 1350, 55, 65, 0.65f,
          {{0.98f, 0.8f, 0.1f}, {0.95f, 0.75f, 0.05f}},
          true},
     };
@@ -101,6 +103,7 @@ SceneObject& build_traffic_car(Scene& scene, const CarKind& k) {
     kit.max_speed = k.max_speed;
     kit.has_driver = true;
     build_wheels(scene, car, kit, k);
+    add_traffic_engine_sound(scene, car, kit, k.engine_pitch);
 
     auto& driver = car.add<LaneDriver>();
     driver.cruise_speed = ts::cruise_speed;

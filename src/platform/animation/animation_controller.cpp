@@ -236,7 +236,21 @@ void AnimationController::advance(float dt) {
         else collect_events(l.run, phase_from * l.run.length, phase_to * l.run.length);
     }
     fade_time_ += step;
+    if (++updates_since_pose_ >= pose_every) {
+        updates_since_pose_ = 0;
+        pose_bones();
+    }
 
+    // Receivers may change the state or destroy the object: the list is ours.
+    const std::vector<AnimationEvent> events = std::move(pending_events_);
+    pending_events_.clear();
+    for (const AnimationEvent& e : events) {
+        if (!alive() || !object().alive()) return;
+        dispatch(e);
+    }
+}
+
+void AnimationController::pose_bones() {
     const float f = fade_length_ > 0.0f ? smooth(fade_time_ / fade_length_) : 1.0f;
     for (std::size_t i = 0; i < bones_.size(); ++i) {
         Bone& b = bones_[i];
@@ -253,14 +267,6 @@ void AnimationController::advance(float dt) {
         b.offset = off;
         o->transform.set_local_rotation(b.rest_rotation * r);
         o->transform.set_local_position(b.rest_position + off);
-    }
-
-    // Receivers may change the state or destroy the object: the list is ours.
-    const std::vector<AnimationEvent> events = std::move(pending_events_);
-    pending_events_.clear();
-    for (const AnimationEvent& e : events) {
-        if (!alive() || !object().alive()) return;
-        dispatch(e);
     }
 }
 

@@ -25,6 +25,10 @@ class AnimationController : public Component {
 public:
     AnimationGraphRef graph;
     float speed = 1.0f;  // playback rate of every clip
+    // The bones are posed every this many updates (a far or unseen figure
+    // may be posed less often); the clock, the states and the events still
+    // run every update.
+    int pose_every = 1;
 
     void awake() override;
     void update() override;
@@ -81,6 +85,7 @@ private:
     void enter(const AnimationState* state);
     void leave_current();
     void measure_speed(float dt);
+    void pose_bones();
     void sample_target(std::size_t bone, Quat& rotation, Vec3& offset) const;
     // Queues the clip's events between two clip times (a loop wraps).
     void collect_events(const AnimationClip& clip, float from, float to);
@@ -102,6 +107,8 @@ private:
     float body_speed_ = 0.0f;
     Vec3 last_position_{0, 0, 0};
     bool has_position_ = false;
+
+    int updates_since_pose_ = 0;
 
     std::vector<AnimationEvent> pending_events_;
     int events_fired_ = 0;

@@ -26,6 +26,9 @@ public:
     bool update_position = true;
     bool update_rotation = true;
     int area_mask = nav_all_areas;  // the areas its paths may cross
+    // Steers without avoiding other agents and without shortening its path
+    // by sight (a far agent nobody watches): cheaper, and still on its path.
+    bool cheap_steering = false;
 
     void awake() override;
     void on_destroy() override;

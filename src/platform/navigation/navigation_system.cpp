@@ -30,6 +30,10 @@ double ms_since(std::chrono::steady_clock::time_point t) {
 
 constexpr float max_agent_radius = 1.0f;
 constexpr int first_crowd_capacity = 64;
+constexpr float steer_rate = 30.0f;  // crowd updates a second, at most
+constexpr unsigned char full_steering_flags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE |
+                                              DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+constexpr unsigned char cheap_steering_flags = DT_CROWD_ANTICIPATE_TURNS;
 // Further than this from where the agent stood, the body was put somewhere
 // else: the agent starts again from there.
 constexpr float teleport_distance = 3.0f;
@@ -222,8 +226,7 @@ bool NavigationSystem::join_crowd(Entry& e) {
     p.collisionQueryRange = p.radius * 12.0f;
     p.pathOptimizationRange = p.radius * 30.0f;
     p.separationWeight = 2.0f;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
-                    DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    p.updateFlags = a.cheap_steering ? cheap_steering_flags : full_steering_flags;
     p.obstacleAvoidanceType = 0;
     p.queryFilterType = 0;
     const Vec3 at = a.transform().position();
@@ -251,7 +254,13 @@ void NavigationSystem::late_step() {
     if (job_ && job_->done) finish_job();
     if (wanted_ && !job_ && !mesh_) start_job();
     if (!mesh_ || !crowd_) return;
-    steer(time().frame_delta());
+    // People change their minds slower than the frame rate: the crowd is
+    // steered at most steer_rate times a second, for the time gone by.
+    steer_owed_ += time().frame_delta();
+    if (steer_owed_ < 1.0f / steer_rate - 1e-4f) return;
+    const float dt = steer_owed_;
+    steer_owed_ = 0.0f;
+    steer(dt);
 }
 
 void NavigationSystem::steer(float dt) {
@@ -275,6 +284,7 @@ void NavigationSystem::steer(float dt) {
         dtCrowdAgentParams p = ag->params;
         p.maxSpeed = a.stopped_ ? 0.0f : std::max(0.0f, a.speed);
         p.maxAcceleration = std::max(0.1f, a.acceleration);
+        p.updateFlags = a.cheap_steering ? cheap_steering_flags : full_steering_flags;
         crowd_->updateAgentParameters(e.crowd_index, &p);
         if (a.stopped_) dtVset(ag->vel, 0, 0, 0);  // stands at once, not after braking
 

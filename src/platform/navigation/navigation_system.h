@@ -1,7 +1,7 @@
 #pragma once
 // The scene's navigation: builds the mesh from the walkable geometry the
 // content marks (NavigationArea), answers samples, and steers every agent
-// once a frame (DetourCrowd).
+// up to 30 times a second (DetourCrowd).
 //
 // Building never holds up a frame in the game: the geometry is taken on the
 // main thread, the tiles are built on a worker thread or read from the mesh
@@ -96,6 +96,7 @@ private:
     std::unique_ptr<NavMesh> mesh_;
     dtCrowd* crowd_ = nullptr;
     int crowd_capacity_ = 0;
+    float steer_owed_ = 0.0f;  // seconds since the crowd was last steered
     std::vector<Entry> agents_;
     NavBuildReport report_;
 };

@@ -27,32 +27,51 @@ void ParticleSystem::start() {
     if (play_on_start) play();
 }
 
-void ParticleSystem::emit(int count) {
+void ParticleSystem::move(Particle& p, float dt) const {
+    p.age += dt;
+    p.velocity.y -= gravity * dt;
+    p.position += p.velocity * dt;
+}
+
+// The particles due in a frame are born spread over it, each from where the
+// emitter was at its moment and already aged since: no clumps a frame apart,
+// nor gaps behind an emitter that moves.
+void ParticleSystem::emit(int count, float dt) {
     const Transform& t = transform();
+    const Vec3 now = t.position();
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < max_particles; ++i) {
+        const float since = dt * (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
         const float tilt = glm::radians(random().range_float(0.0f, spread));
         const float turn = glm::radians(random().range_float(0.0f, 360.0f));
         const Vec3 local{std::sin(tilt) * std::cos(turn), std::cos(tilt), std::sin(tilt) * std::sin(turn)};
-        particles_.push_back({t.position(), t.rotation() * local * speed, 0.0f});
+        const Vec3 from = dt > 0 ? glm::mix(now, last_position_, since / dt) : now;
+        Particle p{from, t.rotation() * local * speed, 0.0f};
+        move(p, since);
+        if (p.age < lifetime) particles_.push_back(p);
     }
 }
 
 void ParticleSystem::update() {
     const float dt = time().delta();
-    for (Particle& p : particles_) {
-        p.age += dt;
-        p.velocity.y -= gravity * dt;
-        p.position += p.velocity * dt;
+    const std::uint64_t frame = time().frame();
+    // Asleep since the last update (its object was hidden): what flew then
+    // is gone.
+    if (last_frame_ == 0 || frame != last_frame_ + 1) {
+        particles_.clear();
+        last_position_ = transform().position();
     }
+    last_frame_ = frame;
+    for (Particle& p : particles_) move(p, dt);
     std::erase_if(particles_, [this](const Particle& p) { return p.age >= lifetime; });
-    if (!playing_) {
+    if (playing_) {
+        owed_ += emission_rate * dt;
+        const int due = static_cast<int>(owed_);
+        owed_ -= static_cast<float>(due);
+        emit(due, dt);
+    } else {
         owed_ = 0.0f;
-        return;
     }
-    owed_ += emission_rate * dt;
-    const int due = static_cast<int>(owed_);
-    owed_ -= static_cast<float>(due);
-    emit(due);
+    last_position_ = transform().position();
 }
 
 }  // namespace engine

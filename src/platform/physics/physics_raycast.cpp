@@ -152,7 +152,8 @@ std::optional<ShapeHit> ray_shape(btCollisionObject* obj, const btCollisionShape
 }
 
 struct Candidates : btBroadphaseRayCallback {
-    std::vector<btCollisionObject*> found;
+    explicit Candidates(std::vector<btCollisionObject*>& into) : found(into) { found.clear(); }
+    std::vector<btCollisionObject*>& found;
     bool process(const btBroadphaseProxy* proxy) override {
         found.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
         return true;
@@ -168,7 +169,7 @@ bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float max_
     const btVector3 dir = to_bt(glm::normalize(direction));
     const btVector3 to = from + dir * max_distance;
 
-    Candidates candidates;
+    Candidates candidates(ray_candidates_);
     for (int i = 0; i < 3; ++i) {
         candidates.m_rayDirectionInverse[i] = dir[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / dir[i];
         candidates.m_signs[i] = candidates.m_rayDirectionInverse[i] < 0.0f;

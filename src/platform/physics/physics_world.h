@@ -126,6 +126,7 @@ private:
         Ref<Collider> other;
     };
     std::vector<Forced> forced_;
+    std::vector<btCollisionObject*> ray_candidates_;  // kept between rays: no allocation per ray
 };
 
 }  // namespace engine

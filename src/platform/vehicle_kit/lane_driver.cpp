@@ -5,6 +5,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/vehicle_kit/junction_book.h"
 #include "platform/vehicle_kit/traffic_manager.h"
 #include "platform/vehicle_kit/traffic_sight.h"
 #include "platform/vehicle_kit/vehicle_car.h"
@@ -17,6 +18,8 @@ constexpr float turn_slowdown_reach = 18.0f;
 constexpr float steer_full_angle = 25.0f;  // degrees off the aim for full lock
 constexpr float brake_per_metre = 0.9f;    // allowed speed per metre of free way
 constexpr float moving = 0.5f;             // m/s
+constexpr float exit_room = 5.0f;          // around its place out of a junction, clear of cars
+constexpr float room_patience = 4.0f;      // seconds it waits for a blocked way out before taking another
 
 float cross_xz(const Vec3& a, const Vec3& b) { return a.x * b.z - a.z * b.x; }
 }  // namespace
@@ -61,21 +64,103 @@ Vec3 LaneDriver::aim(float along) const {
     return here.point_at(ahead);
 }
 
-// The speed that leaves room to whoever stands in the way ahead.
+// The speed that leaves room to whoever stands in the way ahead, and that
+// stops short of a junction it may not enter yet.
 float LaneDriver::way_ahead_speed() const {
     const Vec3 p = transform().position(), fwd = transform().forward(), right = transform().right();
     float speed = cruise_speed;
-    for (const RoadUser& u : scene().system<TrafficSight>().road_users()) {
-        if (u.object == &object()) continue;
+    const float reach = sight_distance + own_reach + sight_half_width + 1.0f;
+    scene().system<TrafficSight>().for_each_near(p, reach, [&](const RoadUser& u) {
+        if (u.object == &object() || waits_for_me(u)) return;
         const Vec3 d = u.position - p;
         const float ahead = glm::dot(d, fwd);
-        if (ahead <= 0.0f || ahead > sight_distance + u.radius) continue;
-        if (std::abs(glm::dot(d, right)) > sight_half_width + std::min(u.radius, 1.0f)) continue;
-        if (std::abs(d.y) > 3.0f) continue;
+        if (ahead <= 0.0f || ahead > sight_distance + u.radius) return;
+        if (std::abs(glm::dot(d, right)) > sight_half_width + std::min(u.radius, 1.0f)) return;
+        if (std::abs(d.y) > 3.0f) return;
         const float gap = ahead - own_reach - u.radius - (u.vehicle ? car_gap : person_gap);
         speed = std::min(speed, std::max(0.0f, gap * brake_per_metre));
-    }
+    });
+    if (stop_ahead_ >= 0.0f) speed = std::min(speed, stop_ahead_ * brake_per_metre);
     return speed;
+}
+
+// A car stopped short of the junction this one is in: it will not move
+// before this one is out, so it is no obstacle to wait for (two cars would
+// wait for each other for ever).
+bool LaneDriver::waits_for_me(const RoadUser& u) const {
+    if (held_junction_ < 0 || !u.vehicle) return false;
+    const auto* other = u.object->get<LaneDriver>();
+    return other && other->waiting_at_junction_ && other->lanes == lanes && other->lanes->valid(other->lane) &&
+           other->lanes->lane(other->lane).to == held_junction_;
+}
+
+// A car in its way, its back within `distance` of this one's front.
+bool LaneDriver::car_ahead_within(float distance) const {
+    const Vec3 p = transform().position(), fwd = transform().forward(), right = transform().right();
+    bool found = false;
+    scene().system<TrafficSight>().for_each_near(p, distance + 2 * own_reach + sight_half_width, [&](const RoadUser& u) {
+        if (!u.vehicle || u.object == &object()) return;
+        const Vec3 d = u.position - p;
+        const float ahead = glm::dot(d, fwd);
+        if (ahead <= 0.0f || ahead - own_reach - u.radius > distance) return;
+        if (std::abs(glm::dot(d, right)) > sight_half_width + std::min(u.radius, 1.0f) || std::abs(d.y) > 3.0f) return;
+        found = true;
+    });
+    return found;
+}
+
+// No car where this one comes to stand once it is out of the junction.
+bool LaneDriver::room_after_junction() const {
+    if (next_lane_ < 0) return true;
+    const Vec3 spot = lanes->lane(next_lane_).point_at(junction_reach + 2 * own_reach + car_gap);
+    bool room = true;
+    scene().system<TrafficSight>().for_each_near(spot, exit_room, [&](const RoadUser& u) {
+        if (u.vehicle && u.object != &object() && glm::length(Vec3(u.position.x - spot.x, 0, u.position.z - spot.z)) < exit_room)
+            room = false;
+    });
+    return room;
+}
+
+// Gives up the junction it has driven out of and asks for the one ahead.
+void LaneDriver::keep_junction(float along) {
+    JunctionBook& book = scene().system<JunctionBook>();
+    const Lane& here = lanes->lane(lane);
+    const Vec3 p = transform().position();
+    if (held_junction_ >= 0 && held_junction_ != here.to) {
+        const Vec3 c = lanes->junctions()[static_cast<std::size_t>(held_junction_)];
+        if (glm::length(Vec3(p.x - c.x, 0, p.z - c.z)) > junction_reach + own_reach) {
+            book.leave(held_junction_, object());
+            held_junction_ = -1;
+        } else {
+            book.still_inside(held_junction_, object());
+        }
+    }
+    stop_ahead_ = -1.0f;
+    waiting_at_junction_ = false;
+    if (held_junction_ == here.to) {
+        book.still_inside(held_junction_, object());
+        return;
+    }
+    const float to_stop = here.length - junction_reach - own_reach - along;
+    // Already past the stop: on into the junction, whoever is there.
+    if (to_stop > junction_ask || to_stop < -1.0f) return;
+    // Into the junction only first in its lane and with room to leave it: a
+    // car that stops inside holds up every other way through.
+    const bool first = !car_ahead_within(std::max(0.0f, to_stop) + own_reach + car_gap);
+    const bool room = !first || room_after_junction();
+    if (held_junction_ < 0 && first && room && book.may_enter(here.to, object())) {
+        held_junction_ = here.to;
+        room_wait_ = 0.0f;
+        return;
+    }
+    // Its way out stays blocked: it takes another.
+    room_wait_ = room ? 0.0f : room_wait_ + time().delta();
+    if (room_wait_ > room_patience) {
+        room_wait_ = 0.0f;
+        choose_next_lane();
+    }
+    stop_ahead_ = std::max(0.0f, to_stop);
+    waiting_at_junction_ = true;
 }
 
 void LaneDriver::control(float along) {
@@ -126,12 +211,14 @@ void LaneDriver::update() {
         return;
     }
     LanePlace place = lanes->place_on(lane, transform().position());
-    if (next_lane_ < 0 && lanes->lane(lane).length - place.along < turn_slowdown_reach + look_ahead)
-        choose_next_lane();
+    // Chosen before it asks for the junction, which looks at the way out.
+    const float choose_reach = std::max(turn_slowdown_reach + look_ahead, junction_ask + junction_reach + own_reach + 1.0f);
+    if (next_lane_ < 0 && lanes->lane(lane).length - place.along < choose_reach) choose_next_lane();
     if (next_lane_ >= 0 && place.along >= switch_along_) {
         move_on_to_next_lane();
         place = lanes->place_on(lane, transform().position());
     }
+    keep_junction(place.along);
     control(place.along);
     watch_for_stuck(place.offset);
 }

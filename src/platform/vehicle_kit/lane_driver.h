@@ -2,8 +2,11 @@
 // The traffic car's driver: steers the kit's car (VehicleCar on the same
 // object) along its lane, takes a turn drawn at random at each junction,
 // keeps its distance to the car ahead and stops for anyone standing in its
-// way, driving on when the way is clear. A car that has been stuck (off its
-// lane, overturned, or unable to move) for stuck_seconds is removed and the
+// way, driving on when the way is clear. One car at a time drives into a
+// junction, first in its lane and only with room to drive out of it (or it
+// takes another way out after a while): the others stop short of it and go
+// in the order they asked (the scene's JunctionBook). A car that has been stuck (off its lane,
+// overturned, or unable to move) for stuck_seconds is removed and the
 // traffic manager's live-car counter lowered.
 
 #include <memory>
@@ -11,6 +14,7 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/vehicle_kit/lane_graph.h"
+#include "platform/vehicle_kit/traffic_sight.h"
 
 namespace engine {
 
@@ -26,6 +30,8 @@ public:
     float sight_half_width = 1.6f;   // of its way, from its centre line
     float car_gap = 3.0f;            // kept to the car ahead, bumper to bumper
     float person_gap = 3.0f;         // kept to someone in the way
+    float junction_reach = 12.5f;    // the front stops this far from a junction's centre, short of its crossings
+    float junction_ask = 25.0f;      // asks for the junction this far before stopping
     float stuck_seconds = 8.0f;
     float off_lane_distance = 7.0f;
 
@@ -37,12 +43,20 @@ public:
     bool blocked() const { return blocked_; }
     float target_speed() const { return target_speed_; }
     float stuck_time() const { return stuck_time_; }
+    // Stopped or slowing short of a junction another car is in.
+    bool waiting_at_junction() const { return waiting_at_junction_; }
+    // The junction it may drive through, or -1.
+    int held_junction() const { return held_junction_; }
 
 private:
     void choose_next_lane();
     void move_on_to_next_lane();
     Vec3 aim(float along) const;
     float way_ahead_speed() const;
+    bool waits_for_me(const RoadUser& u) const;
+    bool room_after_junction() const;
+    bool car_ahead_within(float distance) const;
+    void keep_junction(float along);
     void control(float along);
     void watch_for_stuck(float offset);
 
@@ -50,6 +64,10 @@ private:
     float switch_along_ = 0.0f;  // where on this lane it turns onto the next
     float next_entry_ = 0.0f;    // where on the next lane it comes in
     bool blocked_ = false;
+    int held_junction_ = -1;
+    float stop_ahead_ = -1.0f;  // metres to the stop before a junction, when it must stop
+    bool waiting_at_junction_ = false;
+    float room_wait_ = 0.0f;  // seconds first in its lane with no room past the junction
     float target_speed_ = 0.0f;
     float stuck_time_ = 0.0f;
 };

@@ -93,8 +93,11 @@ void OnFootCharacter::fixed_update() {
     if (!rb || !rb->is_live()) return;
     const float dt = time().fixed_delta();
 
-    float ground_y = 0.0f;
-    grounded_ = probe_ground(ground_y);
+    const bool probe = ++steps_since_probe_ >= probe_every || jump_;
+    if (probe) {
+        steps_since_probe_ = 0;
+        grounded_ = probe_ground(ground_y_);
+    }
 
     Vec3 walk = desired_ * (crouch_ ? crouch_speed_factor : 1.0f);
     const float speed = glm::length(walk);
@@ -109,7 +112,7 @@ void OnFootCharacter::fixed_update() {
 
     if (speed > min_walk) {
         const Vec3 dir = walk / speed;
-        if (grounded_) step_up(dir, ground_y);
+        if (grounded_ && probe) step_up(dir, ground_y_);
         const float target = glm::degrees(std::atan2(dir.x, dir.z));
         const float current = transform().euler_angles().y;
         const float turn = std::clamp(wrap_degrees(target - current), -turn_speed * dt, turn_speed * dt);

@@ -17,6 +17,10 @@ public:
     float jump_speed = 5.0f;         // m/s upwards
     float step_height = 0.35f;       // highest step walked up
     float crouch_speed_factor = 0.5f;
+    // Looks for the ground and for steps every this many fixed steps (a far
+    // or unseen pedestrian may look less often), keeping what it found in
+    // the steps between.
+    int probe_every = 1;
 
     void awake() override;
     void fixed_update() override;
@@ -38,6 +42,8 @@ private:
     bool crouch_ = false;
     bool jump_ = false;
     bool grounded_ = false;
+    float ground_y_ = 0.0f;
+    int steps_since_probe_ = 0;
     int jumps_ = 0;
 };
 

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/animation/animation_controller.h"
 #include "platform/core/engine.h"
+#include "platform/navigation/nav_mesh_agent.h"
 #include "platform/navigation/navigation_system.h"
 #include "platform/vehicle_kit/camera_view.h"
 #include "platform/vehicle_kit/lane_driver.h"
+#include "platform/vehicle_kit/on_foot_character.h"
 #include "platform/vehicle_kit/traffic_sight.h"
 
 namespace engine {
@@ -17,6 +20,8 @@ constexpr float unseen_margin = 2.0f;  // a body's reach around its feet
 constexpr int walkable_area_mask = 1;
 constexpr float car_unseen_margin = 3.5f;
 constexpr float lane_end_margin = 12.0f;  // no car is placed in a junction
+constexpr int pacing_frames = 15;         // how often the pedestrians' pace is chosen
+constexpr float figure_reach = 1.2f;      // a body's reach around its middle
 }  // namespace
 
 TrafficManager* traffic_manager(const Scene& scene) {
@@ -42,10 +47,25 @@ void TrafficManager::forget_removed() {
     if (cars_.size() != cars_before) live_traffic_cars_ = std::min(live_traffic_cars_, static_cast<int>(cars_.size()));
 }
 
+void TrafficManager::pace_pedestrians() {
+    if (--frames_to_pacing_ > 0) return;
+    frames_to_pacing_ = pacing_frames;
+    const Vec3 centre = player->transform.position();
+    for (const Ref<SceneObject>& r : spawned_) {
+        const Vec3 middle = r->transform.position() + Vec3(0, 1, 0);
+        const bool near = glm::length(middle - centre) <= near_distance &&
+                          seen_by_any_camera(scene(), middle, figure_reach);
+        if (auto* animator = r->get<AnimationController>()) animator->pose_every = near ? 1 : std::max(1, far_pose_every);
+        if (auto* body = r->get<OnFootCharacter>()) body->probe_every = near ? 1 : std::max(1, far_probe_every);
+        if (auto* agent = r->get_in_children<NavMeshAgent>()) agent->cheap_steering = !near;
+    }
+}
+
 void TrafficManager::update() {
     if (player_source) player.reset(player_source());
     forget_removed();
     if (!player) return;
+    pace_pedestrians();
     if (lane_graph && !car_templates.empty())
         for (int i = 0; i < spawn_tries_per_frame && live_traffic_cars_ < max_traffic_cars; ++i) spawn_traffic_car();
     if (pedestrian_templates.empty() || !navigation(scene()).ready()) return;
@@ -64,8 +84,11 @@ SceneObject* TrafficManager::spawn_traffic_car() {
     const float d = glm::length(Vec3(at.x - centre.x, 0, at.z - centre.z));
     if (d < car_spawn_min_distance || d > car_spawn_max_distance) return nullptr;
     if (seen_by_any_camera(scene(), at, car_unseen_margin)) return nullptr;
-    for (const RoadUser& u : scene().system<TrafficSight>().road_users())
-        if (u.vehicle && glm::length(u.position - at) < car_spawn_clearance) return nullptr;
+    bool crowded = false;
+    scene().system<TrafficSight>().for_each_near(at, car_spawn_clearance, [&](const RoadUser& u) {
+        crowded = crowded || (u.vehicle && glm::length(u.position - at) < car_spawn_clearance);
+    });
+    if (crowded) return nullptr;
     const TrafficCarTemplate& t =
         car_templates[static_cast<std::size_t>(random().range_int(0, static_cast<int>(car_templates.size()) - 1))];
     if (!t.build) return nullptr;

@@ -10,6 +10,11 @@
 // traffic cars driving the lanes around the player, placed out of view
 // between the two car spawn distances, each under a LaneDriver.
 //
+// Its pedestrians out of every camera's view, or farther from the player
+// than near_distance, have their bones posed every far_pose_every frames,
+// look for the ground every far_probe_every fixed steps, instead of every
+// time, and steer the cheap way (NavMeshAgent::cheap_steering).
+//
 // A counter never drops below 0, and the pedestrian counter never stays
 // above the clones of this spawner that still exist: one killed and removed
 // is no longer counted.
@@ -50,6 +55,9 @@ public:
     // Spawns tried per frame, so that filling the streets costs no frame much.
     int spawn_tries_per_frame = 4;
     float spawn_height_reach = 6.0f;  // how far above or below the player a spawn may be
+    float near_distance = 50.0f;
+    int far_pose_every = 3;
+    int far_probe_every = 2;
     std::vector<PedestrianTemplate> pedestrian_templates;
     // Clones are named this and their number: "pedestrian_1", ...
     std::string clone_name_prefix = "pedestrian_";
@@ -81,9 +89,13 @@ public:
     int spawned_total() const { return spawned_total_; }
     // Tries once to place a traffic car; the clone, or null.
     SceneObject* spawn_traffic_car();
+    int traffic_cars_spawned_total() const { return cars_total_; }
 
 private:
     void forget_removed();
+    // Near and seen pedestrians are posed and probe the ground every time,
+    // the others less often.
+    void pace_pedestrians();
 
     int live_pedestrians_ = 0;
     int live_traffic_cars_ = 0;
@@ -91,6 +103,7 @@ private:
     std::vector<Ref<SceneObject>> spawned_;
     std::vector<Ref<SceneObject>> cars_;
     int cars_total_ = 0;
+    int frames_to_pacing_ = 0;
 };
 
 // The scene's "TrafficManager", or null.

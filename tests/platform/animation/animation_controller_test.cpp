@@ -240,3 +240,41 @@ TEST_F(AnimationControllerTest, PlayEntersAStateByName) {
 }
 
 }  // namespace
+
+// A figure posed every third frame keeps the same clock, states and events
+// as one posed every frame; its bones move on the third frames only, and
+// then to the pose of that moment.
+TEST_F(AnimationControllerTest, PosedLessOftenItKeepsTheSameClockEventsAndPose) {
+    SceneObject& twin = scene().create("Twin");
+    SceneObject& twin_arm = scene().create("arm", &twin);
+    twin_arm.transform.set_local_position(arm->transform.local_position());
+    twin_arm.transform.set_local_rotation(rest);
+    auto& paced = twin.add<AnimationController>();
+    paced.graph = controller->graph;
+    paced.pose_every = 3;
+    frames(1);
+    for (auto* c : {controller, &paced}) c->set_bool("hello", true);
+    int moved_frames = 0;
+    for (int i = 0; i < 60; ++i) {
+        const Quat before = twin_arm.transform.local_rotation();
+        frames(1);
+        if (std::abs(glm::dot(before, twin_arm.transform.local_rotation())) < 1.0f - 1e-6f) ++moved_frames;
+        ASSERT_EQ(paced.current_state(), controller->current_state()) << i;
+        ASSERT_FLOAT_EQ(paced.state_time(), controller->state_time()) << i;
+        ASSERT_EQ(paced.events_fired(), controller->events_fired()) << i;
+    }
+    EXPECT_GE(moved_frames, 5);
+    EXPECT_LE(moved_frames, 20);
+    EXPECT_EQ(paced.events_fired(), 1);
+    // On a posing frame both arms stand alike.
+    bool posed = false;
+    for (int i = 0; i < 10 && !posed; ++i) {
+        const Quat before = twin_arm.transform.local_rotation();
+        figure->transform.set_position(figure->transform.position() + Vec3(0, 0, 1.4f / 60.0f));
+        twin.transform.set_position(twin.transform.position() + Vec3(0, 0, 1.4f / 60.0f));
+        frames(1);
+        posed = std::abs(glm::dot(before, twin_arm.transform.local_rotation())) < 1.0f - 1e-6f;
+    }
+    ASSERT_TRUE(posed);
+    EXPECT_GT(std::abs(glm::dot(arm->transform.local_rotation(), twin_arm.transform.local_rotation())), 1.0f - 1e-5f);
+}

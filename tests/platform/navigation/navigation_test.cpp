@@ -55,27 +55,33 @@ TEST_F(NavTest, TriangulationIsSharedAndCoversTheWalkableGeometryOnly) {
     }
 }
 
+// Also when it steers the cheap way, as a far pedestrian does.
 TEST_F(NavTest, AgentCrossesTheStreetOnlyAtTheCrossing) {
-    street();
-    NavMeshAgent& agent = walker("walker", {-10, 0.15f, 2});
-    agent.speed = 4;
-    nav().build_now();
-    ASSERT_TRUE(agent.set_destination({-10, 0.15f, 12}));
-    float max_x = -100;
-    for (int i = 0; i < 60 * 30; ++i) {
-        frames(1);
-        const Vec3 p = agent.object().transform.position();
-        max_x = std::max(max_x, p.x);
-        if (p.z > 4.6f && p.z < 9.4f) {
-            EXPECT_GT(p.x, 14.5f) << "on the roadway at " << p.x;
+    for (const bool cheap : {false, true}) {
+        SCOPED_TRACE(cheap);
+        start_fresh();
+        street();
+        NavMeshAgent& agent = walker("walker", {-10, 0.15f, 2});
+        agent.speed = 4;
+        agent.cheap_steering = cheap;
+        nav().build_now();
+        ASSERT_TRUE(agent.set_destination({-10, 0.15f, 12}));
+        float max_x = -100;
+        for (int i = 0; i < 60 * 30; ++i) {
+            frames(1);
+            const Vec3 p = agent.object().transform.position();
+            max_x = std::max(max_x, p.x);
+            if (p.z > 4.6f && p.z < 9.4f) {
+                EXPECT_GT(p.x, 14.5f) << "on the roadway at " << p.x;
+            }
         }
+        EXPECT_GT(max_x, 15.0f);
+        const Vec3 end = agent.object().transform.position();
+        EXPECT_NEAR(end.x, -10, 0.6f);
+        EXPECT_NEAR(end.z, 12, 0.6f);
+        EXPECT_LT(glm::length(agent.desired_velocity()), 0.1f);
+        EXPECT_FALSE(agent.path_pending());
     }
-    EXPECT_GT(max_x, 15.0f);
-    const Vec3 end = agent.object().transform.position();
-    EXPECT_NEAR(end.x, -10, 0.6f);
-    EXPECT_NEAR(end.z, 12, 0.6f);
-    EXPECT_LT(glm::length(agent.desired_velocity()), 0.1f);
-    EXPECT_FALSE(agent.path_pending());
 }
 
 TEST_F(NavTest, StoppedAgentKeepsItsDestinationAndStandsUntilResumed) {
@@ -200,4 +206,23 @@ TEST_F(NavTest, AgentsSteerAroundEachOther) {
     EXPECT_GT(closest, 0.4f);
     EXPECT_GT(a.object().transform.position().x, 6.5f);
     EXPECT_LT(b.object().transform.position().x, -6.5f);
+}
+
+// The crowd is steered at most 30 times a second, for the time gone by: an
+// agent covers the same ground whatever the frame rate.
+TEST_F(NavTest, AnAgentWalksAsFarAtAnyFrameRate) {
+    for (const float fps : {20.0f, 60.0f, 144.0f}) {
+        SCOPED_TRACE(fps);
+        start_fresh();
+        walkable("square", {0, 0, 0}, {60, 0.3f, 60});
+        NavMeshAgent& agent = walker("walker", {-20, 0.15f, 0});
+        agent.speed = 2;
+        agent.acceleration = 100;
+        nav().build_now();
+        ASSERT_TRUE(agent.set_destination({25, 0.15f, 0}));
+        seconds(0.5f, 1.0f / fps);
+        const float from = agent.object().transform.position().x;
+        seconds(4.0f, 1.0f / fps);
+        EXPECT_NEAR(agent.object().transform.position().x - from, 8.0f, 0.4f);
+    }
 }

@@ -5,6 +5,7 @@
 #include "car_fixture.h"
 #include "platform/media/rendering.h"
 #include "platform/vehicle_kit/camera_view.h"
+#include "platform/vehicle_kit/junction_book.h"
 #include "platform/vehicle_kit/lane_driver.h"
 #include "platform/vehicle_kit/traffic_manager.h"
 
@@ -25,6 +26,14 @@ protected:
     std::shared_ptr<LaneGraph> straight_road() {
         auto g = std::make_shared<LaneGraph>();
         g->add_road(g->add_junction({0, 0, -600}), g->add_junction({0, 0, 600}), lane_offset);
+        return g;
+    }
+    // Two roads crossing at the origin, north-south and west-east.
+    std::shared_ptr<LaneGraph> crossing() {
+        auto g = std::make_shared<LaneGraph>();
+        const int c = g->add_junction({0, 0, 0});
+        for (const Vec3 end : {Vec3(0, 0, -150), Vec3(0, 0, 150), Vec3(-150, 0, 0), Vec3(150, 0, 0)})
+            g->add_road(g->add_junction(end), c, lane_offset);
         return g;
     }
     std::shared_ptr<LaneGraph> bend() {
@@ -107,6 +116,85 @@ TEST_F(LaneDriverTest, OneAheadInTheOtherLaneOrBehindDoesNotStopIt) {
     standing("Human", {lane_offset, 1.0f, -75});
     steps(50 * 10);
     EXPECT_GT(d.transform().position().z, 10.0f);
+}
+
+// Two cars reach the crossing together from crossing lanes: one goes in,
+// the other stops short and follows once the first is through.
+TEST_F(LaneDriverTest, OneCarAtATimeDrivesIntoAJunctionAndTheOtherFollows) {
+    const auto g = crossing();
+    LaneDriver& north = traffic_car(g, {lane_offset, 0.7f, -90});
+    LaneDriver& east = traffic_car(g, {-90, 0.7f, -lane_offset}, 90);
+    LaneDriver* cars[2] = {&north, &east};
+    // The square where the two roads cross.
+    auto inside = [](const LaneDriver& d) {
+        const Vec3 p = d.transform().position();
+        return std::abs(p.x) < 2 * lane_offset && std::abs(p.z) < 2 * lane_offset;
+    };
+    bool was_inside[2] = {false, false}, waited = false;
+    for (int i = 0; i < 50 * 22; ++i) {
+        steps(1);
+        ASSERT_FALSE(inside(north) && inside(east)) << "both in the junction at step " << i;
+        for (int c = 0; c < 2; ++c) was_inside[c] = was_inside[c] || inside(*cars[c]);
+        waited = waited || north.waiting_at_junction() || east.waiting_at_junction();
+    }
+    EXPECT_TRUE(waited);
+    for (int c = 0; c < 2; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_TRUE(was_inside[c]);
+        const Vec3 p = cars[c]->transform().position();
+        EXPECT_GT(glm::length(Vec3(p.x, 0, p.z)), 15.0f) << "still at the junction";
+        EXPECT_NE(cars[c]->held_junction(), 0);  // the crossing is given up
+    }
+    EXPECT_EQ(scene().system<JunctionBook>().holder(0), nullptr);
+}
+
+// A car standing just past the junction on the only way out: the car stops
+// short of the junction, leaving it free for others, and goes once the way
+// out is clear.
+TEST_F(LaneDriverTest, NoCarDrivesIntoAJunctionWithoutRoomToLeaveIt) {
+    LaneDriver& d = traffic_car(bend(), {lane_offset, 0.7f, -80});
+    SceneObject& in_the_way = standing("Vehicle", {d.junction_reach + 6.0f, 1.0f, -lane_offset});
+    steps(50 * 15);
+    EXPECT_TRUE(d.waiting_at_junction());
+    EXPECT_EQ(d.held_junction(), -1);
+    EXPECT_EQ(scene().system<JunctionBook>().holder(1), nullptr);
+    EXPECT_LT(d.transform().position().z, -d.junction_reach - 1.0f);
+    EXPECT_GT(d.transform().position().z, -d.junction_reach - 12.0f);
+    scene().destroy(in_the_way);
+    steps(50 * 8);
+    EXPECT_GT(d.transform().position().x, 25.0f);
+}
+
+// The queue of a junction: first come, first in; a car that stops asking or
+// holding is forgotten, so nobody behind it waits for ever.
+TEST_F(LaneDriverTest, TheJunctionGoesInTheOrderAskedAndForgetsWhoStopsAsking) {
+    JunctionBook& book = scene().system<JunctionBook>();
+    SceneObject &a = scene().create("a"), &b = scene().create("b"), &c = scene().create("c");
+    EXPECT_TRUE(book.may_enter(3, a));
+    EXPECT_FALSE(book.may_enter(3, b));
+    EXPECT_FALSE(book.may_enter(3, c));
+    EXPECT_TRUE(book.may_enter(3, a));   // still its own
+    EXPECT_TRUE(book.may_enter(4, c));   // another junction, another queue
+    book.leave(4, c);
+    book.leave(3, a);
+    EXPECT_FALSE(book.may_enter(3, c));  // b asked first
+    EXPECT_TRUE(book.may_enter(3, b));
+    EXPECT_EQ(book.waiting(3), 1u);
+
+    // b holds and goes quiet; c keeps asking and gets in.
+    int frames = 0;
+    while (!book.may_enter(3, c) && frames < 200) {
+        steps(1);
+        ++frames;
+    }
+    EXPECT_EQ(book.holder(3), &c);
+    EXPECT_GT(frames * 0.02f, JunctionBook::forget_seconds - 0.05f);
+    EXPECT_LT(frames * 0.02f, JunctionBook::forget_seconds + 0.2f);
+
+    // A removed holder frees the junction at once.
+    scene().destroy(c);
+    steps(1);
+    EXPECT_TRUE(book.may_enter(3, a));
 }
 
 TEST_F(LaneDriverTest, AStuckCarIsRemovedAndCountedDown) {

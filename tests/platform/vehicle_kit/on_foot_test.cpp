@@ -40,16 +40,22 @@ TEST_F(OnFootTest, WalksAtTheVelocityAndTurnsTowardsIt) {
     EXPECT_NEAR(glm::length(w.transform.position() - p), 0.0f, 0.02f);
 }
 
+// Also when it looks for the ground only every other step, as a far
+// pedestrian does.
 TEST_F(OnFootTest, WalksUpAKerbButNotAWall) {
     struct Case {
         float height;
         bool climbs;
+        int probe_every;
     };
-    for (const Case c : {Case{0.15f, true}, Case{0.3f, true}, Case{1.0f, false}}) {
+    for (const Case c : {Case{0.15f, true, 1}, Case{0.3f, true, 1}, Case{1.0f, false, 1}, Case{0.15f, true, 2},
+                         Case{0.3f, true, 2}, Case{1.0f, false, 2}}) {
+        SCOPED_TRACE(c.probe_every);
         scene_ = std::make_unique<Scene>();
         ground(0.0f);
         kerb(2.0f, c.height);
         auto& w = walker();
+        w.get<OnFootCharacter>()->probe_every = c.probe_every;
         steps(5);
         w.get<OnFootCharacter>()->move({0, 0, 3}, false, false);
         steps(100);

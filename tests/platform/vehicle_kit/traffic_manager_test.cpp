@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "platform/animation/animation_controller.h"
+#include "platform/navigation/nav_mesh_agent.h"
 #include "platform/media/rendering.h"
 #include "platform/navigation/nav_fixture.h"
 #include "platform/vehicle_kit/camera_view.h"
+#include "platform/vehicle_kit/on_foot_character.h"
 #include "platform/vehicle_kit/traffic_manager.h"
 
 using namespace engine;
@@ -111,5 +114,42 @@ TEST_F(TrafficManagerTest, FollowsThePlayerSourceWhenSet) {
     for (SceneObject* w : walkers()) {
         const Vec3 p = w->transform.position() - car.transform.position();
         EXPECT_GE(glm::length(Vec3(p.x, 0, p.z)), 30.0f);
+    }
+}
+
+// Its pedestrians spawn out of view; walked into view near the player they
+// are posed and probe the ground every time, and less often again once far.
+TEST_F(TrafficManagerTest, NearSeenPedestriansArePosedAndProbeEveryTimeTheOthersLessOften) {
+    manager_->max_pedestrians = 3;
+    manager_->pedestrian_templates = {{"walker", [](Scene& s) -> SceneObject& {
+                                           SceneObject& p = s.create("walker");
+                                           p.tag = "Human";
+                                           p.add<AnimationController>();
+                                           p.add<OnFootCharacter>();
+                                           p.add<NavMeshAgent>();
+                                           return p;
+                                       }}};
+    frames(30);
+    ASSERT_EQ(walkers().size(), 3u);
+    for (SceneObject* w : walkers()) {
+        EXPECT_EQ(w->get<AnimationController>()->pose_every, manager_->far_pose_every);
+        EXPECT_EQ(w->get<OnFootCharacter>()->probe_every, manager_->far_probe_every);
+        EXPECT_TRUE(w->get<NavMeshAgent>()->cheap_steering);
+    }
+    struct Case {
+        Vec3 at;
+        bool every_time;
+    };
+    const Case cases[] = {{{0, 0.15f, 20}, true},    // near, ahead of the camera
+                          {{0, 0.15f, -20}, false},  // near, behind it
+                          {{0, 0.15f, 120}, false}};  // seen, far
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at.z);
+        SceneObject* w = walkers().front();
+        w->transform.set_position(c.at);
+        frames(20);
+        EXPECT_EQ(w->get<AnimationController>()->pose_every, c.every_time ? 1 : manager_->far_pose_every);
+        EXPECT_EQ(w->get<OnFootCharacter>()->probe_every, c.every_time ? 1 : manager_->far_probe_every);
+        EXPECT_EQ(w->get<NavMeshAgent>()->cheap_steering, !c.every_time);
     }
 }

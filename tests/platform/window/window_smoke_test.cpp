@@ -22,6 +22,7 @@
 #include "mouse_event.h"
 #include "platform/core/engine.h"
 #include "platform/media/input.h"
+#include "platform/particles/particle_system.h"
 #include "platform/window/game_window.h"
 #include "platform/window/screenshot.h"
 #include "platform/window/ui/ui_layout.h"
@@ -144,6 +145,45 @@ TEST_F(WindowTest, PictureIsLeftHandedAndCornerCameraDrawsInItsViewport) {
     const unsigned char* corner = p.at(60, 60);
     EXPECT_GT(corner[1], 200);
     EXPECT_LT(corner[0], 60);
+}
+
+// Particles show as soft white spots, all in one draw call, hidden by a
+// wall that stands before them.
+TEST_F(WindowTest, ParticlesAreDrawnInOneCallBehindWhatStandsBeforeThem) {
+    std::vector<engine::ParticleSystem*> sprays;
+    ASSERT_TRUE(open_with([&](engine::Scene& s) {
+        s.create("cam").add<engine::Camera>().clear_color = {0, 0, 0, 1};
+        demo_city::part(s, "wall", engine::Shape::box, engine::make_material("blue", {0, 0, 1, 1}, true),
+                        {-1, 0, 5}, {2, 4, 0.2f});
+        for (const engine::Vec3 at : {engine::Vec3(0, 0, 10), engine::Vec3(0.5f, 0, 12)}) {
+            auto& o = s.create("spray");
+            o.transform.set_position(at);
+            auto& p = o.add<engine::ParticleSystem>();
+            p.play_on_start = true;
+            p.speed = 0;
+            p.gravity = 0;
+            p.lifetime = 100;
+            p.emission_rate = 600;
+            p.start_size = p.end_size = 2;
+            p.start_color = p.end_color = {1, 1, 1, 1};
+            sprays.push_back(&p);
+        }
+    }));
+    frames(3);
+    const std::size_t calls = window_->last_frame_times().draw_calls;
+    const Picture p = shot("particles.png");
+    ASSERT_EQ(p.width, 1280);
+    const unsigned char* open = p.at(640 + 30, 360);
+    const unsigned char* behind_wall = p.at(640 - 30, 360);
+    EXPECT_GT(open[0], 150);
+    EXPECT_GT(open[1], 150);
+    EXPECT_LT(behind_wall[0], 60);
+    EXPECT_GT(behind_wall[2], 150);
+    for (engine::ParticleSystem* spray : sprays) spray->enabled = false;
+    frames(1);
+    EXPECT_EQ(window_->last_frame_times().draw_calls, calls - 1);
+    const Picture none = shot("no_particles.png");
+    EXPECT_LT(none.at(640 + 30, 360)[0], 60);
 }
 
 // A click of the mouse on a button clicks it; held, it is pressed until let go.

@@ -41,6 +41,7 @@ bool SceneRenderer::create(std::string& error) {
     quality_level_ = system().quality_level;
     if (!build_programs(error)) return false;
     if (!sky_.create(error)) return false;
+    if (!particles_.create(error)) return false;
     if (!post_.create(error)) return false;
     meshes_.create();
     std::string shadow_error;
@@ -81,6 +82,8 @@ void SceneRenderer::set_quality(int level) {
 RenderStats SceneRenderer::render(const SceneSnapshot& snapshot, const Color& ambient, FrameTarget& target) {
     stats_ = {};
     meshes_.reset_counters();
+    particles_.reset_counters();
+    particle_systems_ = &snapshot.particle_systems;
     const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(target.width()) * quality_.render_scale)));
     const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(target.height()) * quality_.render_scale)));
     scene_buffer_.resize(width, height);
@@ -101,7 +104,7 @@ RenderStats SceneRenderer::render(const SceneSnapshot& snapshot, const Color& am
     glDisable(GL_SCISSOR_TEST);
     target.bind();
     post_.draw(scene_buffer_, target.width(), target.height(), quality_.antialias);
-    stats_.draw_calls = meshes_.draw_calls();
+    stats_.draw_calls = meshes_.draw_calls() + particles_.draw_calls();
     return stats_;
 }
 
@@ -227,6 +230,9 @@ void SceneRenderer::draw_camera(const CameraView& view, const FrameLighting& lig
     draw_transparent(Shape::plane);
     for (Shape s : all_shapes)
         if (s != Shape::plane) draw_transparent(s);
+    particle_batch_.build(*particle_systems_, view, particle_cap(quality_level_, software_));
+    particles_.draw(particle_batch_.instances(), view, lighting, sky);
+    stats_.particles += particle_batch_.instances().size();
     stats_.instances += batches_.count();
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -1,8 +1,8 @@
 #pragma once
 // Draws the scene's renderers through each live camera, in depth order and
 // into its viewport: sun shadows, lit shapes by surface, the sky where
-// nothing stands, then see-through shapes; at the render scale, then brought
-// to the window's size with antialiasing.
+// nothing stands, then see-through shapes and particles; at the render
+// scale, then brought to the window's size with antialiasing.
 
 #include <array>
 #include <memory>
@@ -11,6 +11,8 @@
 
 #include "platform/media/rendering.h"
 #include "platform/window/gl/mesh_cache.h"
+#include "platform/window/gl/particle_batch.h"
+#include "platform/window/gl/particle_renderer.h"
 #include "platform/window/gl/post_pass.h"
 #include "platform/window/gl/quality.h"
 #include "platform/window/gl/shader_program.h"
@@ -27,6 +29,7 @@ struct RenderStats {
     std::size_t cameras = 0;
     std::size_t instances = 0;
     std::size_t draw_calls = 0;
+    std::size_t particles = 0;
 };
 
 class SceneRenderer {
@@ -59,6 +62,9 @@ private:
     MeshCache meshes_;
     ShadowMap shadow_map_;
     Sky sky_;
+    ParticleRenderer particles_;
+    ParticleBatch particle_batch_;
+    const std::vector<ParticleSystem*>* particle_systems_ = nullptr;  // this frame's
     SceneBuffer scene_buffer_;
     PostPass post_;
     RenderQuality quality_;

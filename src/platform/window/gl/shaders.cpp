@@ -545,6 +545,8 @@ void main() {
 
 std::string sky_fragment() { return with_prelude("", sky_fragment_source, true); }
 
+std::string with_shared_code(const char* body) { return with_prelude("", body, true); }
+
 // Fast approximate antialiasing on the finished picture, which is also
 // scaled to the window here. Most pixels are no edge: they cost the scaled
 // colour and one gather of the brightness of the four texels round it.

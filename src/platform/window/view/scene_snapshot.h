@@ -13,6 +13,7 @@ class Camera;
 class Light;
 class Widget;
 class AudioSource;
+class ParticleSystem;
 
 struct SceneSnapshot {
     std::uint64_t scene_serial = 0;  // 0: no scene
@@ -21,6 +22,7 @@ struct SceneSnapshot {
     std::vector<Light*> lights;
     std::vector<Widget*> widgets;  // creation order
     std::vector<AudioSource*> audio_sources;
+    std::vector<ParticleSystem*> particle_systems;
 };
 
 // Fills `out` (cleared first) with the live components of the scene.
