@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 #include "../tests/platform/window/demo_city.h"
 #include "content/city/city_scene.h"
@@ -95,15 +96,20 @@ void BM_DrawListOnly_City(benchmark::State& state) {
 }
 
 
-double thread_cpu_ms() {
+double cpu_ms(clockid_t clock) {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
+double thread_cpu_ms() { return cpu_ms(CLOCK_THREAD_CPUTIME_ID); }
+// With the rasterizer's threads: on a loaded machine this says more than the
+// frame rate does.
+double process_cpu_ms() { return cpu_ms(CLOCK_PROCESS_CPUTIME_ID); }
 
 // The city at a quality level, a screen size, on foot (0) or driving (1):
 // frames per second, the game thread's CPU per frame, and of it the game's
-// own work (the tick plus gathering and culling, before the GL driver).
+// own work (the tick plus gathering and culling, before the GL driver),
+// and the CPU of all threads, the software rasterizer's included.
 void BM_CityLook(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no display (run under xvfb-run)");
@@ -118,6 +124,7 @@ void BM_CityLook(benchmark::State& state) {
     options.vsync = false;
     options.width = width;
     options.height = height;
+    options.adapt_quality = false;  // each level as it is
     if (!window.open(options)) {
         state.SkipWithError("no window");
         return;
@@ -132,19 +139,26 @@ void BM_CityLook(benchmark::State& state) {
     // After the first frame: the garage sets the saved level on its start.
     window.frame(1.0f / 60.0f);
     engine::system().quality_level = quality;
-    for (int i = 0; i < 60; ++i) window.frame(1.0f / 60.0f);  // warm up, and under way
-    double cpu = 0, simulation = 0, drawing = 0;
+    // Warm up, under way, and past the fade from black.
+    for (int i = 0; i < 240; ++i) window.frame(1.0f / 60.0f);
+    double cpu = 0, all_cpu = 0, simulation = 0, drawing = 0;
     for (auto _ : state) {
-        const double c0 = thread_cpu_ms();
+        const double c0 = thread_cpu_ms(), a0 = process_cpu_ms();
         window.frame(1.0f / 60.0f);
         cpu += thread_cpu_ms() - c0;
+        all_cpu += process_cpu_ms() - a0;
         const engine::FrameTimes& t = window.last_frame_times();
         simulation += t.simulation_ms;
         drawing += t.drawing_ms;
     }
+    // A picture of the last frame, to look at each level and screen shape.
+    if (const char* dir = std::getenv("VORLANTA_LOOK_DIR"))
+        window.save_screenshot(std::string(dir) + "/look_q" + std::to_string(quality) + "_" + std::to_string(width) + "x" +
+                               std::to_string(height) + (driving ? "_driving" : "_on_foot") + ".png");
     const auto n = static_cast<double>(state.iterations());
     state.counters["level"] = engine::system().quality_level;
     state.counters["thread_cpu_ms"] = cpu / n;
+    state.counters["all_threads_cpu_ms"] = all_cpu / n;
     state.counters["simulation_ms"] = simulation / n;
     state.counters["drawing_ms"] = drawing / n;
     state.counters["instances"] = static_cast<double>(window.last_frame_times().instances);
@@ -200,6 +214,8 @@ BENCHMARK(BM_CityLook)
     ->Args({3, 1920, 1080, 1})
     ->Args({0, 1920, 1080, 0})
     ->Args({5, 1920, 1080, 0})
+    ->Args({3, 720, 1280, 0})
+    ->Args({3, 720, 1280, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(3.0);

@@ -1,7 +1,9 @@
 #include "platform/window/game_window.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 #include <epoxy/gl.h>
 #include <imgui.h>
@@ -16,6 +18,7 @@
 #include "platform/media/widgets.h"
 #include "platform/window/audio/audio_mixer.h"
 #include "platform/window/frame_pacer.h"
+#include "platform/window/gl/adaptive_quality.h"
 #include "platform/window/gl/frame_target.h"
 #include "platform/window/gl/scene_renderer.h"
 #include "platform/window/input/controls_fade.h"
@@ -50,6 +53,8 @@ struct GameWindow::Impl {
     ControlsFade controls_fade;
     PointerRouter router;
     FramePacer pacer;
+    gfx::AdaptiveQuality adaptive;
+    int chosen_quality = -1, renderer_level = -1;
     SceneSnapshot snapshot;
     std::vector<Widget*> ordered_widgets;
     FrameTimes times;
@@ -166,6 +171,21 @@ struct GameWindow::Impl {
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     }
 
+    // The chosen level, less the steps slow frames took it down.
+    int drawn_quality() {
+        const int chosen = system().quality_level;
+        if (chosen != chosen_quality) {
+            chosen_quality = chosen;
+            adaptive.reset();
+        }
+        const int level = std::max(chosen - adaptive.steps_down(), 0);
+        if (level != renderer_level) {
+            if (renderer_level >= 0) log("window: drawing at quality level " + std::to_string(level));
+            renderer_level = level;
+        }
+        return level;
+    }
+
     void take_timed_screenshot(GameWindow& self) {
         if (options.screenshot_path.empty() || screenshot_taken || game_seconds < options.screenshot_after) return;
         screenshot_taken = true;
@@ -200,6 +220,7 @@ bool GameWindow::open(const WindowOptions& options) {
     ImGui_ImplSDL2_InitForOpenGL(impl->window.handle(), impl->window.context());
     ImGui_ImplOpenGL3_Init("#version 330 core");
     impl->imgui_ready = true;
+    impl->target.set_direct(impl->renderer.software());
     impl->mixer.open();
     impl->help = options.show_help;
     impl->update_size();
@@ -217,6 +238,7 @@ bool GameWindow::frame(float dt) {
     }
     Impl& w = *impl_;
     if (w.closed) return false;
+    const auto frame_start = Clock::now();
     const float real = w.pacer.next_frame_time();
     const float step = dt < 0 ? real : dt;
 
@@ -248,7 +270,7 @@ bool GameWindow::frame(float dt) {
     // Draw and sound what the frame left.
     t0 = Clock::now();
     w.snapshot_scene();
-    w.renderer.set_quality(system().quality_level);
+    w.renderer.set_quality(w.drawn_quality());
     const gfx::RenderStats stats = w.renderer.render(w.snapshot, system().ambient_light, w.target);
     w.draw_interface();
     Camera* listener = active_camera(w.snapshot.cameras);
@@ -262,6 +284,7 @@ bool GameWindow::frame(float dt) {
     w.target.present();
     w.window.swap();
     w.times.present_ms = ms_since(t0);
+    if (w.options.adapt_quality) w.adaptive.add_frame(static_cast<float>(ms_since(frame_start) / 1000.0));
 
     w.take_timed_screenshot(*this);
     if (dt < 0) w.pacer.cap();

@@ -21,6 +21,9 @@ struct WindowOptions {
     bool quit_after_screenshot = true;
     // The help overlay (F1) is on from the start.
     bool show_help = false;
+    // Frames that stay slow take the drawing a level below the chosen
+    // quality, and quick ones bring it back.
+    bool adapt_quality = true;
 };
 
 // Where the time of the last frame went, in milliseconds of CPU.

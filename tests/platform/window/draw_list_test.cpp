@@ -70,6 +70,25 @@ TEST_F(DrawListTest, CullingMaskLayerDistancesAndFarPlane) {
     EXPECT_EQ(cull().count(), 2u);
 }
 
+// A lower quality draws the layers that have a distance less far, and
+// leaves the others at the far plane.
+TEST_F(DrawListTest, LayerDistancesScaleWithQuality) {
+    shape("house", {0, 0, 300});
+    shape("near_bench", {0, 0, 30}, Shape::box, 1, 3);
+    shape("bench", {0, 0, 50}, Shape::box, 1, 3);
+    camera_->layer_cull_distances[3] = 60;
+    engine::SceneSnapshot snap;
+    engine::take_snapshot(scene(), snap);
+    std::vector<engine::Renderable> all;
+    engine::collect_renderables(snap.renderers, all);
+    const auto view = engine::make_camera_view(*camera_, 1280, 720);
+    for (const auto& [scale, drawn] : {std::pair{1.0f, 3u}, {0.5f, 2u}, {9.0f, 3u}}) {
+        engine::DrawBatches out;
+        engine::cull_for_camera(all, view, out, scale);
+        EXPECT_EQ(out.count(), drawn) << "scale " << scale;
+    }
+}
+
 TEST_F(DrawListTest, SeeThroughShapesComeFarToNearAfterTheSolidOnes) {
     shape("solid", {0, 0, 10});
     shape("glass_near", {0, 0, 10}, Shape::box, 0.5f).size = {1, 1, 1};
@@ -83,6 +102,40 @@ TEST_F(DrawListTest, SeeThroughShapesComeFarToNearAfterTheSolidOnes) {
 }
 
 // A tall capsule is a cylinder between two round ends; a short one a sphere.
+// Ground that lies flat only shades itself: it is left out of the sun's map,
+// while thin things standing up, small slabs and tilted planes still cast.
+TEST_F(DrawListTest, WideFlatGroundCastsNoShadow) {
+    struct Case {
+        const char* name;
+        Shape shape;
+        Vec3 size, turn;
+        bool casts;
+    };
+    const Case cases[] = {
+        {"road", Shape::box, {12, 0.1f, 60}, {0, 0, 0}, false},
+        {"lawn", Shape::plane, {30, 1, 30}, {0, 0, 0}, false},
+        {"sea, turned about the vertical", Shape::plane, {40, 5, 40}, {0, 90, 0}, false},
+        {"kerbstone", Shape::box, {0.3f, 0.15f, 20}, {0, 0, 0}, true},
+        {"doormat", Shape::box, {2, 0.05f, 1}, {0, 0, 0}, true},
+        {"wall", Shape::box, {20, 3, 0.2f}, {0, 0, 0}, true},
+        {"billboard plane", Shape::plane, {6, 1, 6}, {90, 0, 0}, true},
+        {"lamp post", Shape::cylinder, {0.2f, 5, 0.2f}, {0, 0, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& r = shape(c.name, {0, 0, 10}, c.shape);
+        r.size = c.size;
+        r.object().transform.set_local_euler_angles(c.turn);
+        engine::SceneSnapshot snap;
+        engine::take_snapshot(scene(), snap);
+        std::vector<engine::Renderable> all;
+        engine::collect_renderables(snap.renderers, all);
+        ASSERT_EQ(all.size(), 1u);
+        EXPECT_EQ(all[0].casts_shadows, c.casts);
+        r.visible = false;
+    }
+}
+
 TEST_F(DrawListTest, CapsulesKeepRoundEnds) {
     auto& tall = shape("tall", {0, 1, 10}, Shape::capsule);
     tall.size = {0.6f, 1.8f, 0.6f};

@@ -17,6 +17,7 @@ TEST(RenderQuality, HigherLevelsNeverDrawLess) {
             EXPECT_GE(higher.shadow_distance, lower.shadow_distance);
             EXPECT_LE(higher.detail_pixels, lower.detail_pixels);
             EXPECT_GE(higher.low_detail_distance, lower.low_detail_distance);
+            EXPECT_GE(higher.layer_distance_scale, lower.layer_distance_scale);
         }
 }
 
@@ -25,6 +26,8 @@ TEST(RenderQuality, SoftwareDrawsFewerPixelsAndLevelsOutsideTheRangeClamp) {
     EXPECT_FALSE(render_quality(-4, false).shadows);
     EXPECT_EQ(render_quality(9, true).render_scale, render_quality(5, true).render_scale);
     EXPECT_GT(render_quality(0, true).render_scale, 0.0f);
+    EXPECT_GT(render_quality(0, true).layer_distance_scale, 0.0f);
+    EXPECT_LE(render_quality(5, false).layer_distance_scale, 1.0f) << "never past what the scene asks";
 }
 
 TEST(RenderQuality, KnowsSoftwareRenderers) {

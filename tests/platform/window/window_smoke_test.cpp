@@ -6,10 +6,13 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
@@ -84,6 +87,34 @@ TEST_F(WindowTest, DrawsTheStreetSceneWithItsHud) {
     EXPECT_GT(stats.colours, 200u);
     EXPECT_LT(stats.largest_share, 0.4);
     EXPECT_GT(window_->last_frame_times().instances, 300u);
+}
+
+// Every quality level draws the street, and the levels a player can pick
+// (low 1, high 3) really draw differently.
+TEST_F(WindowTest, EachQualityLevelDrawsTheStreetAndLowIsNotHigh) {
+    engine::WindowOptions options;
+    options.adapt_quality = false;
+    ASSERT_TRUE(open_with(demo_city::build, options));
+    std::vector<Picture> pictures;
+    for (int level = 0; level <= 5; ++level) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        engine::system().quality_level = level;
+        frames(2);
+        pictures.push_back(shot("quality_" + std::to_string(level) + ".png"));
+        ASSERT_EQ(pictures.back().width, 1280);
+        const engine::PictureStats stats = engine::picture_stats(pictures.back().rgb);
+        EXPECT_GT(stats.colours, 200u);
+        EXPECT_LT(stats.largest_share, 0.4);
+    }
+    // Pixels that changed clearly between low and high.
+    const Picture &low = pictures[1], &high = pictures[3];
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i + 2 < low.rgb.size(); i += 3) {
+        int d = 0;
+        for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(int(low.rgb[i + c]) - int(high.rgb[i + c])));
+        if (d > 24) ++changed;
+    }
+    EXPECT_GT(static_cast<double>(changed) / static_cast<double>(low.rgb.size() / 3), 0.01);
 }
 
 // Looking along +z, a red box at +x shows on the right, a blue one at -x on

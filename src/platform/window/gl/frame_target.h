@@ -1,35 +1,32 @@
 #pragma once
-// The frame is drawn off screen, then copied to the window: screenshots can
-// read the last finished frame at any time.
+// Where the frame is drawn. On a software renderer, straight into the
+// window: its swap copies the back buffer out and leaves it as it was, so a
+// screenshot reads the last frame there and no copy of a whole frame is
+// paid. Elsewhere the back buffer may be lost at the swap, so the frame is
+// drawn off screen, where screenshots read it, and copied to the window.
 
-#include <string>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "platform/window/gl/scene_buffer.h"
 
 namespace engine::gfx {
 
 class FrameTarget {
 public:
-    FrameTarget() = default;
-    ~FrameTarget();
-    FrameTarget(const FrameTarget&) = delete;
-    FrameTarget& operator=(const FrameTarget&) = delete;
-
-    // (Re)creates the buffers when the size changed.
+    void set_direct(bool direct) { direct_ = direct; }
     void resize(int width, int height);
-    void bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_); }
-    // Copies the frame to the window's framebuffer.
+    void bind() const;
+    // Brings the frame to the window's back buffer, ready for the swap.
     void present() const;
-    // The pixels, RGB, top row first.
+    // The pixels of the last frame, RGB, top row first.
     std::vector<unsigned char> read_rgb() const;
 
     int width() const { return width_; }
     int height() const { return height_; }
 
 private:
-    void release();
-    GLuint framebuffer_ = 0, colour_ = 0, depth_ = 0;
+    bool direct_ = false;
+    SceneBuffer offscreen_;
     int width_ = 0, height_ = 0;
 };
 

@@ -4,44 +4,13 @@
 
 namespace engine::gfx {
 
-SceneBuffer::~SceneBuffer() { release(); }
-
-void SceneBuffer::release() {
-    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
-    if (colour_) glDeleteTextures(1, &colour_);
-    if (depth_) glDeleteRenderbuffers(1, &depth_);
-    framebuffer_ = colour_ = depth_ = 0;
-}
-
-void SceneBuffer::resize(int width, int height) {
-    if (width == width_ && height == height_ && framebuffer_) return;
-    release();
-    width_ = width;
-    height_ = height;
-    glGenTextures(1, &colour_);
-    glBindTexture(GL_TEXTURE_2D, colour_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glGenRenderbuffers(1, &depth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
 PostPass::~PostPass() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
 bool PostPass::create(std::string& error) {
-    if (!program_.build(shaders::fullscreen_vertex, shaders::post_fragment, error)) return false;
+    const bool gather = epoxy_gl_version() >= 40;
+    if (!program_.build(shaders::fullscreen_vertex, shaders::post_fragment(gather).c_str(), error)) return false;
     glGenVertexArrays(1, &vao_);
     return true;
 }

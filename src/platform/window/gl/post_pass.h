@@ -6,28 +6,10 @@
 
 #include <epoxy/gl.h>
 
+#include "platform/window/gl/scene_buffer.h"
 #include "platform/window/gl/shader_program.h"
 
 namespace engine::gfx {
-
-class SceneBuffer {
-public:
-    SceneBuffer() = default;
-    ~SceneBuffer();
-    SceneBuffer(const SceneBuffer&) = delete;
-    SceneBuffer& operator=(const SceneBuffer&) = delete;
-
-    void resize(int width, int height);
-    void bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_); }
-    GLuint colour() const { return colour_; }
-    int width() const { return width_; }
-    int height() const { return height_; }
-
-private:
-    void release();
-    GLuint framebuffer_ = 0, colour_ = 0, depth_ = 0;
-    int width_ = 0, height_ = 0;
-};
 
 class PostPass {
 public:

@@ -8,22 +8,22 @@ namespace engine::gfx {
 namespace {
 
 // Level: shadows, map, distance, taps, scale, antialias, clouds, detail px,
-// shadow detail px, low-detail distance.
+// shadow detail px, low-detail distance, layer distances.
 const RenderQuality gpu_levels[] = {
-    {false, 1024, 0, 4, 0.75f, false, false, 3.0f, 6.0f, 15.0f},
-    {false, 1024, 0, 4, 1.0f, false, true, 2.5f, 5.0f, 20.0f},
-    {true, 1024, 35, 4, 1.0f, true, true, 2.0f, 4.0f, 25.0f},
-    {true, 2048, 50, 4, 1.0f, true, true, 1.5f, 3.0f, 30.0f},
-    {true, 2048, 70, 8, 1.0f, true, true, 1.0f, 2.0f, 45.0f},
-    {true, 4096, 90, 8, 1.0f, true, true, 0.75f, 1.5f, 60.0f},
+    {false, 1024, 0, 4, 0.75f, false, false, 3.0f, 6.0f, 15.0f, 0.6f},
+    {false, 1024, 0, 4, 1.0f, false, true, 2.5f, 5.0f, 20.0f, 0.75f},
+    {true, 1024, 35, 4, 1.0f, true, true, 2.0f, 4.0f, 25.0f, 0.85f},
+    {true, 2048, 50, 4, 1.0f, true, true, 1.5f, 3.0f, 30.0f, 1.0f},
+    {true, 2048, 70, 8, 1.0f, true, true, 1.0f, 2.0f, 45.0f, 1.0f},
+    {true, 4096, 90, 8, 1.0f, true, true, 0.75f, 1.5f, 60.0f, 1.0f},
 };
 const RenderQuality software_levels[] = {
-    {false, 1024, 0, 4, 0.5f, false, false, 4.0f, 8.0f, 12.0f},
-    {false, 1024, 0, 4, 0.6f, false, false, 3.0f, 6.0f, 15.0f},
-    {true, 1024, 30, 4, 0.6f, true, true, 3.0f, 6.0f, 18.0f},
-    {true, 1024, 40, 4, 0.7f, true, true, 2.5f, 5.0f, 22.0f},
-    {true, 2048, 50, 4, 0.85f, true, true, 2.0f, 4.0f, 30.0f},
-    {true, 2048, 70, 8, 1.0f, true, true, 1.5f, 3.0f, 40.0f},
+    {false, 1024, 0, 4, 0.5f, false, false, 4.0f, 8.0f, 12.0f, 0.5f},
+    {false, 1024, 0, 4, 0.6f, true, false, 3.0f, 6.0f, 15.0f, 0.6f},
+    {true, 1024, 30, 4, 0.6f, true, true, 3.0f, 6.0f, 18.0f, 0.7f},
+    {true, 1024, 40, 4, 0.7f, true, true, 2.5f, 5.0f, 22.0f, 0.8f},
+    {true, 2048, 50, 4, 0.85f, true, true, 2.0f, 4.0f, 30.0f, 0.9f},
+    {true, 2048, 70, 8, 1.0f, true, true, 1.5f, 3.0f, 40.0f, 1.0f},
 };
 
 }  // namespace

@@ -19,6 +19,8 @@ struct RenderQuality {
     float shadow_detail_pixels = 3.0f;
     // Round shapes further than this are drawn with fewer faces.
     float low_detail_distance = 30.0f;
+    // Of the distances the scene gives its layers (props, people, traffic).
+    float layer_distance_scale = 1.0f;
 };
 
 RenderQuality render_quality(int level, bool software_renderer);

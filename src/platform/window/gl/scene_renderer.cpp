@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iterator>
 
 #include "platform/core/engine.h"
 #include "platform/window/gl/frame_target.h"
@@ -15,6 +16,15 @@ namespace {
 double now_seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
+
+// What hides the most first, the ground that lies under everything last.
+constexpr int surface_draw_order[] = {
+    static_cast<int>(Surface::facade),   static_cast<int>(Surface::roof),   static_cast<int>(Surface::plain),
+    static_cast<int>(Surface::foliage),  static_cast<int>(Surface::bark),   static_cast<int>(Surface::sidewalk),
+    static_cast<int>(Surface::paving),   static_cast<int>(Surface::road),   static_cast<int>(Surface::asphalt),
+    static_cast<int>(Surface::grass),    static_cast<int>(Surface::sand),   static_cast<int>(Surface::water),
+};
+static_assert(std::size(surface_draw_order) == surface_count);
 
 int surface_of(const Instance& in) { return std::clamp(static_cast<int>(in.normal1.w + 0.5f), 0, surface_count - 1); }
 
@@ -98,9 +108,11 @@ RenderStats SceneRenderer::render(const SceneSnapshot& snapshot, const Color& am
     return stats_;
 }
 
-// Shapes too small to see are dropped, far round ones get fewer faces.
+// Shapes too small to see are dropped, far round ones get fewer faces. For
+// the picture each bucket runs near to far, so that hidden pixels fail the
+// depth test before they are shaded.
 void SceneRenderer::sort_out(const std::array<std::vector<Instance>, shape_count>& batches, const CameraView& view,
-                             float min_pixels, Buckets& out) const {
+                             float min_pixels, bool near_to_far, Buckets& out) {
     for (auto& by_shape : out)
         for (Bucket& b : by_shape) {
             b.near.clear();
@@ -110,6 +122,7 @@ void SceneRenderer::sort_out(const std::array<std::vector<Instance>, shape_count
     const float pixels_per_metre =
         view.orthographic ? 1e9f : static_cast<float>(view.viewport.height) * 0.5f * view.projection[1][1];
     const float low_detail = quality_.low_detail_distance;
+    sorted_.clear();
     for (int s = 0; s < shape_count; ++s)
         for (const Instance& in : batches[static_cast<std::size_t>(s)]) {
             const float distance = glm::distance(Vec3(in.model[3]), view.position);
@@ -117,12 +130,17 @@ void SceneRenderer::sort_out(const std::array<std::vector<Instance>, shape_count
             if (!view.orthographic && distance > radius && radius * pixels_per_metre < min_pixels * distance)
                 continue;
             Bucket& b = out[static_cast<std::size_t>(surface_of(in))][static_cast<std::size_t>(s)];
-            (distance - radius > low_detail ? b.far : b.near).push_back(in);
+            std::vector<Instance>& list = distance - radius > low_detail ? b.far : b.near;
+            if (near_to_far) sorted_.push_back({distance, &in, &list});
+            else list.push_back(in);
         }
+    if (!near_to_far) return;
+    std::sort(sorted_.begin(), sorted_.end(), [](const Sorted& a, const Sorted& b) { return a.distance < b.distance; });
+    for (const Sorted& e : sorted_) e.list->push_back(*e.instance);
 }
 
 void SceneRenderer::draw_buckets(const Buckets& buckets, bool shadow_pass) {
-    for (int surface = 0; surface < surface_count; ++surface) {
+    for (int surface : surface_draw_order) {
         const auto& by_shape = buckets[static_cast<std::size_t>(surface)];
         bool any = false;
         for (const Bucket& b : by_shape) any = any || !b.near.empty() || !b.far.empty();
@@ -143,7 +161,7 @@ void SceneRenderer::draw_camera(const CameraView& view, const FrameLighting& lig
     if (shadows) {
         light_view_projection = shadow_map_.fit(view, lighting.towards_sun, quality_.shadow_distance);
         cull_for_shadow(renderables_, light_view_projection, batches_);
-        sort_out(batches_.opaque, view, quality_.shadow_detail_pixels, buckets_);
+        sort_out(batches_.opaque, view, quality_.shadow_detail_pixels, false, buckets_);
         shadow_map_.begin(light_view_projection);
         draw_buckets(buckets_, true);
         shadow_map_.end();
@@ -162,8 +180,8 @@ void SceneRenderer::draw_camera(const CameraView& view, const FrameLighting& lig
         glClear(GL_DEPTH_BUFFER_BIT);
     }
 
-    cull_for_camera(renderables_, view, batches_);
-    sort_out(batches_.opaque, view, quality_.detail_pixels, buckets_);
+    cull_for_camera(renderables_, view, batches_, quality_.layer_distance_scale);
+    sort_out(batches_.opaque, view, quality_.detail_pixels, true, buckets_);
     for (ShaderProgram& p : programs_) {
         p.use();
         set_lighting_uniforms(p, view, lighting, shadows, light_view_projection, seconds);
@@ -187,7 +205,8 @@ void SceneRenderer::draw_camera(const CameraView& view, const FrameLighting& lig
     glEnable(GL_CULL_FACE);
 
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // The alpha behind stays the brightness the antialiasing reads.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDepthMask(GL_FALSE);
     // Flat water and glass first, then the rest, each far to near; glass
     // lies a hair off the body behind it: shadowing it would speckle.

@@ -51,7 +51,7 @@ private:
 
     void draw_camera(const CameraView& view, const FrameLighting& lighting, float seconds);
     void sort_out(const std::array<std::vector<Instance>, shape_count>& batches, const CameraView& view,
-                  float min_pixels, Buckets& out) const;
+                  float min_pixels, bool near_to_far, Buckets& out);
     void draw_buckets(const Buckets& buckets, bool shadow_pass);
     void set_lighting_uniforms(ShaderProgram& p, const CameraView& view, const FrameLighting& lighting,
                                bool shadows, const Mat4& light_view_projection, float seconds);
@@ -75,6 +75,12 @@ private:
     RenderableCache renderable_cache_;
     DrawBatches batches_;
     Buckets buckets_;
+    struct Sorted {
+        float distance;
+        const Instance* instance;
+        std::vector<Instance>* list;
+    };
+    std::vector<Sorted> sorted_;
     RenderStats stats_;
     double started_ = 0;
 };

@@ -17,6 +17,11 @@ uniform vec3 u_sun_color;       // linear, with its strength
 uniform float u_time;
 
 vec3 to_linear(vec3 c) { return c * c * (c * 0.3 + 0.7); }
+// Solid pixels keep their brightness in alpha for the antialiasing pass;
+// see-through ones blend by theirs and leave what is behind them.
+vec4 shown(vec3 display, float alpha) {
+    return vec4(display, alpha < 0.99 ? alpha : dot(display, vec3(0.299, 0.587, 0.114)));
+}
 vec3 to_display(vec3 c) {
     // A filmic curve, then the display's gamma.
     c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
@@ -439,7 +444,7 @@ void main() {
     fog *= 2.0 - fog;
     // Lamps, markers and the map keep the colour they were given.
     if (v_look > 0.5 && v_look < 1.5) {
-        frag_color = vec4(mix(v_color.rgb, to_display(sky_colour(-to_eye)), fog), v_color.a);
+        frag_color = shown(mix(v_color.rgb, to_display(sky_colour(-to_eye)), fog), v_color.a);
         return;
     }
     vec3 colour;
@@ -465,7 +470,7 @@ void main() {
         }
     }
     colour = mix(colour, sky_colour(-to_eye), fog);
-    frag_color = vec4(to_display(colour), v_color.a);
+    frag_color = shown(to_display(colour), v_color.a);
 }
 )";
 
@@ -492,7 +497,7 @@ void main() {
         vec3 cloud = mix(u_zenith * 0.6 + u_sun_color * 0.18, u_sun_color * 0.42 + u_horizon * 0.3, cover);
         c = mix(c, cloud, cover * 0.85);
     }
-    frag_color = vec4(to_display(c), 1.0);
+    frag_color = shown(to_display(c), 1.0);
 }
 )";
 
@@ -543,10 +548,11 @@ std::string sky_fragment() { return with_prelude("", sky_fragment_source, true);
 std::string with_shared_code(const char* body) { return with_prelude("", body, true); }
 
 // Fast approximate antialiasing on the finished picture, which is also
-// scaled to the window here.
-const char* const post_fragment = R"(#version 330 core
+// scaled to the window here. Most pixels are no edge: they cost the scaled
+// colour and one gather of the brightness of the four texels round it.
+const char* const post_fragment_source = R"(
 in vec2 v_uv;
-uniform sampler2D u_frame;
+uniform sampler2D u_frame;  // alpha: brightness
 uniform vec2 u_texel;
 uniform int u_antialias;
 out vec4 frag_color;
@@ -557,11 +563,14 @@ void main() {
         frag_color = vec4(m, 1.0);
         return;
     }
-    vec3 nw = texture(u_frame, v_uv + vec2(-1.0, 1.0) * u_texel).rgb;
-    vec3 ne = texture(u_frame, v_uv + vec2(1.0, 1.0) * u_texel).rgb;
-    vec3 sw = texture(u_frame, v_uv + vec2(-1.0, -1.0) * u_texel).rgb;
-    vec3 se = texture(u_frame, v_uv + vec2(1.0, -1.0) * u_texel).rgb;
-    float l_nw = luma(nw), l_ne = luma(ne), l_sw = luma(sw), l_se = luma(se), l_m = luma(m);
+#ifdef GATHER
+    // Top left, top right, bottom right, bottom left.
+    vec4 l = textureGather(u_frame, v_uv, 3);
+#else
+    vec4 l = vec4(texture(u_frame, v_uv + vec2(-0.5, 0.5) * u_texel).a, texture(u_frame, v_uv + vec2(0.5, 0.5) * u_texel).a,
+                  texture(u_frame, v_uv + vec2(0.5, -0.5) * u_texel).a, texture(u_frame, v_uv + vec2(-0.5, -0.5) * u_texel).a);
+#endif
+    float l_nw = l.x, l_ne = l.y, l_se = l.z, l_sw = l.w, l_m = luma(m);
     float l_min = min(l_m, min(min(l_nw, l_ne), min(l_sw, l_se)));
     float l_max = max(l_m, max(max(l_nw, l_ne), max(l_sw, l_se)));
     if (l_max - l_min < max(0.04, l_max * 0.12)) {
@@ -578,5 +587,10 @@ void main() {
     frag_color = vec4((l_b < l_min || l_b > l_max) ? a : b, 1.0);
 }
 )";
+
+std::string post_fragment(bool gather) {
+    // Gathering one channel of four needs 4.0.
+    return std::string(gather ? "#version 400 core\n#define GATHER 1\n" : "#version 330 core\n") + post_fragment_source;
+}
 
 }  // namespace engine::gfx::shaders

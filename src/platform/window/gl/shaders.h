@@ -17,8 +17,9 @@ extern const char* const shadow_fragment;
 extern const char* const fullscreen_vertex;
 // The sky: gradient, sun and clouds.
 std::string sky_fragment();
-// The picture scaled to the window, with antialiasing.
-extern const char* const post_fragment;
+// The picture scaled to the window, with antialiasing; gather: the
+// context is OpenGL 4.0 or later.
+std::string post_fragment(bool gather);
 // `body` after the version line and the code the mesh and sky programs
 // share: colour spaces, noise, the sky's colour, the tone curve.
 std::string with_shared_code(const char* body);

@@ -15,11 +15,22 @@ namespace {
 
 constexpr float look_lit = 0.0f, look_emissive = 1.0f, look_wheel = 2.0f;
 
+// Roads, pavements, lawns and the sea: wide and thin, they only ever shade
+// the ground they lie on, and would fill the whole shadow map.
+bool lies_flat(const Mat4& model, Shape shape) {
+    // A plane has no thickness of its own: its y column scales nothing.
+    const Vec3 x = Vec3(model[0]), y = shape == Shape::plane ? Vec3(0.0f) : Vec3(model[1]), z = Vec3(model[2]);
+    const float height = std::abs(x.y) + std::abs(y.y) + std::abs(z.y);
+    const float width = std::abs(x.x) + std::abs(y.x) + std::abs(z.x);
+    const float depth = std::abs(x.z) + std::abs(y.z) + std::abs(z.z);
+    return height < 0.3f && std::min(width, depth) > 4.0f;
+}
+
 Renderable make_renderable(const Mat4& model, Shape shape, const MeshRenderer& r, const Material& m) {
     Renderable out;
     out.shape = shape;
     out.layer = r.object().layer;
-    out.casts_shadows = r.cast_shadows && !m.emissive;
+    out.casts_shadows = r.cast_shadows && !m.emissive && !lies_flat(model, shape);
     out.transparent = m.color.a < 0.99f;
     Instance& in = out.instance;
     in.model = model;
@@ -125,7 +136,8 @@ void DrawBatches::clear() {
     for (auto& v : transparent) v.clear();
 }
 
-void cull_for_camera(const std::vector<Renderable>& all, const CameraView& view, DrawBatches& out) {
+void cull_for_camera(const std::vector<Renderable>& all, const CameraView& view, DrawBatches& out,
+                     float layer_distance_scale) {
     out.clear();
     const Camera& camera = *view.camera;
     const Frustum frustum = frustum_of(view.view_projection);
@@ -137,7 +149,8 @@ void cull_for_camera(const std::vector<Renderable>& all, const CameraView& view,
     for (const Renderable& r : all) {
         const auto layer = static_cast<unsigned>(std::clamp(r.layer, 0, 31));
         if ((camera.culling_mask & (1u << layer)) == 0) continue;
-        const float cull = camera.layer_cull_distances[layer] > 0.0f ? camera.layer_cull_distances[layer] : view.far_plane;
+        const float layer_distance = camera.layer_cull_distances[layer] * layer_distance_scale;
+        const float cull = layer_distance > 0.0f ? std::min(layer_distance, view.far_plane) : view.far_plane;
         // Distance along the view for ortho cameras would cull the map by
         // height; only perspective cameras cull by distance.
         const float d = glm::distance(view.position, r.centre);

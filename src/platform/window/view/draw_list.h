@@ -84,8 +84,10 @@ struct DrawBatches {
 };
 
 // What the camera sees: its culling mask, the per-layer cull distance (0: the
-// far plane) and the frustum.
-void cull_for_camera(const std::vector<Renderable>& all, const CameraView& view, DrawBatches& out);
+// far plane) times layer_distance_scale (lower quality draws small things
+// less far) and the frustum.
+void cull_for_camera(const std::vector<Renderable>& all, const CameraView& view, DrawBatches& out,
+                     float layer_distance_scale = 1.0f);
 
 // Shadow casters inside a box (the sun's view-projection).
 void cull_for_shadow(const std::vector<Renderable>& all, const Mat4& light_view_projection, DrawBatches& out);
