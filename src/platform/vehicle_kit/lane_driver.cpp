@@ -5,6 +5,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/vehicle_kit/junction_book.h"
 #include "platform/vehicle_kit/traffic_manager.h"
 #include "platform/vehicle_kit/traffic_sight.h"
@@ -20,6 +21,9 @@ constexpr float brake_per_metre = 0.9f;    // allowed speed per metre of free wa
 constexpr float moving = 0.5f;             // m/s
 constexpr float exit_room = 5.0f;          // around its place out of a junction, clear of cars
 constexpr float room_patience = 4.0f;      // seconds it waits for a blocked way out before taking another
+constexpr float shift_rate = 2.5f;         // metres a second it moves sideways to pass and back
+constexpr float fallback_shift = 3.5f;     // to pass where the road has no oncoming lane
+constexpr float pass_lane_half_width = 2.5f;
 
 float cross_xz(const Vec3& a, const Vec3& b) { return a.x * b.z - a.z * b.x; }
 }  // namespace
@@ -61,17 +65,19 @@ Vec3 LaneDriver::aim(float along) const {
     const float ahead = along + look_ahead;
     if (next_lane_ >= 0 && ahead > switch_along_)
         return lanes->lane(next_lane_).point_at(next_entry_ + (ahead - switch_along_));
-    return here.point_at(ahead);
+    const Vec3 left{-here.direction.z, 0, here.direction.x};
+    return here.point_at(ahead) + left * shift_;
 }
 
 // The speed that leaves room to whoever stands in the way ahead, and that
 // stops short of a junction it may not enter yet.
-float LaneDriver::way_ahead_speed() const {
+float LaneDriver::way_ahead_speed() {
     const Vec3 p = transform().position(), fwd = transform().forward(), right = transform().right();
     float speed = cruise_speed;
     const float reach = sight_distance + own_reach + sight_half_width + 1.0f;
+    in_way_ = nullptr;
     scene().system<TrafficSight>().for_each_near(p, reach, [&](const RoadUser& u) {
-        if (u.object == &object() || waits_for_me(u)) return;
+        if (u.object == &object() || u.object == passing_.get() || waits_for_me(u)) return;
         const Vec3 d = u.position - p;
         const float ahead = glm::dot(d, fwd);
         if (ahead <= 0.0f || ahead > sight_distance + u.radius) return;
@@ -79,6 +85,11 @@ float LaneDriver::way_ahead_speed() const {
         if (std::abs(d.y) > 3.0f) return;
         const float gap = ahead - own_reach - u.radius - (u.vehicle ? car_gap : person_gap);
         speed = std::min(speed, std::max(0.0f, gap * brake_per_metre));
+        if (!in_way_ || ahead < in_way_ahead_) {
+            in_way_ = u.object;
+            in_way_vehicle_ = u.vehicle;
+            in_way_ahead_ = ahead;
+        }
     });
     if (stop_ahead_ >= 0.0f) speed = std::min(speed, stop_ahead_ * brake_per_metre);
     return speed;
@@ -163,6 +174,73 @@ void LaneDriver::keep_junction(float along) {
     waiting_at_junction_ = true;
 }
 
+// A kit car that is no traffic and stands still, or a person standing.
+bool LaneDriver::stands_still(const SceneObject& o, bool vehicle) const {
+    if (vehicle) {
+        const auto* kit = o.get<VehicleCar>();
+        return kit && !o.get<LaneDriver>() && std::abs(kit->forward_speed()) < moving;
+    }
+    const auto* body = o.get<Rigidbody>();
+    return !body || glm::length(body->velocity()) < moving;
+}
+
+// How far left it moves to pass: onto the oncoming lane of its road.
+float LaneDriver::pass_shift() const {
+    const Lane& here = lanes->lane(lane);
+    for (const Lane& l : lanes->lanes())
+        if (l.from == here.to && l.to == here.from) return -lanes->place_on(lane, l.start).offset;
+    return fallback_shift;
+}
+
+// Nobody on the way past the parked car, and it is out of the way before
+// the junction ahead.
+bool LaneDriver::way_past_clear(const SceneObject& still, float shift) const {
+    const Lane& here = lanes->lane(lane);
+    const Vec3 p = transform().position(), fwd = transform().forward();
+    const Vec3 left{-here.direction.z, 0, here.direction.x};
+    const LanePlace at = lanes->place_on(lane, still.transform.position());
+    if (at.along + 2 * own_reach + car_gap > here.length - junction_reach - own_reach) return false;
+    const float past = glm::dot(still.transform.position() - p, fwd) + own_reach + pass_clear_reach;
+    bool clear = true;
+    scene().system<TrafficSight>().for_each_near(p, past + pass_lane_half_width, [&](const RoadUser& u) {
+        if (u.object == &object() || u.object == &still) return;
+        const Vec3 d = u.position - p;
+        const float ahead = glm::dot(d, fwd);
+        if (ahead < -2 * own_reach || ahead > past || std::abs(d.y) > 3.0f) return;
+        if (std::abs(glm::dot(d, left) - shift) < pass_lane_half_width + u.radius) clear = false;
+    });
+    return clear;
+}
+
+// Passes a car parked in its way once it has stood there parked_seconds (a
+// person person_patience), and drives back into its lane once past it.
+void LaneDriver::keep_passing(float along) {
+    const float dt = time().delta();
+    if (passing_) {
+        const Vec3 d = passing_->transform.position() - transform().position();
+        if (glm::dot(d, transform().forward()) < -(2 * own_reach + car_gap)) passing_.reset();
+    }
+    if (!passing_) {
+        shift_target_ = 0.0f;
+        SceneObject* still = in_way_ && stands_still(*in_way_, in_way_vehicle_) ? in_way_ : nullptr;
+        if (still && still == still_one_.get()) still_time_ += dt;
+        else still_time_ = 0.0f;
+        still_one_.reset(still);
+        const bool on_lane_line = next_lane_ < 0 || along < switch_along_ - look_ahead;
+        const float patience = in_way_vehicle_ ? parked_seconds : person_patience;
+        if (still && on_lane_line && still_time_ >= patience && shift_ < 0.1f) {
+            const float shift = pass_shift();
+            if (way_past_clear(*still, shift)) {
+                passing_.reset(still);
+                shift_target_ = shift;
+                still_time_ = 0.0f;
+            }
+        }
+    }
+    const float step = shift_rate * dt;
+    shift_ = std::clamp(shift_target_, shift_ - step, shift_ + step);
+}
+
 void LaneDriver::control(float along) {
     auto* car = object().get<VehicleCar>();
     if (!car) return;
@@ -171,6 +249,7 @@ void LaneDriver::control(float along) {
         const bool turns = glm::dot(lanes->lane(lane).direction, lanes->lane(next_lane_).direction) < 0.7f;
         if (turns && switch_along_ - along < turn_slowdown_reach) target = std::min(target, turn_speed);
     }
+    if (shift_ > 0.1f) target = std::min(target, pass_speed);
     const float free_way = way_ahead_speed();
     blocked_ = free_way < target;
     target = std::min(target, free_way);
@@ -196,7 +275,7 @@ void LaneDriver::control(float along) {
 void LaneDriver::watch_for_stuck(float offset) {
     auto* car = object().get<VehicleCar>();
     const bool overturned = transform().up().y < 0.5f;
-    const bool off_lane = std::abs(offset) > off_lane_distance;
+    const bool off_lane = std::abs(offset + shift_) > off_lane_distance;
     const bool cannot_move = target_speed_ > 2.0f && car && std::abs(car->forward_speed()) < moving;
     if (overturned || off_lane || cannot_move) stuck_time_ += time().delta();
     else stuck_time_ = 0.0f;
@@ -220,6 +299,7 @@ void LaneDriver::update() {
     }
     keep_junction(place.along);
     control(place.along);
+    keep_passing(place.along);
     watch_for_stuck(place.offset);
 }
 
