@@ -21,7 +21,10 @@ constexpr float brake_per_metre = 0.9f;    // allowed speed per metre of free wa
 constexpr float moving = 0.5f;             // m/s
 constexpr float exit_room = 5.0f;          // around its place out of a junction, clear of cars
 constexpr float room_patience = 4.0f;      // seconds it waits for a blocked way out before taking another
-constexpr float shift_rate = 2.5f;         // metres a second it moves sideways to pass and back
+constexpr float shift_rate = 4.0f;         // metres a second it moves sideways to pass and back
+constexpr float own_half_width = 1.0f;
+constexpr float pass_side_room = 0.5f;     // beside and short of what it passes
+constexpr float back_speed = 1.5f;         // backing off to pull out
 constexpr float fallback_shift = 3.5f;     // to pass where the road has no oncoming lane
 constexpr float pass_lane_half_width = 2.5f;
 
@@ -76,16 +79,25 @@ float LaneDriver::way_ahead_speed() {
     float speed = cruise_speed;
     const float reach = sight_distance + own_reach + sight_half_width + 1.0f;
     in_way_ = nullptr;
+    pass_gap_ = -1.0f;
     scene().system<TrafficSight>().for_each_near(p, reach, [&](const RoadUser& u) {
-        if (u.object == &object() || u.object == passing_.get() || waits_for_me(u)) return;
+        if (u.object == &object() || waits_for_me(u)) return;
+        const bool passed = u.object == passing_.get();
         const Vec3 d = u.position - p;
         const float ahead = glm::dot(d, fwd);
         if (ahead <= 0.0f || ahead > sight_distance + u.radius) return;
-        if (std::abs(glm::dot(d, right)) > sight_half_width + std::min(u.radius, 1.0f)) return;
+        // What it drives past needs only room for its own width beside it.
+        const float half_width = passed ? own_half_width + pass_side_room : sight_half_width;
+        if (std::abs(glm::dot(d, right)) > half_width + std::min(u.radius, 1.0f)) return;
         if (std::abs(d.y) > 3.0f) return;
-        const float gap = ahead - own_reach - u.radius - (u.vehicle ? car_gap : person_gap);
-        speed = std::min(speed, std::max(0.0f, gap * brake_per_metre));
-        if (!in_way_ || ahead < in_way_ahead_) {
+        const float bumper_gap = ahead - own_reach - u.radius;
+        // A parked car is kept far enough off to pull out round it.
+        const float keep = passed ? pass_side_room
+                           : u.vehicle ? (stands_still(*u.object, true) ? pass_room : car_gap)
+                                       : person_gap;
+        speed = std::min(speed, std::max(0.0f, (bumper_gap - keep) * brake_per_metre));
+        if (passed) pass_gap_ = bumper_gap;
+        if (!passed && (!in_way_ || ahead < in_way_ahead_)) {
             in_way_ = u.object;
             in_way_vehicle_ = u.vehicle;
             in_way_ahead_ = ahead;
@@ -220,6 +232,10 @@ void LaneDriver::keep_passing(float along) {
         const Vec3 d = passing_->transform.position() - transform().position();
         if (glm::dot(d, transform().forward()) < -(2 * own_reach + car_gap)) passing_.reset();
     }
+    const auto* car = object().get<VehicleCar>();
+    const bool halted = car && std::abs(car->forward_speed()) < moving;
+    if (!passing_ || pass_gap_ < 0.0f || pass_gap_ >= pass_room) backing_ = false;
+    else if (halted && pass_gap_ < pass_room - 1.0f) backing_ = true;
     if (!passing_) {
         shift_target_ = 0.0f;
         SceneObject* still = in_way_ && stands_still(*in_way_, in_way_vehicle_) ? in_way_ : nullptr;
@@ -261,7 +277,10 @@ void LaneDriver::control(float along) {
     c.steer = std::clamp(off_aim / steer_full_angle, -1.0f, 1.0f);
     const float v = car->forward_speed();
     const float error = target - v;
-    if (target < 0.3f) {
+    if (backing_) {
+        c.steer = 0.0f;
+        if (v > -back_speed) c.accel_back = 0.5f;
+    } else if (target < 0.3f) {
         if (v > 1.0f) c.accel_back = 1.0f;  // brakes while still rolling
         else c.handbrake = true;
     } else if (error > 0.0f) {

@@ -8,7 +8,8 @@
 // in the order they asked (the scene's JunctionBook). A car that stands still
 // in its way and is no traffic (parked, or left by its driver), or a person
 // who stays standing there, it passes on the left, over the oncoming lane
-// when that is clear. A car that has been stuck (off its lane,
+// when that is clear (backing off first when it stands too close to pull
+// out). A car that has been stuck (off its lane,
 // overturned, or unable to move) for stuck_seconds is removed and the
 // traffic manager's live-car counter lowered.
 
@@ -39,6 +40,7 @@ public:
     float parked_seconds = 2.0f;     // a car standing in its way this long is passed
     float person_patience = 5.0f;    // and a person
     float pass_speed = 6.0f;
+    float pass_room = 7.0f;          // kept to a parked car, enough to pull out round it
     float pass_clear_reach = 50.0f;  // the oncoming lane is free this far past the parked car
     float stuck_seconds = 8.0f;
     float off_lane_distance = 7.0f;
@@ -92,6 +94,8 @@ private:
     Ref<SceneObject> passing_;
     float shift_ = 0.0f;       // metres left of its lane it drives now
     float shift_target_ = 0.0f;
+    float pass_gap_ = -1.0f;  // bumper to what it passes, when that is in its way
+    bool backing_ = false;    // too close to pull out round it: backs off first
 };
 
 }  // namespace engine
