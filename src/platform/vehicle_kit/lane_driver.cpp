@@ -41,8 +41,28 @@ void LaneDriver::start() {
     }
 }
 
+// A car parked near the start of the lane: whoever turns into it queues
+// back into the junction behind it.
+bool LaneDriver::parked_car_near_start(int l) const {
+    const Lane& it = lanes->lane(l);
+    const float reach = std::min(parked_avoid_reach, it.length);
+    bool found = false;
+    scene().system<TrafficSight>().for_each_near(it.point_at(reach / 2), reach / 2 + 2.0f, [&](const RoadUser& u) {
+        if (found || !u.vehicle || !stands_still(*u.object, true)) return;
+        const LanePlace at = lanes->place_on(l, u.position);
+        found = at.along >= 0.0f && at.along <= reach && std::abs(at.offset) < pass_lane_half_width;
+    });
+    return found;
+}
+
 void LaneDriver::choose_next_lane() {
-    const std::vector<int> turns = lanes->turns_from(lane);
+    std::vector<int> turns = lanes->turns_from(lane);
+    if (turns.size() > 1) {
+        std::vector<int> free;
+        for (int l : turns)
+            if (!parked_car_near_start(l)) free.push_back(l);
+        if (!free.empty()) turns = free;
+    }
     if (turns.empty()) return;
     next_lane_ = turns[static_cast<std::size_t>(random().range_int(0, static_cast<int>(turns.size()) - 1))];
     const Lane& here = lanes->lane(lane);
@@ -212,7 +232,9 @@ bool LaneDriver::way_past_clear(const SceneObject& still, float shift) const {
     const Vec3 left{-here.direction.z, 0, here.direction.x};
     const LanePlace at = lanes->place_on(lane, still.transform.position());
     if (at.along + 2 * own_reach + car_gap > here.length - junction_reach - own_reach) return false;
-    const float past = glm::dot(still.transform.position() - p, fwd) + own_reach + pass_clear_reach;
+    // The oncoming lane is watched to the junction ahead, and some way further.
+    const float to_lane_end = here.length - lanes->place_on(lane, p).along;
+    const float past = std::max(glm::dot(still.transform.position() - p, fwd) + own_reach, to_lane_end) + pass_clear_reach;
     bool clear = true;
     scene().system<TrafficSight>().for_each_near(p, past + pass_lane_half_width, [&](const RoadUser& u) {
         if (u.object == &object() || u.object == &still) return;
@@ -226,16 +248,28 @@ bool LaneDriver::way_past_clear(const SceneObject& still, float shift) const {
 
 // Passes a car parked in its way once it has stood there parked_seconds (a
 // person person_patience), and drives back into its lane once past it.
-void LaneDriver::keep_passing(float along) {
+void LaneDriver::keep_passing(const LanePlace& place) {
+    const float along = place.along;
     const float dt = time().delta();
     if (passing_) {
         const Vec3 d = passing_->transform.position() - transform().position();
         if (glm::dot(d, transform().forward()) < -(2 * own_reach + car_gap)) passing_.reset();
     }
+    // A car met head on while out of its lane: it gives up the pass and
+    // backs off to go back into its lane.
+    const bool met_head_on = place.offset < -1.0f && in_way_ && in_way_vehicle_ &&
+                             glm::dot(in_way_->transform.forward(), transform().forward()) < -0.5f;
+    if (met_head_on) {
+        passing_.reset();
+        shift_target_ = 0.0f;
+    }
+    const float room = passing_ && pass_gap_ >= 0.0f ? pass_gap_
+                       : met_head_on                 ? in_way_ahead_ - 2 * own_reach
+                                                     : -1.0f;
     const auto* car = object().get<VehicleCar>();
     const bool halted = car && std::abs(car->forward_speed()) < moving;
-    if (!passing_ || pass_gap_ < 0.0f || pass_gap_ >= pass_room) backing_ = false;
-    else if (halted && pass_gap_ < pass_room - 1.0f) backing_ = true;
+    if (room < 0.0f || room >= pass_room) backing_ = false;
+    else if (halted && room < pass_room - 1.0f) backing_ = true;
     if (!passing_) {
         shift_target_ = 0.0f;
         SceneObject* still = in_way_ && stands_still(*in_way_, in_way_vehicle_) ? in_way_ : nullptr;
@@ -318,7 +352,7 @@ void LaneDriver::update() {
     }
     keep_junction(place.along);
     control(place.along);
-    keep_passing(place.along);
+    keep_passing(place);
     watch_for_stuck(place.offset);
 }
 

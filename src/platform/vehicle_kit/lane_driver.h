@@ -9,7 +9,8 @@
 // in its way and is no traffic (parked, or left by its driver), or a person
 // who stays standing there, it passes on the left, over the oncoming lane
 // when that is clear (backing off first when it stands too close to pull
-// out). A car that has been stuck (off its lane,
+// out); at a junction it turns into no lane with a car parked near its
+// start, when it has another way. A car that has been stuck (off its lane,
 // overturned, or unable to move) for stuck_seconds is removed and the
 // traffic manager's live-car counter lowered.
 
@@ -41,6 +42,7 @@ public:
     float person_patience = 5.0f;    // and a person
     float pass_speed = 6.0f;
     float pass_room = 7.0f;          // kept to a parked car, enough to pull out round it
+    float parked_avoid_reach = 40.0f;  // no turn into a lane with a car parked this near its start
     float pass_clear_reach = 50.0f;  // the oncoming lane is free this far past the parked car
     float stuck_seconds = 8.0f;
     float off_lane_distance = 7.0f;
@@ -62,13 +64,14 @@ public:
 
 private:
     void choose_next_lane();
+    bool parked_car_near_start(int lane) const;
     void move_on_to_next_lane();
     Vec3 aim(float along) const;
     float way_ahead_speed();
     bool stands_still(const SceneObject& o, bool vehicle) const;
     float pass_shift() const;
     bool way_past_clear(const SceneObject& still, float shift) const;
-    void keep_passing(float along);
+    void keep_passing(const LanePlace& place);
     bool waits_for_me(const RoadUser& u) const;
     bool room_after_junction() const;
     bool car_ahead_within(float distance) const;
