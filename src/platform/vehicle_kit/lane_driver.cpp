@@ -23,6 +23,7 @@ constexpr float exit_room = 5.0f;          // around its place out of a junction
 constexpr float room_patience = 4.0f;      // seconds it waits for a blocked way out before taking another
 constexpr float shift_rate = 4.0f;         // metres a second it moves sideways to pass and back
 constexpr float own_half_width = 1.0f;
+constexpr float beside_body = 0.5f;        // short of its front: beside it
 constexpr float pass_side_room = 0.5f;     // beside and short of what it passes
 constexpr float back_speed = 1.5f;         // backing off to pull out
 constexpr float fallback_shift = 3.5f;     // to pass where the road has no oncoming lane
@@ -106,6 +107,8 @@ float LaneDriver::way_ahead_speed() {
         const Vec3 d = u.position - p;
         const float ahead = glm::dot(d, fwd);
         if (ahead <= 0.0f || ahead > sight_distance + u.radius) return;
+        // Someone beside its body, not in front of it, is not in its way.
+        if (!u.vehicle && ahead < own_reach - beside_body) return;
         // What it drives past needs only room for its own width beside it.
         const float half_width = passed ? own_half_width + pass_side_room : sight_half_width;
         if (std::abs(glm::dot(d, right)) > half_width + std::min(u.radius, 1.0f)) return;
