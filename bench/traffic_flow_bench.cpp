@@ -61,9 +61,9 @@ void BM_CityTrafficFlow(benchmark::State& state) {
                         const engine::Vec3 q = o->transform.position();
                         if (o.get() == w.car.get() || glm::length(q - p) > 26.0f) continue;
                         const auto* od = o->get<engine::LaneDriver>();
-                        std::fprintf(stderr, "   near %s %s at %.1f %.1f fwd %.2f %.2f blocked %d passing %d\n", o->tag.c_str(),
+                        std::fprintf(stderr, "   near %s %s at %.1f %.1f fwd %.2f %.2f blocked %d passing %d target %.2f\n", o->tag.c_str(),
                                      o->name.c_str(), q.x, q.z, o->transform.forward().x, o->transform.forward().z,
-                                     od ? od->blocked() : -1, od ? od->passing() != nullptr : -1);
+                                     od ? od->blocked() : -1, od ? od->passing() != nullptr : -1, od ? od->target_speed() : -1.0f);
                         if (const auto* h = o->get<AICharacterControl>()) {
                             const auto* ag = o->get_in_children<engine::NavMeshAgent>();
                             std::fprintf(stderr, "     timer %.1f near_car %d action %d talk %d fear %d", h->action_timer,
