@@ -93,6 +93,8 @@ TEST_F(UpgradeTuningTest, TintIsChargedOnEveryChangeAndItsCurrentButtonIsHidden)
     EXPECT_EQ(prefs().get_int("moneys_save"), 1000 - 2 * cost);
     EXPECT_EQ(prefs().get_int("my_tinted_save"), 3);
     EXPECT_EQ(content::material("car_glass")->color, (engine::Color{0, 0, 0, 0.85f}));
+    // The tint is the police car's: the traffic keeps its own glass.
+    EXPECT_EQ(content::material("traffic_car_glass")->color, (engine::Color{0.08f, 0.1f, 0.14f, 0.55f}));
     EXPECT_FALSE(object("Button_select_tinted90").get<engine::Button>()->click());
 }
 

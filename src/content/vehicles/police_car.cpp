@@ -1,6 +1,6 @@
-// The police car: its body, the five movable parts on their pivots, the
-// wheel pivots, the part zones, the driver's door handle and the no-exit
-// volume at the driver's door, and the physics under it all.
+// The police car: its body with its cabin and lamps, the five movable parts
+// on their pivots, the wheel pivots, the part zones, the driver's door handle
+// and the no-exit volume at the driver's door, and the physics under it all.
 //
 // Car space: +z is the nose, +x the right side, y up; the origin rides 0.65
 // above the road. The movable parts hang in a model frame turned half round
@@ -12,6 +12,8 @@
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
 #include "content/settings/vehicle_settings.h"
+#include "content/vehicles/car_cabin.h"
+#include "content/vehicles/car_lights.h"
 #include "content/vehicles/car_sounds.h"
 #include "content/vehicles/vehicles_content.h"
 #include "platform/core/scene.h"
@@ -164,6 +166,8 @@ void build_police_car(Scene& scene, SceneObject& car, GameControl& control) {
     kit.max_speed = content::settings::vehicle::police_max_speed;
 
     build_body(scene, car);
+    add_cabin(car);
+    add_car_lights(car);
     build_wheel_pivots(scene, car, kit);
     build_movable_parts(scene, car, control);
     build_zones(scene, car, control);

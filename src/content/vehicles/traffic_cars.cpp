@@ -9,6 +9,8 @@
 #include "content/settings/traffic_settings.h"
 #include "content/vehicles/car_sounds.h"
 #include "content/townsfolk/despawners.h"
+#include "content/vehicles/car_cabin.h"
+#include "content/vehicles/car_lights.h"
 #include "platform/console/named_templates.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
@@ -78,7 +80,7 @@ SceneObject& build_traffic_car(Scene& scene, const CarKind& k) {
     // The body first: the colour goes to the first renderer.
     add_shape(car, Shape::box, {0, lift, 0}, k.body, material(std::string(k.name) + "_paint", k.colours.front()));
     add_shape(car, Shape::box, {0, lift + (k.body.y + k.cabin.y) / 2, k.cabin_z}, k.cabin,
-              material("car_glass", {0.08f, 0.1f, 0.14f, 0.55f}));
+              material("traffic_car_glass", {0.08f, 0.1f, 0.14f, 0.55f}));
     const auto trim = material("car_trim", {0.08f, 0.08f, 0.1f});
     add_shape(car, Shape::box, {0, -0.2f, k.body.z / 2}, {k.body.x + 0.02f, 0.2f, 0.12f}, trim);
     add_shape(car, Shape::box, {0, -0.2f, -k.body.z / 2}, {k.body.x + 0.02f, 0.2f, 0.12f}, trim);
@@ -103,6 +105,8 @@ SceneObject& build_traffic_car(Scene& scene, const CarKind& k) {
     kit.max_speed = k.max_speed;
     kit.has_driver = true;
     build_wheels(scene, car, kit, k);
+    add_cabin(car);
+    add_car_lights(car);
     add_traffic_engine_sound(scene, car, kit, k.engine_pitch);
 
     auto& driver = car.add<LaneDriver>();

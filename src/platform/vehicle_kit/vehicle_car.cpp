@@ -197,11 +197,14 @@ void VehicleCar::drive(const DriveControls& in) {
     const float full_force = std::max(engine_power, 0.0f) * drive_ratio / std::max(wheel_radius, 0.05f);
     const float forward = std::clamp(in.accel_forward, 0.0f, 1.0f);
     const float back = std::clamp(in.accel_back, 0.0f, 1.0f);
+    braking_ = false;
+    reversing_ = false;
     if (!has_driver) {
         brake = parking_brake * parked_mass_factor;
     } else if (forward > 0.0f) {
         if (forward_speed_ < -1.0f) {
             brake = pedal_brake * forward;
+            braking_ = true;
         } else {
             const float taper = std::clamp((max_speed - speed_) / taper_band, 0.0f, 1.0f);
             engine_force = full_force * forward * taper * (in.shift ? shift_boost : 1.0f);
@@ -209,13 +212,16 @@ void VehicleCar::drive(const DriveControls& in) {
     } else if (back > 0.0f) {
         if (forward_speed_ > 1.0f) {
             brake = pedal_brake * back;
+            braking_ = true;
         } else {
             const float taper = std::clamp((reverse_speed_limit - speed_) / taper_band, 0.0f, 1.0f);
             engine_force = -0.6f * full_force * back * taper;
+            reversing_ = true;
         }
     } else {
         brake = coast_brake;
     }
+    braking_ = braking_ || (has_driver && in.handbrake);
 
     // Rear-wheel drive; front wheels drive when there are no rear ones.
     const bool has_rear = c.index[2] >= 0 || c.index[3] >= 0;

@@ -90,6 +90,10 @@ public:
     float engine_rpm() const { return rpm_; }
     // Metres per second along the car's nose; negative when reversing.
     float forward_speed() const { return forward_speed_; }
+    // What the driver did in the last step: held the brake (the pedal against
+    // the motion, or the handbrake), or drove backwards. Never while parked.
+    bool braking() const { return braking_; }
+    bool reversing() const { return reversing_; }
 
     // The wheel collider objects made at setup (same order as wheels), null
     // where a pivot was missing.
@@ -118,6 +122,8 @@ private:
 
     std::unique_ptr<Chassis> chassis_;
     float steer_ = 0.0f;
+    bool braking_ = false;
+    bool reversing_ = false;
     int on_ground_ = 0;
     Vec3 last_position_{0, 0, 0};
     bool has_last_position_ = false;

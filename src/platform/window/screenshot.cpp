@@ -1,6 +1,9 @@
 #include "platform/window/screenshot.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <unordered_map>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -12,7 +15,26 @@ namespace engine {
 bool write_png(const std::string& path, int width, int height, const std::vector<unsigned char>& rgb) {
     if (width <= 0 || height <= 0 || rgb.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3)
         return false;
-    return stbi_write_png(path.c_str(), width, height, 3, rgb.data(), width * 3) != 0;
+    // Encoded in memory, written to a file beside the picture and moved over
+    // it only when every byte is out, so a full disk is a failure and leaves
+    // neither half a picture nor a damaged old one.
+    int length = 0;
+    unsigned char* png = stbi_write_png_to_mem(rgb.data(), width * 3, width, height, 3, &length);
+    if (!png) return false;
+    const std::string part = path + ".part";
+    bool written = false;
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        if (out) {
+            out.write(reinterpret_cast<const char*>(png), length);
+            out.close();
+            written = !out.fail();
+        }
+    }
+    std::free(png);
+    if (written) written = std::rename(part.c_str(), path.c_str()) == 0;
+    if (!written) std::remove(part.c_str());
+    return written;
 }
 
 PictureStats picture_stats(const std::vector<unsigned char>& rgb) {

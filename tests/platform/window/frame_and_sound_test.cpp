@@ -3,6 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "engine_fixture.h"
 #include "platform/media/rendering.h"
 #include "platform/window/audio/audio_mixer.h"
@@ -68,6 +78,38 @@ TEST(ListenerSpace, RightOfThePictureIsTheRightEar) {
     const Vec3 up = engine::to_listener_space({0, 1, 0});
     const Vec3 right_ear = glm::cross(forward, up);
     EXPECT_GT(glm::dot(engine::to_listener_space({5, 0, 0}), right_ear), 0.0f);
+}
+
+TEST(WritePng, AWriteThatFailsIsReportedAndLeavesNoFile) {
+    const std::string path = ::testing::TempDir() + "vorlanta_write_png_" + std::to_string(::getpid()) + ".png";
+    std::vector<unsigned char> rgb(64 * 64 * 3);
+    for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<unsigned char>(i * 7919 % 251);
+
+    // A child whose files may not grow past 100 bytes: the write runs short,
+    // as on a full disk.
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{100, 100};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(engine::write_png(path, 64, 64, rgb) ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a short write was reported as written";
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+
+    EXPECT_FALSE(engine::write_png("/no/such/folder/shot.png", 64, 64, rgb));
+    EXPECT_FALSE(engine::write_png(path, 64, 64, std::vector<unsigned char>(10)));
+    ASSERT_TRUE(engine::write_png(path, 64, 64, rgb));
+    std::ifstream in(path, std::ios::binary);
+    char signature[8] = {};
+    in.read(signature, 8);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+    std::remove(path.c_str());
 }
 
 TEST(PictureStats, BlankAndBusyPictures) {
