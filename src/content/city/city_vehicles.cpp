@@ -2,6 +2,7 @@
 #include "content/settings/vehicle_settings.h"
 #include "content/vehicles/vehicles_content.h"
 #include "platform/core/scene.h"
+#include "platform/navigation/nav_mesh_obstacle.h"
 #include "world/GameControl.h"
 
 namespace content::city {
@@ -12,7 +13,10 @@ void build_vehicles(engine::Scene& scene) {
     control.controlMode = content::settings::vehicle::control_mode;
     control.main_game_camera = scene.find("Main Camera");
 
-    if (engine::SceneObject* car = scene.find("Police_car")) content::vehicles::build_police_car(scene, *car, control);
+    if (engine::SceneObject* car = scene.find("Police_car")) {
+        content::vehicles::build_police_car(scene, *car, control);
+        car->add<engine::NavMeshObstacle>();  // people walk round it
+    }
     content::vehicles::build_sea(scene);
     content::vehicles::build_city_ambience(scene);
     content::vehicles::build_minimap(scene);

@@ -4,9 +4,10 @@
 namespace content::settings::traffic {
 
 inline constexpr int max_traffic_cars = 15;
-// New cars appear out of view, this far from the player.
-inline constexpr float spawn_min_distance = 70.0f;
-inline constexpr float spawn_max_distance = 170.0f;
+// New cars appear out of view, this far from the player: well inside the
+// distance they are removed at, so that a new car is not gone at once.
+inline constexpr float spawn_min_distance = 60.0f;
+inline constexpr float spawn_max_distance = 140.0f;
 // Lanes lie this far right of a street's centre line.
 inline constexpr float lane_offset = 3.2f;
 inline constexpr float cruise_speed = 9.0f;  // metres per second

@@ -3,6 +3,7 @@
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
 #include <DetourNavMeshQuery.h>
+#include <DetourObstacleAvoidance.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +14,7 @@
 #include "platform/navigation/nav_geometry.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/navigation/nav_mesh_cache.h"
+#include "platform/navigation/nav_mesh_obstacle.h"
 #include "platform/physics/rigidbody.h"
 
 namespace engine {
@@ -47,6 +49,13 @@ bool path_state_pending(unsigned char s) {
 }
 
 Vec3 vec(const float* f) { return {f[0], f[1], f[2]}; }
+
+// An obstacle is seen as circles along its length.
+constexpr int circles_per_obstacle = 3;
+constexpr int most_obstacle_circles = 48;
+constexpr float obstacle_margin = 0.25f;  // kept clear round its box
+constexpr float obstacle_notice = 4.0f;   // metres round its box an agent minds it
+constexpr float obstacle_horizon = 2.5f;  // seconds ahead it looks at a moving one
 
 
 }  // namespace
@@ -88,6 +97,7 @@ NavigationSystem::~NavigationSystem() {
     if (job_) job_->cancel = true;
     if (worker_.joinable()) worker_.join();
     dtFreeCrowd(crowd_);
+    dtFreeObstacleAvoidanceQuery(avoidance_);
 }
 
 NavigationSystem& navigation(Scene& scene) { return scene.system<NavigationSystem>(); }
@@ -187,6 +197,8 @@ void NavigationSystem::add_agent(NavMeshAgent& agent) {
     agent.system_ = this;
     if (!mesh_ && !job_) wanted_ = true;
 }
+
+void NavigationSystem::add_obstacle(NavMeshObstacle& obstacle) { obstacles_.emplace_back(obstacle); }
 
 void NavigationSystem::remove_agent(NavMeshAgent& agent) {
     for (Entry& e : agents_)
@@ -332,6 +344,51 @@ void NavigationSystem::steer(float dt) {
     crowd_->update(dt, nullptr);
     for (Entry& e : agents_)
         if (e.agent && e.crowd_index >= 0) read_back(e, dt);
+    avoid_obstacles();
+}
+
+void NavigationSystem::avoid_obstacles() {
+    std::erase_if(obstacles_, [](const Ref<NavMeshObstacle>& o) { return !o; });
+    if (obstacles_.empty()) return;
+    if (!avoidance_) {
+        avoidance_ = dtAllocObstacleAvoidanceQuery();
+        avoidance_->init(most_obstacle_circles, 0);
+    }
+    const dtObstacleAvoidanceParams& params = *crowd_->getObstacleAvoidanceParams(0);
+    for (Entry& e : agents_) {
+        NavMeshAgent* a = e.agent.get();
+        if (!a || e.crowd_index < 0 || a->stopped_ || glm::length(a->desired_velocity_) < 0.05f) continue;
+        const Vec3 at = a->moved_by_body() ? a->object().transform.position() : a->next_position_;
+        avoidance_->reset();
+        int circles = 0;
+        for (const Ref<NavMeshObstacle>& ref : obstacles_) {
+            const NavMeshObstacle& o = *ref;
+            if (!o.is_live() || circles + circles_per_obstacle > most_obstacle_circles) continue;
+            const Vec3 c = o.transform().position(), v = o.velocity();
+            const float half_length = o.size.z / 2, radius = o.size.x / 2 + obstacle_margin;
+            const float notice = half_length + obstacle_notice + glm::length(v) * obstacle_horizon;
+            if (glm::length(Vec3(c.x - at.x, 0, c.z - at.z)) > notice || std::abs(c.y - at.y) > 3.0f) continue;
+            Vec3 along = o.transform().forward();
+            along = glm::length(Vec3(along.x, 0, along.z)) > 1e-3f ? glm::normalize(Vec3(along.x, 0, along.z)) : Vec3(0, 0, 1);
+            const float spread = std::max(0.0f, half_length - radius);
+            const float vel[3] = {v.x, 0, v.z};
+            for (int i = 0; i < circles_per_obstacle; ++i) {
+                const float t = static_cast<float>(i) / (circles_per_obstacle - 1) * 2 - 1;
+                const Vec3 p = c + along * (t * spread);
+                const float pos[3] = {p.x, at.y, p.z};
+                avoidance_->addCircle(pos, radius, vel, vel);
+                ++circles;
+            }
+        }
+        if (!circles) continue;
+        const float pos[3] = {at.x, at.y, at.z};
+        const float vel[3] = {a->velocity_.x, a->velocity_.y, a->velocity_.z};
+        const float dvel[3] = {a->desired_velocity_.x, a->desired_velocity_.y, a->desired_velocity_.z};
+        float nvel[3];
+        avoidance_->sampleVelocityAdaptive(pos, a->radius, std::max(a->speed, glm::length(a->desired_velocity_)), vel,
+                                           dvel, nvel, &params);
+        a->desired_velocity_ = vec(nvel);
+    }
 }
 
 void NavigationSystem::read_back(Entry& e, float dt) {

@@ -1,7 +1,8 @@
 #pragma once
 // The scene's navigation: builds the mesh from the walkable geometry the
 // content marks (NavigationArea), answers samples, and steers every agent
-// up to 30 times a second (DetourCrowd).
+// up to 30 times a second (DetourCrowd), round each other and round the
+// obstacles (cars) near them.
 //
 // Building never holds up a frame in the game: the geometry is taken on the
 // main thread, the tiles are built on a worker thread or read from the mesh
@@ -20,10 +21,12 @@
 #include "platform/navigation/nav_mesh.h"
 
 class dtCrowd;
+class dtObstacleAvoidanceQuery;
 
 namespace engine {
 
 class NavMeshAgent;
+class NavMeshObstacle;
 class Scene;
 
 enum class NavBuildMode { background, blocking };
@@ -70,6 +73,7 @@ public:
 
 private:
     friend class NavMeshAgent;
+    friend class NavMeshObstacle;
     struct Job;
     struct Entry {
         Ref<NavMeshAgent> agent;
@@ -78,6 +82,9 @@ private:
     };
 
     void add_agent(NavMeshAgent& agent);
+    void add_obstacle(NavMeshObstacle& obstacle);
+    // Bends the agents' desired velocities round the obstacles near them.
+    void avoid_obstacles();
     void remove_agent(NavMeshAgent& agent);
     void start_job();
     void finish_job();
@@ -98,6 +105,8 @@ private:
     int crowd_capacity_ = 0;
     float steer_owed_ = 0.0f;  // seconds since the crowd was last steered
     std::vector<Entry> agents_;
+    std::vector<Ref<NavMeshObstacle>> obstacles_;
+    dtObstacleAvoidanceQuery* avoidance_ = nullptr;
     NavBuildReport report_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/vehicle_kit/junction_book.h"
 #include "platform/vehicle_kit/traffic_manager.h"
 #include "platform/vehicle_kit/traffic_sight.h"
@@ -20,6 +21,13 @@ constexpr float brake_per_metre = 0.9f;    // allowed speed per metre of free wa
 constexpr float moving = 0.5f;             // m/s
 constexpr float exit_room = 5.0f;          // around its place out of a junction, clear of cars
 constexpr float room_patience = 4.0f;      // seconds it waits for a blocked way out before taking another
+constexpr float shift_rate = 4.0f;         // metres a second it moves sideways to pass and back
+constexpr float own_half_width = 1.0f;
+constexpr float beside_body = 0.5f;        // short of its front: beside it
+constexpr float pass_side_room = 0.5f;     // beside and short of what it passes
+constexpr float back_speed = 1.5f;         // backing off to pull out
+constexpr float fallback_shift = 3.5f;     // to pass where the road has no oncoming lane
+constexpr float pass_lane_half_width = 2.5f;
 
 float cross_xz(const Vec3& a, const Vec3& b) { return a.x * b.z - a.z * b.x; }
 }  // namespace
@@ -34,8 +42,28 @@ void LaneDriver::start() {
     }
 }
 
+// A car parked near the start of the lane: whoever turns into it queues
+// back into the junction behind it.
+bool LaneDriver::parked_car_near_start(int l) const {
+    const Lane& it = lanes->lane(l);
+    const float reach = std::min(parked_avoid_reach, it.length);
+    bool found = false;
+    scene().system<TrafficSight>().for_each_near(it.point_at(reach / 2), reach / 2 + 2.0f, [&](const RoadUser& u) {
+        if (found || !u.vehicle || !stands_still(*u.object, true)) return;
+        const LanePlace at = lanes->place_on(l, u.position);
+        found = at.along >= 0.0f && at.along <= reach && std::abs(at.offset) < pass_lane_half_width;
+    });
+    return found;
+}
+
 void LaneDriver::choose_next_lane() {
-    const std::vector<int> turns = lanes->turns_from(lane);
+    std::vector<int> turns = lanes->turns_from(lane);
+    if (turns.size() > 1) {
+        std::vector<int> free;
+        for (int l : turns)
+            if (!parked_car_near_start(l)) free.push_back(l);
+        if (!free.empty()) turns = free;
+    }
     if (turns.empty()) return;
     next_lane_ = turns[static_cast<std::size_t>(random().range_int(0, static_cast<int>(turns.size()) - 1))];
     const Lane& here = lanes->lane(lane);
@@ -61,24 +89,42 @@ Vec3 LaneDriver::aim(float along) const {
     const float ahead = along + look_ahead;
     if (next_lane_ >= 0 && ahead > switch_along_)
         return lanes->lane(next_lane_).point_at(next_entry_ + (ahead - switch_along_));
-    return here.point_at(ahead);
+    const Vec3 left{-here.direction.z, 0, here.direction.x};
+    return here.point_at(ahead) + left * shift_;
 }
 
 // The speed that leaves room to whoever stands in the way ahead, and that
 // stops short of a junction it may not enter yet.
-float LaneDriver::way_ahead_speed() const {
+float LaneDriver::way_ahead_speed() {
     const Vec3 p = transform().position(), fwd = transform().forward(), right = transform().right();
     float speed = cruise_speed;
     const float reach = sight_distance + own_reach + sight_half_width + 1.0f;
+    in_way_ = nullptr;
+    pass_gap_ = -1.0f;
     scene().system<TrafficSight>().for_each_near(p, reach, [&](const RoadUser& u) {
         if (u.object == &object() || waits_for_me(u)) return;
+        const bool passed = u.object == passing_.get();
         const Vec3 d = u.position - p;
         const float ahead = glm::dot(d, fwd);
         if (ahead <= 0.0f || ahead > sight_distance + u.radius) return;
-        if (std::abs(glm::dot(d, right)) > sight_half_width + std::min(u.radius, 1.0f)) return;
+        // Someone beside its body, not in front of it, is not in its way.
+        if (!u.vehicle && ahead < own_reach - beside_body) return;
+        // What it drives past needs only room for its own width beside it.
+        const float half_width = passed ? own_half_width + pass_side_room : sight_half_width;
+        if (std::abs(glm::dot(d, right)) > half_width + std::min(u.radius, 1.0f)) return;
         if (std::abs(d.y) > 3.0f) return;
-        const float gap = ahead - own_reach - u.radius - (u.vehicle ? car_gap : person_gap);
-        speed = std::min(speed, std::max(0.0f, gap * brake_per_metre));
+        const float bumper_gap = ahead - own_reach - u.radius;
+        // A parked car is kept far enough off to pull out round it.
+        const float keep = passed ? pass_side_room
+                           : u.vehicle ? (stands_still(*u.object, true) ? pass_room : car_gap)
+                                       : person_gap;
+        speed = std::min(speed, std::max(0.0f, (bumper_gap - keep) * brake_per_metre));
+        if (passed) pass_gap_ = bumper_gap;
+        if (!passed && (!in_way_ || ahead < in_way_ahead_)) {
+            in_way_ = u.object;
+            in_way_vehicle_ = u.vehicle;
+            in_way_ahead_ = ahead;
+        }
     });
     if (stop_ahead_ >= 0.0f) speed = std::min(speed, stop_ahead_ * brake_per_metre);
     return speed;
@@ -163,6 +209,91 @@ void LaneDriver::keep_junction(float along) {
     waiting_at_junction_ = true;
 }
 
+// A kit car that is no traffic and stands still, or a person standing.
+bool LaneDriver::stands_still(const SceneObject& o, bool vehicle) const {
+    if (vehicle) {
+        const auto* kit = o.get<VehicleCar>();
+        return kit && !o.get<LaneDriver>() && std::abs(kit->forward_speed()) < moving;
+    }
+    const auto* body = o.get<Rigidbody>();
+    return !body || glm::length(body->velocity()) < moving;
+}
+
+// How far left it moves to pass: onto the oncoming lane of its road.
+float LaneDriver::pass_shift() const {
+    const Lane& here = lanes->lane(lane);
+    for (const Lane& l : lanes->lanes())
+        if (l.from == here.to && l.to == here.from) return -lanes->place_on(lane, l.start).offset;
+    return fallback_shift;
+}
+
+// Nobody on the way past the parked car, and it is out of the way before
+// the junction ahead.
+bool LaneDriver::way_past_clear(const SceneObject& still, float shift) const {
+    const Lane& here = lanes->lane(lane);
+    const Vec3 p = transform().position(), fwd = transform().forward();
+    const Vec3 left{-here.direction.z, 0, here.direction.x};
+    const LanePlace at = lanes->place_on(lane, still.transform.position());
+    if (at.along + 2 * own_reach + car_gap > here.length - junction_reach - own_reach) return false;
+    // The oncoming lane is watched to the junction ahead, and some way further.
+    const float to_lane_end = here.length - lanes->place_on(lane, p).along;
+    const float past = std::max(glm::dot(still.transform.position() - p, fwd) + own_reach, to_lane_end) + pass_clear_reach;
+    bool clear = true;
+    scene().system<TrafficSight>().for_each_near(p, past + pass_lane_half_width, [&](const RoadUser& u) {
+        if (u.object == &object() || u.object == &still) return;
+        const Vec3 d = u.position - p;
+        const float ahead = glm::dot(d, fwd);
+        if (ahead < -2 * own_reach || ahead > past || std::abs(d.y) > 3.0f) return;
+        if (std::abs(glm::dot(d, left) - shift) < pass_lane_half_width + u.radius) clear = false;
+    });
+    return clear;
+}
+
+// Passes a car parked in its way once it has stood there parked_seconds (a
+// person person_patience), and drives back into its lane once past it.
+void LaneDriver::keep_passing(const LanePlace& place) {
+    const float along = place.along;
+    const float dt = time().delta();
+    if (passing_) {
+        const Vec3 d = passing_->transform.position() - transform().position();
+        if (glm::dot(d, transform().forward()) < -(2 * own_reach + car_gap)) passing_.reset();
+    }
+    // A car met head on while out of its lane: it gives up the pass and
+    // backs off to go back into its lane.
+    const bool met_head_on = place.offset < -1.0f && in_way_ && in_way_vehicle_ &&
+                             glm::dot(in_way_->transform.forward(), transform().forward()) < -0.5f;
+    if (met_head_on) {
+        passing_.reset();
+        shift_target_ = 0.0f;
+    }
+    const float room = passing_ && pass_gap_ >= 0.0f ? pass_gap_
+                       : met_head_on                 ? in_way_ahead_ - 2 * own_reach
+                                                     : -1.0f;
+    const auto* car = object().get<VehicleCar>();
+    const bool halted = car && std::abs(car->forward_speed()) < moving;
+    if (room < 0.0f || room >= pass_room) backing_ = false;
+    else if (halted && room < pass_room - 1.0f) backing_ = true;
+    if (!passing_) {
+        shift_target_ = 0.0f;
+        SceneObject* still = in_way_ && stands_still(*in_way_, in_way_vehicle_) ? in_way_ : nullptr;
+        if (still && still == still_one_.get()) still_time_ += dt;
+        else still_time_ = 0.0f;
+        still_one_.reset(still);
+        const bool on_lane_line = next_lane_ < 0 || along < switch_along_ - look_ahead;
+        const float patience = in_way_vehicle_ ? parked_seconds : person_patience;
+        if (still && on_lane_line && still_time_ >= patience && shift_ < 0.1f) {
+            const float shift = pass_shift();
+            if (way_past_clear(*still, shift)) {
+                passing_.reset(still);
+                shift_target_ = shift;
+                still_time_ = 0.0f;
+            }
+        }
+    }
+    const float step = shift_rate * dt;
+    shift_ = std::clamp(shift_target_, shift_ - step, shift_ + step);
+}
+
 void LaneDriver::control(float along) {
     auto* car = object().get<VehicleCar>();
     if (!car) return;
@@ -171,6 +302,7 @@ void LaneDriver::control(float along) {
         const bool turns = glm::dot(lanes->lane(lane).direction, lanes->lane(next_lane_).direction) < 0.7f;
         if (turns && switch_along_ - along < turn_slowdown_reach) target = std::min(target, turn_speed);
     }
+    if (shift_ > 0.1f) target = std::min(target, pass_speed);
     const float free_way = way_ahead_speed();
     blocked_ = free_way < target;
     target = std::min(target, free_way);
@@ -182,7 +314,10 @@ void LaneDriver::control(float along) {
     c.steer = std::clamp(off_aim / steer_full_angle, -1.0f, 1.0f);
     const float v = car->forward_speed();
     const float error = target - v;
-    if (target < 0.3f) {
+    if (backing_) {
+        c.steer = 0.0f;
+        if (v > -back_speed) c.accel_back = 0.5f;
+    } else if (target < 0.3f) {
         if (v > 1.0f) c.accel_back = 1.0f;  // brakes while still rolling
         else c.handbrake = true;
     } else if (error > 0.0f) {
@@ -196,7 +331,7 @@ void LaneDriver::control(float along) {
 void LaneDriver::watch_for_stuck(float offset) {
     auto* car = object().get<VehicleCar>();
     const bool overturned = transform().up().y < 0.5f;
-    const bool off_lane = std::abs(offset) > off_lane_distance;
+    const bool off_lane = std::abs(offset + shift_) > off_lane_distance;
     const bool cannot_move = target_speed_ > 2.0f && car && std::abs(car->forward_speed()) < moving;
     if (overturned || off_lane || cannot_move) stuck_time_ += time().delta();
     else stuck_time_ = 0.0f;
@@ -220,6 +355,7 @@ void LaneDriver::update() {
     }
     keep_junction(place.along);
     control(place.along);
+    keep_passing(place);
     watch_for_stuck(place.offset);
 }
 

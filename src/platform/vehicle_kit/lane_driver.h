@@ -5,7 +5,12 @@
 // way, driving on when the way is clear. One car at a time drives into a
 // junction, first in its lane and only with room to drive out of it (or it
 // takes another way out after a while): the others stop short of it and go
-// in the order they asked (the scene's JunctionBook). A car that has been stuck (off its lane,
+// in the order they asked (the scene's JunctionBook). A car that stands still
+// in its way and is no traffic (parked, or left by its driver), or a person
+// who stays standing there, it passes on the left, over the oncoming lane
+// when that is clear (backing off first when it stands too close to pull
+// out); at a junction it turns into no lane with a car parked near its
+// start, when it has another way. A car that has been stuck (off its lane,
 // overturned, or unable to move) for stuck_seconds is removed and the
 // traffic manager's live-car counter lowered.
 
@@ -13,6 +18,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/core/ref.h"
 #include "platform/vehicle_kit/lane_graph.h"
 #include "platform/vehicle_kit/traffic_sight.h"
 
@@ -32,6 +38,12 @@ public:
     float person_gap = 3.0f;         // kept to someone in the way
     float junction_reach = 12.5f;    // the front stops this far from a junction's centre, short of its crossings
     float junction_ask = 25.0f;      // asks for the junction this far before stopping
+    float parked_seconds = 2.0f;     // a car standing in its way this long is passed
+    float person_patience = 5.0f;    // and a person
+    float pass_speed = 6.0f;
+    float pass_room = 7.0f;          // kept to a parked car, enough to pull out round it
+    float parked_avoid_reach = 40.0f;  // no turn into a lane with a car parked this near its start
+    float pass_clear_reach = 50.0f;  // the oncoming lane is free this far past the parked car
     float stuck_seconds = 8.0f;
     float off_lane_distance = 7.0f;
 
@@ -47,12 +59,19 @@ public:
     bool waiting_at_junction() const { return waiting_at_junction_; }
     // The junction it may drive through, or -1.
     int held_junction() const { return held_junction_; }
+    // The parked car or standing person it is driving past, or null.
+    SceneObject* passing() const { return passing_.get(); }
 
 private:
     void choose_next_lane();
+    bool parked_car_near_start(int lane) const;
     void move_on_to_next_lane();
     Vec3 aim(float along) const;
-    float way_ahead_speed() const;
+    float way_ahead_speed();
+    bool stands_still(const SceneObject& o, bool vehicle) const;
+    float pass_shift() const;
+    bool way_past_clear(const SceneObject& still, float shift) const;
+    void keep_passing(const LanePlace& place);
     bool waits_for_me(const RoadUser& u) const;
     bool room_after_junction() const;
     bool car_ahead_within(float distance) const;
@@ -70,6 +89,16 @@ private:
     float room_wait_ = 0.0f;  // seconds first in its lane with no room past the junction
     float target_speed_ = 0.0f;
     float stuck_time_ = 0.0f;
+    SceneObject* in_way_ = nullptr;  // the nearest one in its way this frame
+    bool in_way_vehicle_ = false;
+    float in_way_ahead_ = 0.0f;
+    Ref<SceneObject> still_one_;  // the one in its way that stands still, and since when
+    float still_time_ = 0.0f;
+    Ref<SceneObject> passing_;
+    float shift_ = 0.0f;       // metres left of its lane it drives now
+    float shift_target_ = 0.0f;
+    float pass_gap_ = -1.0f;  // bumper to what it passes, when that is in its way
+    bool backing_ = false;    // too close to pull out round it: backs off first
 };
 
 }  // namespace engine

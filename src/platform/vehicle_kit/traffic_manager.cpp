@@ -6,6 +6,7 @@
 #include "platform/animation/animation_controller.h"
 #include "platform/core/engine.h"
 #include "platform/navigation/nav_mesh_agent.h"
+#include "platform/navigation/nav_mesh_obstacle.h"
 #include "platform/navigation/navigation_system.h"
 #include "platform/vehicle_kit/camera_view.h"
 #include "platform/vehicle_kit/lane_driver.h"
@@ -99,6 +100,7 @@ SceneObject* TrafficManager::spawn_traffic_car() {
     if (!driver) driver = &car.add<LaneDriver>();
     driver->lanes = lane_graph;
     driver->lane = pick;
+    if (!car.get<NavMeshObstacle>()) car.add<NavMeshObstacle>();  // people walk round it
     cars_.emplace_back(car);
     ++live_traffic_cars_;
     ++cars_total_;

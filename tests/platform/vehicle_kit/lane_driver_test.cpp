@@ -96,6 +96,7 @@ TEST_F(LaneDriverTest, StopsForWhoeverStandsInTheWayAndDrivesOnWhenClear) {
         SCOPED_TRACE(tag);
         start_fresh();
         LaneDriver& d = traffic_car(straight_road(), {lane_offset, 0.7f, -60});
+        d.person_patience = 60.0f;  // waits for the person all the while, not driving round
         SceneObject& in_the_way = standing(tag, {lane_offset, 1.0f, 20});
         steps(50 * 20);
         const float z = d.transform().position().z;
@@ -195,6 +196,58 @@ TEST_F(LaneDriverTest, TheJunctionGoesInTheOrderAskedAndForgetsWhoStopsAsking) {
     scene().destroy(c);
     steps(1);
     EXPECT_TRUE(book.may_enter(3, a));
+}
+
+// Something that stays standing in its lane: a car parked a little off the
+// lane line (as the police car stands at the start of a game) or a person.
+// The car drives round it over the empty oncoming lane, takes its lane back,
+// and never stands long.
+TEST_F(LaneDriverTest, DrivesRoundACarParkedOrAPersonStandingInItsLane) {
+    struct Case {
+        const char* what;
+        bool parked_car;
+    };
+    for (const Case& c : {Case{"parked car", true}, Case{"person", false}}) {
+        SCOPED_TRACE(c.what);
+        start_fresh();
+        LaneDriver& d = traffic_car(straight_road(), {lane_offset, 0.7f, -60});
+        SceneObject& still = c.parked_car ? make_car("parked", {lane_offset + 0.6f, 0.7f, 20})
+                                          : standing("Human", {lane_offset, 1.0f, 20});
+        if (c.parked_car) still.get<VehicleCar>()->has_driver = false;
+        const Vec3 parked_at = still.transform.position();
+        const VehicleCar& kit = *d.object().get<VehicleCar>();
+        float standing_for = 0, longest = 0;
+        for (int i = 0; i < 50 * 30; ++i) {
+            steps(1);
+            standing_for = std::abs(kit.forward_speed()) < 0.5f ? standing_for + 0.02f : 0.0f;
+            longest = std::max(longest, standing_for);
+        }
+        EXPECT_GT(d.transform().position().z, 60.0f) << "past it";
+        EXPECT_LT(std::abs(place(d).offset), 0.6f) << "back in its lane";
+        EXPECT_EQ(d.passing(), nullptr);
+        EXPECT_LT(longest, (c.parked_car ? d.parked_seconds : d.person_patience) + 3.0f);
+        EXPECT_LT(glm::length(still.transform.position() - parked_at), 0.3f) << "not pushed aside";
+    }
+}
+
+// An oncoming car is on its way when the car reaches the parked one: it
+// waits for it, then passes; neither stops the other for good.
+TEST_F(LaneDriverTest, WaitsForTheOncomingCarBeforeDrivingRoundAParkedOne) {
+    const auto road = straight_road();
+    LaneDriver& d = traffic_car(road, {lane_offset, 0.7f, -60});
+    LaneDriver& oncoming = traffic_car(road, {-lane_offset, 0.7f, 120}, 180);
+    make_car("parked", {lane_offset + 0.6f, 0.7f, 20}).get<VehicleCar>()->has_driver = false;
+    bool passed_beside_oncoming = false;
+    for (int i = 0; i < 50 * 40; ++i) {
+        steps(1);
+        const float apart = std::abs(d.transform().position().z - oncoming.transform().position().z);
+        if (apart < 5.0f && d.passing()) passed_beside_oncoming = passed_beside_oncoming || place(d).offset < -3.0f;
+    }
+    EXPECT_GT(d.transform().position().z, 60.0f);
+    EXPECT_LT(oncoming.transform().position().z, -40.0f);
+    EXPECT_FALSE(passed_beside_oncoming) << "drove into the oncoming lane beside the oncoming car";
+    EXPECT_GT(d.transform().up().y, 0.9f);
+    EXPECT_GT(oncoming.transform().up().y, 0.9f);
 }
 
 TEST_F(LaneDriverTest, AStuckCarIsRemovedAndCountedDown) {

@@ -1,0 +1,16 @@
+#include "platform/navigation/nav_mesh_obstacle.h"
+
+#include "platform/core/scene.h"
+#include "platform/navigation/navigation_system.h"
+#include "platform/physics/rigidbody.h"
+
+namespace engine {
+
+void NavMeshObstacle::awake() { navigation(scene()).add_obstacle(*this); }
+
+Vec3 NavMeshObstacle::velocity() const {
+    const auto* body = object().get<Rigidbody>();
+    return body ? body->velocity() : Vec3(0);
+}
+
+}  // namespace engine
