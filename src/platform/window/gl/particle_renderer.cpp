@@ -70,9 +70,10 @@ void ParticleRenderer::draw(const std::vector<ParticleInstance>& instances, cons
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     // The program gives its colour already weighed by its cover, and no
-    // cover for what glows: one blend for both kinds.
+    // cover for what glows: one blend for both kinds. The frame's alpha holds
+    // the brightness the antialiasing reads, so it is left as it is.
     glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(ParticleInstance)),
