@@ -16,6 +16,7 @@ TEST(RenderQuality, HigherLevelsNeverDrawLess) {
             EXPECT_GE(higher.shadows, lower.shadows);
             EXPECT_GE(higher.shadow_distance, lower.shadow_distance);
             EXPECT_LE(higher.detail_pixels, lower.detail_pixels);
+            EXPECT_LE(higher.shadow_caster_min_radius, lower.shadow_caster_min_radius);
             EXPECT_GE(higher.low_detail_distance, lower.low_detail_distance);
             EXPECT_GE(higher.layer_distance_scale, lower.layer_distance_scale);
         }
@@ -42,4 +43,29 @@ TEST(RenderQuality, KnowsSoftwareRenderers) {
                           {"Mesa Intel(R) UHD Graphics 620", false},
                           {nullptr, false}};
     for (const Case& c : cases) EXPECT_EQ(engine::gfx::is_software_renderer(c.name), c.software) << (c.name ? c.name : "null");
+}
+
+// Which shapes go into the shadow map on the software renderer's middle
+// level: small ones only near the eye, any shape only while big enough on
+// screen.
+TEST(RenderQuality, ShadowCastersBySizeAndDistance) {
+    const auto quality = render_quality(3, true);
+    ASSERT_GT(quality.shadow_caster_min_radius, 0.0f);
+    const float small = quality.shadow_caster_min_radius * 0.5f;
+    const float pixels_per_metre = 400.0f;  // a 720-line view
+    struct Case {
+        const char* what;
+        float radius, distance;
+        bool casts;
+    };
+    const Case cases[] = {
+        {"a limb of the player's figure beside the camera", small, 4.0f, true},
+        {"a can of litter down the street", small, 20.0f, false},
+        {"the car ahead", 2.5f, 8.0f, true},
+        {"a house far off", 8.0f, 150.0f, true},
+        {"a bench too small on screen far off", 0.8f, 200.0f, false},
+        {"a shape round the camera", 0.5f, 0.2f, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::gfx::casts_shadow(quality, c.radius, c.distance, pixels_per_metre), c.casts) << c.what;
 }

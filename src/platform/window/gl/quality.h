@@ -21,9 +21,17 @@ struct RenderQuality {
     float low_detail_distance = 30.0f;
     // Of the distances the scene gives its layers (props, people, traffic).
     float layer_distance_scale = 1.0f;
+    // Shapes smaller than this (metres from centre to corner: litter, signs,
+    // lamp heads) cast no shadow unless near the camera.
+    float shadow_caster_min_radius = 0.0f;
 };
 
 RenderQuality render_quality(int level, bool software_renderer);
+
+// Whether a shape of this size, this far from the camera, goes into the
+// shadow map: not when small in metres and away from the camera, nor
+// when too small on screen.
+bool casts_shadow(const RenderQuality& quality, float radius, float distance, float pixels_per_metre);
 
 // True for a renderer that draws on the CPU.
 bool is_software_renderer(const char* renderer_name);

@@ -108,11 +108,12 @@ RenderStats SceneRenderer::render(const SceneSnapshot& snapshot, const Color& am
     return stats_;
 }
 
-// Shapes too small to see are dropped, far round ones get fewer faces. For
-// the picture each bucket runs near to far, so that hidden pixels fail the
+// Shapes too small to see (or, for the shadow pass, to cast a shade worth
+// drawing) are dropped, far round ones get fewer faces. For the picture
+// each bucket runs near to far, so that hidden pixels fail the
 // depth test before they are shaded.
 void SceneRenderer::sort_out(const std::array<std::vector<Instance>, shape_count>& batches, const CameraView& view,
-                             float min_pixels, bool near_to_far, Buckets& out) {
+                             bool shadow_pass, Buckets& out) {
     for (auto& by_shape : out)
         for (Bucket& b : by_shape) {
             b.near.clear();
@@ -127,14 +128,16 @@ void SceneRenderer::sort_out(const std::array<std::vector<Instance>, shape_count
         for (const Instance& in : batches[static_cast<std::size_t>(s)]) {
             const float distance = glm::distance(Vec3(in.model[3]), view.position);
             const float radius = radius_of(in);
-            if (!view.orthographic && distance > radius && radius * pixels_per_metre < min_pixels * distance)
-                continue;
+            const bool keep = shadow_pass ? casts_shadow(quality_, radius, distance, pixels_per_metre)
+                                          : view.orthographic || distance <= radius ||
+                                                radius * pixels_per_metre >= quality_.detail_pixels * distance;
+            if (!keep) continue;
             Bucket& b = out[static_cast<std::size_t>(surface_of(in))][static_cast<std::size_t>(s)];
             std::vector<Instance>& list = distance - radius > low_detail ? b.far : b.near;
-            if (near_to_far) sorted_.push_back({distance, &in, &list});
+            if (!shadow_pass) sorted_.push_back({distance, &in, &list});
             else list.push_back(in);
         }
-    if (!near_to_far) return;
+    if (shadow_pass) return;
     std::sort(sorted_.begin(), sorted_.end(), [](const Sorted& a, const Sorted& b) { return a.distance < b.distance; });
     for (const Sorted& e : sorted_) e.list->push_back(*e.instance);
 }
@@ -161,7 +164,7 @@ void SceneRenderer::draw_camera(const CameraView& view, const FrameLighting& lig
     if (shadows) {
         light_view_projection = shadow_map_.fit(view, lighting.towards_sun, quality_.shadow_distance);
         cull_for_shadow(renderables_, light_view_projection, batches_);
-        sort_out(batches_.opaque, view, quality_.shadow_detail_pixels, false, buckets_);
+        sort_out(batches_.opaque, view, true, buckets_);
         shadow_map_.begin(light_view_projection);
         draw_buckets(buckets_, true);
         shadow_map_.end();
@@ -181,7 +184,7 @@ void SceneRenderer::draw_camera(const CameraView& view, const FrameLighting& lig
     }
 
     cull_for_camera(renderables_, view, batches_, quality_.layer_distance_scale);
-    sort_out(batches_.opaque, view, quality_.detail_pixels, true, buckets_);
+    sort_out(batches_.opaque, view, false, buckets_);
     for (ShaderProgram& p : programs_) {
         p.use();
         set_lighting_uniforms(p, view, lighting, shadows, light_view_projection, seconds);

@@ -51,7 +51,7 @@ private:
 
     void draw_camera(const CameraView& view, const FrameLighting& lighting, float seconds);
     void sort_out(const std::array<std::vector<Instance>, shape_count>& batches, const CameraView& view,
-                  float min_pixels, bool near_to_far, Buckets& out);
+                  bool shadow_pass, Buckets& out);
     void draw_buckets(const Buckets& buckets, bool shadow_pass);
     void set_lighting_uniforms(ShaderProgram& p, const CameraView& view, const FrameLighting& lighting,
                                bool shadows, const Mat4& light_view_projection, float seconds);
