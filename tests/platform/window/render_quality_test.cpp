@@ -52,7 +52,7 @@ TEST(RenderQuality, ShadowCastersBySizeAndDistance) {
     const auto quality = render_quality(3, true);
     ASSERT_GT(quality.shadow_caster_min_radius, 0.0f);
     const float small = quality.shadow_caster_min_radius * 0.5f;
-    const float pixels_per_metre = 400.0f;  // a 720-line view
+    const float pixels_per_metre = 2000.0f;  // a narrow view: the size rule alone drops litter
     struct Case {
         const char* what;
         float radius, distance;
@@ -60,10 +60,10 @@ TEST(RenderQuality, ShadowCastersBySizeAndDistance) {
     };
     const Case cases[] = {
         {"a limb of the player's figure beside the camera", small, 4.0f, true},
-        {"a can of litter down the street", small, 20.0f, false},
+        {"a can of litter down the street", small, 30.0f, false},
         {"the car ahead", 2.5f, 8.0f, true},
         {"a house far off", 8.0f, 150.0f, true},
-        {"a bench too small on screen far off", 0.8f, 200.0f, false},
+        {"a bench too small on screen far off", 0.8f, 400.0f, false},
         {"a shape round the camera", 0.5f, 0.2f, true},
     };
     for (const Case& c : cases)

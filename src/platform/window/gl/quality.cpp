@@ -36,7 +36,7 @@ RenderQuality render_quality(int level, bool software_renderer) {
 bool casts_shadow(const RenderQuality& quality, float radius, float distance, float pixels_per_metre) {
     // Near the eye small shapes keep their shade: the player's own figure
     // is made of them.
-    constexpr float small_casters_up_to = 12.0f;
+    constexpr float small_casters_up_to = 25.0f;
     if (radius < quality.shadow_caster_min_radius && distance > small_casters_up_to) return false;
     return distance <= radius || radius * pixels_per_metre >= quality.shadow_detail_pixels * distance;
 }
