@@ -69,12 +69,18 @@ SceneObject& build_water_jet(Scene& scene) {
     return jet;
 }
 
-bool clear_of_pickups(const Scene& scene, float x, float z) {
-    for (const auto& o : scene.objects()) {
-        if (o->name.rfind("money_place_", 0) != 0) continue;
-        const Vec3 p = o->transform.position();
+// Where the money pickups stand, gathered once: the scene has thousands of
+// objects and every prop would otherwise walk them all.
+std::vector<Vec3> pickup_places(const Scene& scene) {
+    std::vector<Vec3> places;
+    for (const auto& o : scene.objects())
+        if (o->name.rfind("money_place_", 0) == 0) places.push_back(o->transform.position());
+    return places;
+}
+
+bool clear_of_pickups(const std::vector<Vec3>& pickups, float x, float z) {
+    for (const Vec3& p : pickups)
         if (std::hypot(x - p.x, z - p.z) < 3.0f) return false;
-    }
     return true;
 }
 
@@ -96,6 +102,7 @@ void add_breakable(Scene& scene, SceneObject& root, const PropKind& k, const std
 
 void build_breakables(Scene& scene, SceneObject& root) {
     const auto& kinds = prop_kinds();
+    const std::vector<Vec3> pickups = pickup_places(scene);
     int n = 0, i = 0;
     for (const Block& b : blocks()) {
         if (b.district == District::park) continue;
@@ -104,7 +111,7 @@ void build_breakables(Scene& scene, SceneObject& root) {
             const PropKind& kind = kinds[static_cast<std::size_t>(i++) % kinds.size()];
             const float x = b.min_x + width * (0.2f + 0.3f * static_cast<float>(k)) + 3.0f;
             const float z = b.max_z + 1.1f;
-            if (!clear_of_pickups(scene, x, z)) continue;
+            if (!clear_of_pickups(pickups, x, z)) continue;
             add_breakable(scene, root, kind, std::string(kind.name) + "_" + std::to_string(++n), x, z);
         }
     }

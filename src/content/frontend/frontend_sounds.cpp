@@ -1,5 +1,6 @@
 #include "content/frontend/frontend_sounds.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "content/audio/synth.h"
@@ -20,15 +21,30 @@ engine::ClipRef make_clip(const char* name, Samples samples) {
 
 }  // namespace
 
+// Made on first play, not while the city loads: a low bell and a higher one
+// after it, 0.12 s + 0.6 s long.
 engine::ClipRef prompt_chime() {
     static const engine::ClipRef clip = [] {
-        const std::vector<float> bell{1.0f, 0.0f, 0.25f, 0.0f, 0.08f};
-        Samples s = tone(0.25f, [](float) { return 784.0f; }, [](float t) { return attack_decay(t, 0.004f, 0.09f); },
-                         bell);
-        mix(s, tone(0.6f, [](float) { return 1175.0f; }, [](float t) { return attack_decay(t, 0.004f, 0.2f); }, bell),
-            0.12f);
-        normalize(s, 0.5f);
-        return make_clip("prompt_chime", std::move(s));
+        auto clip = std::make_shared<engine::AudioClip>();
+        clip->name = "prompt_chime";
+        clip->sample_rate = sample_rate;
+        const auto count_of = [](float seconds) { return static_cast<std::size_t>(seconds * sample_rate); };
+        const std::size_t count = std::max(count_of(0.25f), count_of(0.12f) + count_of(0.6f));
+        clip->samples.make_later(
+            [count] {
+                const std::vector<float> bell{1.0f, 0.0f, 0.25f, 0.0f, 0.08f};
+                Samples s = tone(0.25f, [](float) { return 784.0f; },
+                                 [](float t) { return attack_decay(t, 0.004f, 0.09f); }, bell);
+                mix(s,
+                    tone(0.6f, [](float) { return 1175.0f; }, [](float t) { return attack_decay(t, 0.004f, 0.2f); },
+                         bell),
+                    0.12f);
+                normalize(s, 0.5f);
+                s.resize(count, 0.0f);
+                return s;
+            },
+            count);
+        return clip;
     }();
     return clip;
 }

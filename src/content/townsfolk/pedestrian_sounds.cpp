@@ -1,5 +1,6 @@
 #include "content/townsfolk/pedestrian_sounds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -37,21 +38,35 @@ Samples cry(const Cry& c) {
     return s;
 }
 
-engine::ClipRef clip(const std::string& name, Samples samples) {
-    auto c = std::make_shared<engine::AudioClip>();
-    c->name = name;
-    c->sample_rate = sample_rate;
-    c->samples = std::move(samples);
-    return c;
+// Made on first play, not while the city loads; the count is the cry's
+// length up to the end of the thud, as the mix below lays it out.
+std::size_t cry_count(const Cry& c) {
+    const auto count_of = [](float seconds) { return static_cast<std::size_t>(seconds * sample_rate); };
+    return std::max(count_of(c.length), count_of(c.length + 0.15f) + count_of(0.25f));
+}
+
+engine::ClipRef clip(const std::string& name, const Cry& c) {
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->name = name;
+    clip->sample_rate = sample_rate;
+    const std::size_t count = cry_count(c);
+    clip->samples.make_later(
+        [c, count] {
+            Samples s = cry(c);
+            s.resize(count, 0.0f);
+            return s;
+        },
+        count);
+    return clip;
 }
 
 }  // namespace
 
 const std::vector<engine::ClipRef>& death_sounds() {
     static const std::vector<engine::ClipRef> clips = {
-        clip("death_cry_1", cry({380, 210, 0.55f, 11})),
-        clip("death_cry_2", cry({260, 150, 0.7f, 23})),
-        clip("death_cry_3", cry({520, 300, 0.45f, 37})),
+        clip("death_cry_1", {380, 210, 0.55f, 11}),
+        clip("death_cry_2", {260, 150, 0.7f, 23}),
+        clip("death_cry_3", {520, 300, 0.45f, 37}),
     };
     return clips;
 }

@@ -17,13 +17,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char file_magic[8] = {'V', 'N', 'A', 'V', 'M', 'S', 'H', '2'};
+constexpr char file_magic[8] = {'V', 'N', 'A', 'V', 'M', 'S', 'H', '3'};
 constexpr std::size_t max_tile_bytes = 64u << 20;
 
+// FNV-1a over eight bytes at a time, then the bytes left over: a file is
+// about a megabyte, and a byte at a time costs a millisecond per load.
 std::uint64_t fnv(const unsigned char* p, std::size_t n, std::uint64_t h = 1469598103934665603ull) {
-    for (std::size_t i = 0; i < n; ++i) {
+    constexpr std::uint64_t prime = 1099511628211ull;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p + i, sizeof word);
+        h = (h ^ word) * prime;
+        h ^= h >> 29;
+    }
+    for (; i < n; ++i) {
         h ^= p[i];
-        h *= 1099511628211ull;
+        h *= prime;
     }
     return h;
 }
@@ -143,9 +153,14 @@ std::shared_ptr<const NavTileSet> NavMeshCache::find(std::uint64_t key) const {
     }
     const std::string path = file_for(key);
     if (path.empty()) return nullptr;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return nullptr;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read in one go: the file is about a megabyte.
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return nullptr;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), size)) return nullptr;
     std::shared_ptr<const NavTileSet> tiles = deserialize(key, bytes);
     if (!tiles) return nullptr;
     std::lock_guard lock(memory_mutex);

@@ -167,6 +167,27 @@ bool LaneDriver::room_after_junction() const {
     return room;
 }
 
+// Nobody on foot on its way through the junction: the crossing in front of
+// it and the one on its way out. A car that stopped for them inside would
+// hold the junction for everyone else.
+bool LaneDriver::crossings_clear() const {
+    if (next_lane_ < 0) return true;
+    const Lane& here = lanes->lane(lane);
+    const float out_of_crossing = junction_reach + own_reach;
+    bool clear = true;
+    const Vec3 c = lanes->junctions()[static_cast<std::size_t>(here.to)];
+    scene().system<TrafficSight>().for_each_near(c, out_of_crossing + sight_half_width + 1.0f, [&](const RoadUser& u) {
+        if (!clear || u.vehicle || std::abs(u.position.y - c.y) > 3.0f) return;
+        const float half_width = sight_half_width + std::min(u.radius, 1.0f);
+        const LanePlace in = lanes->place_on(lane, u.position);
+        const LanePlace out = lanes->place_on(next_lane_, u.position);
+        const bool on_entry = in.along > here.length - junction_reach && in.along < switch_along_ && std::abs(in.offset) < half_width;
+        const bool on_exit = out.along > next_entry_ && out.along < out_of_crossing && std::abs(out.offset) < half_width;
+        if (on_entry || on_exit) clear = false;
+    });
+    return clear;
+}
+
 // Gives up the junction it has driven out of and asks for the one ahead.
 void LaneDriver::keep_junction(float along) {
     JunctionBook& book = scene().system<JunctionBook>();
@@ -193,7 +214,7 @@ void LaneDriver::keep_junction(float along) {
     // Into the junction only first in its lane and with room to leave it: a
     // car that stops inside holds up every other way through.
     const bool first = !car_ahead_within(std::max(0.0f, to_stop) + own_reach + car_gap);
-    const bool room = !first || room_after_junction();
+    const bool room = !first || (room_after_junction() && crossings_clear());
     if (held_junction_ < 0 && first && room && book.may_enter(here.to, object())) {
         held_junction_ = here.to;
         room_wait_ = 0.0f;

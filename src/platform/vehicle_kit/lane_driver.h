@@ -5,7 +5,8 @@
 // way, driving on when the way is clear. One car at a time drives into a
 // junction, first in its lane and only with room to drive out of it (or it
 // takes another way out after a while): the others stop short of it and go
-// in the order they asked (the scene's JunctionBook). A car that stands still
+// in the order they asked (the scene's JunctionBook); nor while someone on
+// foot is on the crossings of its way through. A car that stands still
 // in its way and is no traffic (parked, or left by its driver), or a person
 // who stays standing there, it passes on the left, over the oncoming lane
 // when that is clear (backing off first when it stands too close to pull
@@ -74,6 +75,7 @@ private:
     void keep_passing(const LanePlace& place);
     bool waits_for_me(const RoadUser& u) const;
     bool room_after_junction() const;
+    bool crossings_clear() const;
     bool car_ahead_within(float distance) const;
     void keep_junction(float along);
     void control(float along);

@@ -166,6 +166,26 @@ TEST_F(LaneDriverTest, NoCarDrivesIntoAJunctionWithoutRoomToLeaveIt) {
     EXPECT_GT(d.transform().position().x, 25.0f);
 }
 
+// Someone on foot on the crossing of its way out: the car waits short of the
+// junction without holding it, a car whose way does not cross goes through
+// meanwhile, and the first goes once the crossing is clear.
+TEST_F(LaneDriverTest, NoCarDrivesIntoAJunctionWhileItsWayOutCrossingIsOccupied) {
+    const auto g = bend();
+    LaneDriver& north = traffic_car(g, {lane_offset, 0.7f, -80});
+    LaneDriver& west = traffic_car(g, {80, 0.7f, lane_offset}, -90);  // turns south, away from the person
+    north.person_patience = 60.0f;
+    SceneObject& on_crossing = standing("Human", {8.0f, 1.0f, -lane_offset});
+    steps(50 * 15);
+    EXPECT_TRUE(north.waiting_at_junction());
+    EXPECT_EQ(north.held_junction(), -1);
+    EXPECT_LT(north.transform().position().z, -north.junction_reach - 1.0f);
+    EXPECT_LT(west.transform().position().z, -20.0f) << "the other car did not get through";
+    EXPECT_EQ(scene().system<JunctionBook>().holder(1), nullptr);
+    scene().destroy(on_crossing);
+    steps(50 * 8);
+    EXPECT_GT(north.transform().position().x, 25.0f);
+}
+
 // The queue of a junction: first come, first in; a car that stops asking or
 // holding is forgotten, so nobody behind it waits for ever.
 TEST_F(LaneDriverTest, TheJunctionGoesInTheOrderAskedAndForgetsWhoStopsAsking) {
