@@ -56,14 +56,14 @@ void ParticleRenderer::draw(const std::vector<ParticleInstance>& instances, cons
     program_.set("u_camera_right", Vec3(view.view[0][0], view.view[1][0], view.view[2][0]));
     program_.set("u_camera_up", Vec3(view.view[0][1], view.view[1][1], view.view[2][1]));
     // Light and fog as the lit shapes take them.
-    const Vec3 a = lighting.ambient;
-    program_.set("u_sky_ambient", a * a * 3.0f);
+    program_.set("u_sky_ambient", linear_sky_ambient(lighting.ambient));
     program_.set("u_sun_color", linear_sun(lighting.sun_color));
     program_.set("u_sun_direction", lighting.towards_sun);
     program_.set("u_horizon", sky.horizon);
     program_.set("u_zenith", sky.zenith);
-    program_.set("u_fog_start", view.far_plane * 0.25f);
-    program_.set("u_fog_end", view.far_plane * 0.95f);
+    const FogRange fog = fog_range(view);
+    program_.set("u_fog_start", fog.start);
+    program_.set("u_fog_end", fog.end);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);

@@ -190,8 +190,9 @@ void SceneRenderer::draw_camera(const CameraView& view, const FrameLighting& lig
         set_lighting_uniforms(p, view, lighting, shadows, light_view_projection, seconds);
         p.set("u_horizon", sky.horizon);
         p.set("u_zenith", sky.zenith);
-        p.set("u_fog_start", view.orthographic ? 1e9f : view.far_plane * 0.25f);
-        p.set("u_fog_end", view.orthographic ? 2e9f : view.far_plane * 0.95f);
+        const FogRange fog = fog_range(view);
+        p.set("u_fog_start", fog.start);
+        p.set("u_fog_end", fog.end);
     }
 
     glEnable(GL_DEPTH_TEST);
@@ -251,8 +252,7 @@ void SceneRenderer::set_lighting_uniforms(ShaderProgram& p, const CameraView& vi
     p.set("u_sun_color", linear_sun(lighting.sun_color));
     // The scene's ambient is the sky's light; the ground gives back less,
     // warmer.
-    const Vec3 a = lighting.ambient;
-    const Vec3 sky_ambient = a * a * 3.0f;
+    const Vec3 sky_ambient = linear_sky_ambient(lighting.ambient);
     p.set("u_sky_ambient", sky_ambient);
     p.set("u_ground_ambient", sky_ambient * Vec3(0.5f, 0.45f, 0.38f));
     p.set("u_time", seconds);

@@ -15,6 +15,13 @@ SkyColours sky_colours_for(const Color& clear_colour) {
 
 Vec3 linear_sun(const Vec3& sun_colour) { return to_linear(sun_colour) * 2.3f; }
 
+Vec3 linear_sky_ambient(const Vec3& ambient) { return ambient * ambient * 3.0f; }
+
+FogRange fog_range(const CameraView& view) {
+    if (view.orthographic) return {1e9f, 2e9f};
+    return {view.far_plane * 0.25f, view.far_plane * 0.95f};
+}
+
 Sky::~Sky() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
 }

@@ -25,6 +25,16 @@ SkyColours sky_colours_for(const Color& clear_colour);
 // light's colour says: the tone curve brings it back.
 Vec3 linear_sun(const Vec3& sun_colour);
 
+// The sky's light on what faces up, linear, from the scene's ambient colour.
+Vec3 linear_sky_ambient(const Vec3& ambient);
+
+// Where the fog begins and where it hides everything; an orthographic view
+// (the maps) has none.
+struct FogRange {
+    float start = 0, end = 0;
+};
+FogRange fog_range(const CameraView& view);
+
 class Sky {
 public:
     Sky() = default;
