@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "bench_window.h"
 #include "content/ads/ad_content.h"
 #include "content/city/city_scene.h"
 #include "content/shared_state.h"
@@ -95,18 +96,9 @@ void BM_AdsHeadlessFrame_CityWithInterstitial(benchmark::State& state) {
 }
 
 void BM_AdsWindowFrame_CityWithInterstitial(benchmark::State& state) {
-    if (!std::getenv("DISPLAY")) {
-        state.SkipWithError("no display (run under xvfb-run)");
-        return;
-    }
     load_city_with_ad();
     engine::GameWindow window;
-    engine::WindowOptions options;
-    options.vsync = false;
-    if (!window.open(options)) {
-        state.SkipWithError("no window");
-        return;
-    }
+    if (!open_bench_window(state, window)) return;
     for (int i = 0; i < 10; ++i) window.frame(1.0f / 60.0f);
     if (!ad_up()) {
         state.SkipWithError("no ad on screen");

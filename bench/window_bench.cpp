@@ -11,6 +11,7 @@
 #include <string>
 
 #include "../tests/platform/window/demo_city.h"
+#include "bench_window.h"
 #include "content/city/city_scene.h"
 #include "platform/core/engine.h"
 #include "platform/media/rendering.h"
@@ -33,18 +34,9 @@ void load(int scene) {
 }
 
 void frames_with_window(benchmark::State& state, int scene) {
-    if (!std::getenv("DISPLAY")) {
-        state.SkipWithError("no display (run under xvfb-run)");
-        return;
-    }
     load(scene);
     engine::GameWindow window;
-    engine::WindowOptions options;
-    options.vsync = false;
-    if (!window.open(options)) {
-        state.SkipWithError("no window");
-        return;
-    }
+    if (!open_bench_window(state, window)) return;
     for (int i = 0; i < 30; ++i) window.frame(1.0f / 60.0f);  // warm up
     double simulation = 0, drawing = 0, present = 0;
     for (auto _ : state) {
@@ -111,24 +103,16 @@ double process_cpu_ms() { return cpu_ms(CLOCK_PROCESS_CPUTIME_ID); }
 // own work (the tick plus gathering and culling, before the GL driver),
 // and the CPU of all threads, the software rasterizer's included.
 void BM_CityLook(benchmark::State& state) {
-    if (!std::getenv("DISPLAY")) {
-        state.SkipWithError("no display (run under xvfb-run)");
-        return;
-    }
     const int quality = static_cast<int>(state.range(0));
     const int width = static_cast<int>(state.range(1)), height = static_cast<int>(state.range(2));
     const bool driving = state.range(3) != 0;
     load(content::city_scene);
     engine::GameWindow window;
     engine::WindowOptions options;
-    options.vsync = false;
     options.width = width;
     options.height = height;
     options.adapt_quality = false;  // each level as it is
-    if (!window.open(options)) {
-        state.SkipWithError("no window");
-        return;
-    }
+    if (!open_bench_window(state, window, options)) return;
     engine::ScriptDriver driver;
     driver.set_frame_runner([&](float dt) { window.frame(dt); });
     if (driving) {
@@ -169,18 +153,9 @@ void BM_CityLook(benchmark::State& state) {
 // Near the fountain at 1280x720 and level 3, with its spray (1) and with
 // the spray's system switched off (0): what drawing the particles costs.
 void BM_FountainSpray(benchmark::State& state) {
-    if (!std::getenv("DISPLAY")) {
-        state.SkipWithError("no display (run under xvfb-run)");
-        return;
-    }
     load(content::city_scene);
     engine::GameWindow window;
-    engine::WindowOptions options;
-    options.vsync = false;
-    if (!window.open(options)) {
-        state.SkipWithError("no window");
-        return;
-    }
+    if (!open_bench_window(state, window)) return;
     engine::ScriptDriver driver;
     driver.set_frame_runner([&](float dt) { window.frame(dt); });
     window.frame(1.0f / 60.0f);
