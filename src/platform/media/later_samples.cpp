@@ -76,49 +76,25 @@ void make_samples_ahead(bool on) { ahead = on; }
 bool making_samples_ahead() { return ahead; }
 
 void LaterSamples::ask_ahead() {
-    {
-        std::lock_guard lock(mutex_);
-        if (asked_ || state_ != State::waiting) return;
-        asked_ = true;
-    }
+    if (made_ || asked_.exchange(true)) return;
     background_maker().add(weak_from_this());
 }
 
-bool LaterSamples::ready() const {
-    std::lock_guard lock(mutex_);
-    return state_ == State::made;
-}
+bool LaterSamples::ready() const { return made_; }
 
 const std::vector<float>& LaterSamples::get() {
-    if (claim()) {
-        make();
-        return values_;
-    }
-    std::unique_lock lock(mutex_);
-    made_.wait(lock, [this] { return state_ == State::made; });
+    std::call_once(once_, [this] { make(); });
     return values_;
 }
 
 void LaterSamples::make_if_waiting() {
-    if (claim()) make();
-}
-
-bool LaterSamples::claim() {
-    std::lock_guard lock(mutex_);
-    if (state_ != State::waiting) return false;
-    state_ = State::making;
-    return true;
+    if (!made_) std::call_once(once_, [this] { make(); });
 }
 
 void LaterSamples::make() {
-    std::vector<float> values = recipe_();
-    {
-        std::lock_guard lock(mutex_);
-        values_ = std::move(values);
-        state_ = State::made;
-        recipe_ = nullptr;
-    }
-    made_.notify_all();
+    values_ = recipe_();
+    recipe_ = nullptr;
+    made_ = true;
 }
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 // The maker is one thread at the lowest priority, so that loading a scene and
 // running its frames never wait behind sound synthesis.
 
-#include <condition_variable>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -24,20 +24,17 @@ public:
     bool ready() const;
     // Makes them here if nobody has started, else waits for whoever has.
     const std::vector<float>& get();
-    // Run by the background maker: makes them unless a reader already has.
+    // Run by the background maker: makes them unless made (and waits if a
+    // reader is making them).
     void make_if_waiting();
 
 private:
-    enum class State { waiting, making, made };
-    // True when the caller is the one to make them.
-    bool claim();
     void make();
 
     Recipe recipe_;
-    mutable std::mutex mutex_;
-    std::condition_variable made_;
-    State state_ = State::waiting;
-    bool asked_ = false;
+    std::once_flag once_;
+    std::atomic<bool> made_{false};
+    std::atomic<bool> asked_{false};
     std::vector<float> values_;
 };
 
