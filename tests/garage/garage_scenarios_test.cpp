@@ -214,14 +214,14 @@ TEST_P(GarageScenario, TheRandomColourSurvivesARestart) {
     EXPECT_EQ(run("sound Garage_controller"), "paint playing");
     const std::string r = run("pref random_color_r_save"), g = run("pref random_color_g_save"),
                       b = run("pref random_color_b_save");
-    const engine::Color painted = content::material("car_body")->color;
+    const engine::Color painted = content::find_material("car_body")->color;
     EXPECT_EQ(painted.a, 1.0f);
 
     restart_in_city();
     EXPECT_EQ(run("pref random_color_r_save"), r);
     EXPECT_EQ(run("pref random_color_g_save"), g);
     EXPECT_EQ(run("pref random_color_b_save"), b);
-    EXPECT_EQ(content::material("car_body")->color, painted);
+    EXPECT_EQ(content::find_material("car_body")->color, painted);
 }
 
 TEST_P(GarageScenario, TwentyOfTwentyPacksUnlockNitroOnTheFirstRefresh) {

@@ -86,7 +86,7 @@ bool clear_of_pickups(const std::vector<Vec3>& pickups, float x, float z) {
 
 void add_breakable(Scene& scene, SceneObject& root, const PropKind& k, const std::string& name, float x, float z) {
     SceneObject& prop = make_shape(scene, name, k.shape, {x, ground_height + 0.15f + k.size.y / 2, z}, k.size,
-                                   material(std::string(k.name) + "_paint", k.colour), true, &root);
+                                   make_shared_material(std::string(k.name) + "_paint", k.colour), true, &root);
     auto& breakable = prop.add<Physics_forObjects_and_destroy>();
     breakable.vehicle_s = true;
     breakable.humans_s = k.people_knock_it;
@@ -137,8 +137,8 @@ SceneObject& add_hinged(Scene& scene, SceneObject& root, const std::string& name
 }
 
 void build_hinged(Scene& scene, SceneObject& root) {
-    const auto gate_paint = material("gate_paint", {0.2f, 0.22f, 0.2f});
-    const auto barrier_paint = material("barrier_paint", {0.95f, 0.2f, 0.15f});
+    const auto gate_paint = make_shared_material("gate_paint", {0.2f, 0.22f, 0.2f});
+    const auto barrier_paint = make_shared_material("barrier_paint", {0.95f, 0.2f, 0.15f});
     int n = 0;
     for (const Block& b : blocks()) {
         if (b.district != District::park) continue;

@@ -90,8 +90,8 @@ void build_talking_pairs(Scene& scene) {
 void build_fountain(Scene& scene) {
     SceneObject& f = scene.create("fountain");
     f.transform.set_position(fountain_place);
-    const auto stone = material("fountain_stone", {0.72f, 0.70f, 0.66f});
-    const auto water = material("fountain_water", {0.35f, 0.6f, 0.85f, 0.8f});
+    const auto stone = make_shared_material("fountain_stone", {0.72f, 0.70f, 0.66f});
+    const auto water = make_shared_material("fountain_water", {0.35f, 0.6f, 0.85f, 0.8f});
     SceneObject& basin = make_shape(scene, "fountain_basin", Shape::cylinder, {0, 0.4f, 0}, {6, 0.8f, 6}, stone, false, &f);
     auto& rim = basin.add<BoxCollider>();
     rim.size = {6, 1, 6};

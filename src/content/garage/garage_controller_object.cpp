@@ -23,8 +23,8 @@ void set_tuning_settings(Upgrade_tuning& t) {
     t.gray_color_buttonspanels = content::settings::garage::gray_color_buttonspanels;
     t.select_text_eng = content::settings::garage::select_text_eng;
     t.select_text_rus = content::settings::garage::select_text_rus;
-    t.car_body = content::material("car_body");
-    t.car_glass = content::material("car_glass");
+    t.car_body = content::find_material("car_body");
+    t.car_glass = content::find_material("car_glass");
     t.click_sound = content::sound("click");
     t.install_sound = content::sound("install");
     t.purchased_sound = content::sound("purchase");

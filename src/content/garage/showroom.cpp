@@ -21,7 +21,7 @@
 namespace content::garage {
 
 using content::make_block;
-using content::material;
+using content::make_shared_material;
 using engine::SceneObject;
 using engine::Vec3;
 
@@ -35,12 +35,12 @@ const Vec3 model_place{-6.35f, -1.5f, 0.3f};
 
 void build_room(engine::Scene& scene, SceneObject& root) {
     const float x = room_floor.x, z = room_floor.z, y = room_floor.y, h = room::half_width;
-    auto tiles = material("garage_room_tiles", {0.47f, 0.48f, 0.5f});
+    auto tiles = make_shared_material("garage_room_tiles", {0.47f, 0.48f, 0.5f});
     tiles->surface = engine::Surface::sidewalk;
     make_block(scene, "garage_room_floor", x, z, y - 0.2f, {room_size, 0.2f, room_size}, tiles, true, &root);
     make_block(scene, "garage_room_ceiling", x, z, y + room_height, {room_size, 0.2f, room_size},
-               material("garage_ceiling", {0.75f, 0.76f, 0.78f}), true, &root);
-    const auto wall = material("garage_wall", {0.62f, 0.64f, 0.68f});
+               make_shared_material("garage_ceiling", {0.75f, 0.76f, 0.78f}), true, &root);
+    const auto wall = make_shared_material("garage_wall", {0.62f, 0.64f, 0.68f});
     make_block(scene, "garage_room_wall_n", x, z + h, y, {room_size, room_height, 0.2f}, wall, true, &root);
     make_block(scene, "garage_room_wall_s", x, z - h, y, {room_size, room_height, 0.2f}, wall, true, &root);
     make_block(scene, "garage_room_wall_e", x + h, z, y, {0.2f, room_height, room_size}, wall, true, &root);
@@ -64,7 +64,7 @@ void build_lights(engine::Scene& scene, Garage_controller& g, SceneObject& root)
     lamps.transform.set_position(room_floor);
     for (float dx : {-room_size / 2 + 0.3f, room_size / 2 - 0.3f}) {
         SceneObject& lamp = content::make_shape(scene, "garage_lamp", engine::Shape::box, {dx, 2.8f, 0},
-                                                {0.1f, 0.25f, 3.0f}, material("garage_lamp", {1, 0.95f, 0.85f}, true),
+                                                {0.1f, 0.25f, 3.0f}, make_shared_material("garage_lamp", {1, 0.95f, 0.85f}, true),
                                                 false, &lamps);
         auto& l = lamp.add<engine::Light>();
         l.type = engine::LightType::point;
@@ -75,7 +75,7 @@ void build_lights(engine::Scene& scene, Garage_controller& g, SceneObject& root)
 
     // Three strip lamps across the ceiling (turned to point the spot down, so
     // local y runs along the room and z is their depth).
-    const auto strip = material("garage_ceiling_panel", {0.95f, 0.97f, 1}, true);
+    const auto strip = make_shared_material("garage_ceiling_panel", {0.95f, 0.97f, 1}, true);
     const Vec3 strip_size{0.3f, room_size - 4.0f, 0.06f};
     SceneObject& ceiling = content::make_shape(scene, "garage_light_ceiling", engine::Shape::box,
                                                top + Vec3(0, 0.2f, 0), strip_size, strip, false, &root);

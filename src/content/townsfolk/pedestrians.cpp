@@ -42,16 +42,16 @@ std::vector<PedestrianTemplate> pedestrian_templates() {
 SceneObject& build_bootle(Scene& scene) {
     SceneObject& b = scene.create("bootle");
     add_shape(b, Shape::cylinder, {0, 0.1f, 0}, {0.07f, 0.2f, 0.07f},
-              material("bootle_glass", {0.20f, 0.55f, 0.25f, 0.85f}));
-    add_shape(b, Shape::cylinder, {0, 0.23f, 0}, {0.03f, 0.06f, 0.03f}, material("bootle_neck", {0.2f, 0.5f, 0.22f}));
+              make_shared_material("bootle_glass", {0.20f, 0.55f, 0.25f, 0.85f}));
+    add_shape(b, Shape::cylinder, {0, 0.23f, 0}, {0.03f, 0.06f, 0.03f}, make_shared_material("bootle_neck", {0.2f, 0.5f, 0.22f}));
     return b;
 }
 
 SceneObject& build_phone(Scene& scene) {
     SceneObject& p = scene.create("phone");
-    add_shape(p, Shape::box, {0, 0, 0}, {0.07f, 0.14f, 0.012f}, material("phone_case", {0.08f, 0.08f, 0.1f}));
+    add_shape(p, Shape::box, {0, 0, 0}, {0.07f, 0.14f, 0.012f}, make_shared_material("phone_case", {0.08f, 0.08f, 0.1f}));
     add_shape(p, Shape::box, {0, 0, -0.007f}, {0.06f, 0.12f, 0.002f},
-              material("phone_screen", {0.5f, 0.75f, 1.0f}, true));
+              make_shared_material("phone_screen", {0.5f, 0.75f, 1.0f}, true));
     return p;
 }
 

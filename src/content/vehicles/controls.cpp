@@ -168,7 +168,7 @@ void build_get_in_hint(Scene& scene, SceneObject& panel) {
     hint.hint_backdrop = words;
     if (SceneObject* car = scene.find("Police_car")) {
         hint.car = *car;
-        const auto glow = content::material("door_mark", {0.35f, 0.95f, 0.55f}, true);
+        const auto glow = content::make_shared_material("door_mark", {0.35f, 0.95f, 0.55f}, true);
         SceneObject& mark = content::make_shape(scene, "door_mark", Shape::cylinder, {-1.75f, -0.6f, 1.05f},
                                                 {1.3f, 0.03f, 1.3f}, glow, false, car);
         mark.get<MeshRenderer>()->cast_shadows = false;

@@ -28,12 +28,12 @@ TEST(MaterialSurfaces, NamesPickTheirPattern) {
 }
 
 TEST(MaterialSurfaces, MadeWithTheMaterialAndKeptByAReset) {
-    const auto grass = content::material("grass", {0.3f, 0.6f, 0.3f, 1});
+    const auto grass = content::make_shared_material("grass", {0.3f, 0.6f, 0.3f, 1});
     EXPECT_EQ(grass->surface, Surface::grass);
     grass->color = {1, 0, 0, 1};
     content::reset_materials();
     EXPECT_EQ(grass->surface, Surface::grass);
     EXPECT_FLOAT_EQ(grass->color.g, 0.6f);
     // A glow is drawn unlit, without a pattern.
-    EXPECT_EQ(content::material("tree_crown_glow_test", {1, 1, 0, 1}, true)->surface, Surface::plain);
+    EXPECT_EQ(content::make_shared_material("tree_crown_glow_test", {1, 1, 0, 1}, true)->surface, Surface::plain);
 }
