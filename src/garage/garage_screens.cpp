@@ -4,6 +4,7 @@
 
 #include "common/language.h"
 #include "common/raises.h"
+#include "common/scene_refs.h"
 #include "garage/Garage_controller.h"
 #include "garage/Upgrade_tuning.h"
 #include "common/view.h"
@@ -171,7 +172,7 @@ engine::Routine Garage_controller::Watch_privacy_policy_opening() {
 }
 
 void Garage_controller::say_privacy_policy_failed() {
-    if (!text_privacy_failed) return;
+    if (!common::check_set(*this, text_privacy_failed, "text_privacy_failed")) return;
     const bool russian = common::language_of(language_nomber) == common::Language::russian;
     text_privacy_failed->text = (russian ? "Не удалось открыть страницу. Её адрес:\n"
                                          : "The page could not be opened. Its address:\n") +

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/scene_refs.h"
 #include "platform/core/engine.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/navigation/navigation_system.h"
@@ -83,7 +84,7 @@ void AICharacterControl::update() {
     if (!agent || !agent->is_live()) return;
     if (agent->path_pending()) return;
     MuckAbout();
-    if (!character) return;
+    if (!common::check_set(*this, character, "OnFootCharacter")) return;
     if (agent->remaining_distance() > agent->stopping_distance)
         character->move(agent->desired_velocity() * 0.5f, false, false);
     else
@@ -266,7 +267,7 @@ void AICharacterControl::die() {
 }
 
 void AICharacterControl::DisableRagdoll(bool active) {
-    if (!playerRoot) return;
+    if (!common::check_set(*this, playerRoot, "playerRoot")) return;
     std::vector<Rigidbody*> bodies;
     playerRoot->get_all_in_children(bodies);
     for (Rigidbody* rb : bodies) rb->is_kinematic = !active;
@@ -276,7 +277,7 @@ void AICharacterControl::DisableRagdoll(bool active) {
 }
 
 bool AICharacterControl::parameter(const std::string& name) const {
-    if (!animator) return false;
+    if (!common::check_set(*this, animator, "Animator")) return false;
     return animator->get_bool(name).value_or(false);
 }
 
@@ -306,7 +307,7 @@ void AICharacterControl::look_at(const Vec3& point) {
 }
 
 Ref<SceneObject> AICharacterControl::hold(const Template& thing, const Vec3& local_position, const Vec3& local_euler) {
-    if (!thing || !my_right_hand) return {};
+    if (!thing || !common::check_set(*this, my_right_hand, "my_right_hand")) return {};
     const Transform& hand = my_right_hand->transform;
     SceneObject& held = scene().clone(thing, hand.position(), hand.rotation());
     held.transform.set_parent(&my_right_hand->transform, true);

@@ -90,7 +90,8 @@ private:
     void button_block();
     void close_all_block();
     void single_part_block();
-    void turn_towards(const engine::Ref<engine::SceneObject>& part, const engine::Vec3& euler, float speed);
+    // Turns car part k (1..5) towards the rotation.
+    void turn_towards(int k, const engine::Vec3& euler, float speed);
     void feed_vehicle_kit();
     // The on-foot characters tagged "Player": found once, looked up again only
     // when one of them is gone or no longer tagged so.

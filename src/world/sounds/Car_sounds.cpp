@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/scene_refs.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -32,7 +33,7 @@ void Car_sounds::start() {
 }
 
 void Car_sounds::update() {
-    if (!squeal) return;
+    if (!common::check_set(*this, squeal, "squeal")) return;
     float volume = 0.0f;
     if (car_ && body_ && car_->has_driver) {
         const Vec3 v = body_->velocity();
@@ -47,7 +48,7 @@ void Car_sounds::update() {
 }
 
 void Car_sounds::on_collision_enter(const Collision& hit) {
-    if (!impact || !impact_clip) return;
+    if (!common::check_set(*this, impact, "impact") || !common::check_set(*this, impact_clip, "impact_clip")) return;
     const float volume = impact_volume(glm::length(hit.relative_velocity));
     if (volume <= 0.0f) return;
     impact->volume = volume;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/scene_refs.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/rigidbody.h"
@@ -21,7 +22,9 @@ void Footsteps::start() {
 }
 
 void Footsteps::update() {
-    if (!source || !step_clip || !body_) return;
+    if (!common::check_set(*this, source, "source") || !common::check_set(*this, step_clip, "step_clip") ||
+        !common::check_set(*this, body_, "Rigidbody"))
+        return;
     const bool on_ground = !character_ || (character_->enabled && character_->grounded());
     const Vec3 v = body_->velocity();
     const float interval = on_ground && object().active_in_hierarchy() ? step_interval(std::hypot(v.x, v.z)) : 0.0f;
