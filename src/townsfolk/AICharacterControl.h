@@ -60,7 +60,8 @@ public:
     static inline const engine::Vec3 bootle_local_euler{11.46f, -68.127f, -1.529f};
     static inline const engine::Vec3 phone_local_position{-0.013f, 0.178f, 0.052f};
     static inline const engine::Vec3 phone_local_euler{4.54f, -10.03f, 19.125f};
-    static constexpr float removal_delay = 10.0f;
+    // Seconds a pedestrian knocked dead lies before it is removed; set in the template.
+    float removal_delay = 0.0f;
 
     void start() override;
     void update() override;

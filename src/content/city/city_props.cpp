@@ -65,7 +65,7 @@ SceneObject& build_water_jet(Scene& scene) {
     water.end_size = 0.42f;
     water.start_color = {0.62f, 0.8f, 0.97f, 0.85f};
     water.end_color = {0.78f, 0.9f, 1.0f, 0.3f};
-    jet.add<DestroyTimeObject>().destroy_time = 12;
+    jet.add<DestroyTimeObject>().destroy_time = settings::street_life::hydrant_jet_seconds;
     return jet;
 }
 

@@ -12,5 +12,7 @@ inline constexpr float spawn_max_distance = 90.0f;
 // The agent's own speed; a pedestrian walks at half of it.
 inline constexpr float walk_agent_speed = 3.0f;
 inline constexpr float stopping_distance = 0.5f;
+// A pedestrian knocked dead lies this many seconds before it is removed.
+inline constexpr float fallen_removal_seconds = 10.0f;
 
 }  // namespace content::settings::pedestrians

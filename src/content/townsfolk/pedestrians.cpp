@@ -24,6 +24,7 @@ SceneObject& build_pedestrian(Scene& scene, const figures::FigureLook& look) {
     agent.radius = 0.3f;
     agent.height = look.height;
     auto& ai = root.add<AICharacterControl>();
+    ai.removal_delay = ps::fallen_removal_seconds;
     ai.playerRoot = root.find_child(figures::bone::hips);
     ai.my_right_hand = root.find_child(figures::bone::hand_r);
     ai.deathSoundClips = death_sounds();
