@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/scene_refs.h"
+#include "content/settings/garage_settings.h"
 #include "game_fixture.h"
 #include "garage/Nitro.h"
 #include "platform/core/engine.h"
@@ -66,6 +67,8 @@ TEST_F(SceneRefsTest, NitroWithoutItsBarStillBoostsAndRestores) {
     auto& nitro = c.add<Nitro>();
     nitro.nitro_maxtimer = 4.0f;
     nitro.nitro_reload_maxtimer = 10.0f;
+    nitro.power_factor = content::settings::garage::nitro_power_factor;
+    nitro.speed_factor = content::settings::garage::nitro_speed_factor;
     nitro.nitro_button = scene().create("nitro_button", &c);
     nitro.nitro_panel = scene().create("nitro_panel", &c);
     scene().build([](engine::Scene&) {});

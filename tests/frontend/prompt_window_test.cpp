@@ -5,6 +5,7 @@
 
 #include "common/garage_link.h"
 #include "common/raises.h"
+#include "content/settings/frontend_settings.h"
 #include "game_fixture.h"
 #include "frontend/Prompts_trigger_controller.h"
 #include "frontend/UIGame_promt.h"
@@ -30,6 +31,8 @@ protected:
         auto& owner = scene().create("UIGame_promt");
         source = &owner.add<engine::AudioSource>();
         prompts = &owner.add<UIGame_promt>();
+        prompts->show_delay = content::settings::frontend::prompt_show_seconds;
+        prompts->close_delay = content::settings::frontend::prompt_close_seconds;
         prompts->garage_controller = garage_object;
         prompts->prompt_window = *window;
         prompts->prompt_name_text = scene().create("prompt_name_text").add<engine::Text>();

@@ -44,6 +44,8 @@ void build_prompt_window(Scene& scene) {
     SceneObject& owner = scene.create("UIGame_promt");
     owner.add<AudioSource>();
     auto& prompts = owner.add<UIGame_promt>();
+    prompts.show_delay = settings::frontend::prompt_show_seconds;
+    prompts.close_delay = settings::frontend::prompt_close_seconds;
     prompts.garage_controller = scene.find("Garage_controller");
     prompts.prompt_window = window;
     prompts.prompt_name_text = title;

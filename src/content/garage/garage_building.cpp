@@ -104,6 +104,8 @@ void build_door(engine::Scene& scene, SceneObject& root) {
     auto& doors = front.add<GarageDoors>();
     doors.garage_door = door;
     doors.garage_up_offset = content::settings::garage::garage_up_offset;
+    doors.door_speed = content::settings::garage::door_speed;
+    doors.arrive_distance = content::settings::garage::door_arrive_distance;
     doors.garageautomoving_sound = content::sound("motor");
 
     SceneObject* ui_game = scene.find("UI_game");
@@ -163,6 +165,7 @@ Int_teleport_point& doorway(engine::Scene& scene, SceneObject& root, const std::
     SceneObject& point = scene.create(arrival_name, &root);
     point.transform.set_position(arrival);
     auto& d = o.add<Int_teleport_point>();
+    d.lit_distance = content::settings::garage::room_lit_distance;
     d.teleport_point = point;
     d.int_lights = lights;
     d.garage_controller_object = scene.find("Garage_controller");

@@ -44,6 +44,10 @@ Garage_controller& build_controller(engine::Scene& scene) {
     g.click_sound = content::sound("click");
     g.error_sound = content::sound("error");
     g.privacy_policy_url = content::settings::garage::privacy_policy_url;
+    g.blackout_hold_seconds = content::settings::garage::fade_hold_seconds;
+    g.blackout_clear_rate = content::settings::garage::fade_clear_per_second;
+    g.drop_panel_seconds = content::settings::garage::drop_panel_seconds;
+    g.flash_seconds = content::settings::garage::flash_seconds;
     g.main_car = scene.find("Police_car");
     g.main_camera = scene.find("Main Camera");
     for (std::size_t i = 0; i < g.house_income.size(); ++i)

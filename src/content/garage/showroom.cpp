@@ -10,6 +10,7 @@
 #include "content/garage/showroom_dressing.h"
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
+#include "content/settings/garage_settings.h"
 #include "garage/GarageCameraFraming.h"
 #include "garage/GarageCameraRotate.h"
 #include "garage/GarageCarSettle.h"
@@ -91,7 +92,7 @@ void build_camera(engine::Scene& scene, Garage_controller& g, SceneObject& root)
     SceneObject& pivot = scene.create("garage_camera_pivot", &root);
     pivot.transform.set_position(room_floor);
     pivot.transform.set_local_euler_angles({0, 210, 0});
-    pivot.add<GarageCameraRotate>().speedModifier = 0.4f;
+    pivot.add<GarageCameraRotate>().speedModifier = content::settings::garage::view_turn_per_pixel;
     SceneObject& cam = scene.create("garage_camera", &pivot);
     cam.transform.set_local_position({0, 1.9f, -6.2f});
     cam.transform.set_local_euler_angles({10, 0, 0});
@@ -103,6 +104,7 @@ void build_camera(engine::Scene& scene, Garage_controller& g, SceneObject& root)
     camera.depth = 1.0f;
     g.garage_camera = cam;
     auto& framing = cam.add<GarageCameraFraming>();
+    framing.ease = content::settings::garage::camera_ease_per_second;
     using F = GarageCameraFraming::Framing;
     framing.whole_car = F{{0, 2.4f, -6.9f}, {17, 0, 0}, 45};
     framing.menus = {F{{0.6f, 1.1f, -4.6f}, {15, -6, 0}, 40},   // the wheels, from low and near
@@ -117,7 +119,9 @@ void build_model(engine::Scene& scene, Upgrade_tuning& t, SceneObject& root) {
     stand.transform.set_position(room_floor - model_place);
     SceneObject& car = scene.create("garage_car", &stand);
     car.transform.set_local_position(model_place);
-    car.add<GarageCarSettle>().rest_height = model_place.y;
+    auto& settle = car.add<GarageCarSettle>();
+    settle.rest_height = model_place.y;
+    settle.gravity = content::settings::garage::model_settle_gravity;
     t.garage_car = car;
 
     SceneObject& body = scene.create("garage_car_body", &car);
