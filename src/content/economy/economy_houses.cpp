@@ -252,6 +252,8 @@ void build_houses(Scene& scene) {
         figure(scene, owner + "_figure", seller, {sites[i].jacket, {0.2f, 0.2f, 0.25f}, false, true});
 
         auto& sale = seller.add<house_sale>();
+        sale.dialog_distance = content::settings::economy::speaker_dialog_distance;
+        sale.leave_distance = content::settings::economy::speaker_leave_distance;
         sale.count_this_house = static_cast<int>(i) + 1;
         sale.price = content::settings::economy::house_price[i];
         sale.income_per_minute =
@@ -278,6 +280,8 @@ void build_houses(Scene& scene) {
     volume.center = {0, 1, 0};
     figure(scene, "house_dealer_figure", dealer_object, {{0.15f, 0.15f, 0.18f}, {0.12f, 0.12f, 0.14f}, true, false});
     auto& dealer = dealer_object.add<houses_sentence_buy>();
+    dealer.dialog_distance = content::settings::economy::speaker_dialog_distance;
+    dealer.leave_distance = content::settings::economy::speaker_leave_distance;
     const Dialogue d = dialogue(scene, ui, "house_dealer");
     dealer.UI_dealer_dialog = d.window;
     dealer.text_dialog = d.text;

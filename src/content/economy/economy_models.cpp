@@ -2,6 +2,7 @@
 
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
+#include "content/settings/economy_settings.h"
 #include "platform/media/rendering.h"
 #include "platform/physics/collider.h"
 #include "townsfolk/Miss_check_rotate.h"
@@ -77,7 +78,7 @@ SceneObject& drop_model(engine::Scene& scene, const std::string& name, SceneObje
     add_shape(parent, Shape::cylinder, {0, -0.95f, 0}, {2.2f, 0.1f, 2.2f}, make_shared_material("drop_glow", {0.2f, 0.9f, 1.0f, 0.8f}, true));
     SceneObject& model = scene.create(name, &parent);
     // Turns slowly so the part reads as a wheel or a spoiler from any side.
-    model.add<Miss_check_rotate>().spin_speed = 40.0f;
+    model.add<Miss_check_rotate>().spin_speed = content::settings::economy::drop_spin_speed;
     const DropLook look = drop_look(identifier);
     const auto colour = make_shared_material("drop_part_" + std::to_string(identifier), look.colour);
     if (look.part == DropPart::wheel) {
