@@ -19,7 +19,7 @@ public:
     float thisAngle = 0.0f;
     engine::Ref<engine::SceneObject> button_outcar;
 
-    static constexpr float outcar_speed_below = 20.0f;
+    float outcar_speed_below = 0.0f;  // km/h, set in the scene
 
     void start() override;
 

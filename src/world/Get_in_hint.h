@@ -16,7 +16,7 @@ public:
     engine::Ref<engine::SceneObject> door_mark;    // on the ground at the driver's door
     // Its language number picks the words; "Garage_controller" when empty.
     engine::Ref<engine::SceneObject> garage_controller;
-    float near_distance = 7.0f;
+    float near_distance = 0.0f;  // metres, set in the scene
 
     void update() override;
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "content/settings/vehicle_settings.h"
 #include "game_fixture.h"
 #include "platform/media/audio.h"
 #include "platform/physics/collider.h"
@@ -102,6 +103,11 @@ protected:
             listener = &s.create("Main Camera");
             SceneObject& o = s.create("city_ambience");
             ambience = &o.add<City_ambience>();
+            ambience->sea_reach = content::settings::vehicle::ambience_sea_reach;
+            ambience->park_reach = content::settings::vehicle::ambience_park_reach;
+            ambience->city_volume = content::settings::vehicle::ambience_city_volume;
+            ambience->park_volume = content::settings::vehicle::ambience_park_volume;
+            ambience->ease_per_second = content::settings::vehicle::ambience_ease_per_second;
             city = &s.create("streets", &o).add<AudioSource>();
             park = &s.create("park", &o).add<AudioSource>();
             for (AudioSource* loop : {city, park})
