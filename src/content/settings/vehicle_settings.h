@@ -27,6 +27,21 @@ inline constexpr float get_out_below_speed = 20.0f;
 // The get-in hint shows while the player on foot is this near the car (metres).
 inline constexpr float get_in_hint_distance = 7.0f;
 
+// A car's tyres squeal from sliding sideways at squeal_from m/s, loudest at
+// squeal_full; a hit knocks from knock_from m/s closing speed, loudest at
+// knock_full: parking bumps stay quiet.
+inline constexpr float squeal_from = 2.5f;
+inline constexpr float squeal_full = 9.0f;
+inline constexpr float knock_from = 1.5f;
+inline constexpr float knock_full = 14.0f;
+// Footsteps: none below step_walk_from m/s (standing), one every
+// step_stride metres, never closer than quickest_step or farther apart than
+// slowest_step seconds.
+inline constexpr float step_walk_from = 0.6f;
+inline constexpr float step_stride = 1.5f;
+inline constexpr float quickest_step = 0.25f;
+inline constexpr float slowest_step = 0.9f;
+
 inline constexpr float sea_volume = 0.6f;
 // The streets' loop fades in over sea_reach metres inland from the shore,
 // the birds fade out over park_reach metres outside a park; full volumes of

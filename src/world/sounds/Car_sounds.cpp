@@ -12,17 +12,20 @@
 using namespace engine;
 
 namespace {
-float ramp(float v, float from, float full) { return std::clamp((v - from) / (full - from), 0.0f, 1.0f); }
+float ramp(float v, float from, float full) {
+    if (full <= from) return v >= from ? 1.0f : 0.0f;
+    return std::clamp((v - from) / (full - from), 0.0f, 1.0f);
+}
 }  // namespace
 
-float Car_sounds::squeal_volume(float sideways_speed, float forward_speed, bool handbrake) {
+float Car_sounds::squeal_volume(float sideways_speed, float forward_speed, bool handbrake) const {
     float slide = std::abs(sideways_speed);
     if (handbrake) slide = std::max(slide, std::abs(forward_speed));
     if (!std::isfinite(slide)) return 0.0f;
     return ramp(slide, slide_from, full_slide);
 }
 
-float Car_sounds::impact_volume(float closing_speed) {
+float Car_sounds::impact_volume(float closing_speed) const {
     if (!std::isfinite(closing_speed)) return 0.0f;
     return ramp(std::abs(closing_speed), hit_from, full_hit);
 }

@@ -11,9 +11,9 @@
 
 using namespace engine;
 
-float Footsteps::step_interval(float ground_speed) {
-    if (!std::isfinite(ground_speed) || ground_speed < walk_from) return 0.0f;
-    return std::clamp(stride / ground_speed, 0.25f, 0.9f);
+float Footsteps::step_interval(float ground_speed) const {
+    if (!std::isfinite(ground_speed) || ground_speed < walk_from || ground_speed <= 0.0f) return 0.0f;
+    return std::clamp(stride / ground_speed, quickest_step, std::max(quickest_step, slowest_step));
 }
 
 void Footsteps::start() {
