@@ -117,6 +117,13 @@ void build_breakables(Scene& scene, SceneObject& root) {
     }
 }
 
+void set_hinge(Physics_Joint_forDoors& joint, const settings::street_life::Hinge& hinge) {
+    joint.angle_min_limit = hinge.min_angle;
+    joint.angle_max_limit = hinge.max_angle;
+    joint.higle_spring = hinge.spring;
+    joint.higle_damper = hinge.damper;
+}
+
 SceneObject& add_hinged(Scene& scene, SceneObject& root, const std::string& name, const Vec3& at, float yaw,
                         bool upright_axis, const Vec3& leaf, const MaterialRef& look) {
     SceneObject& h = scene.create(name, &root);
@@ -130,6 +137,7 @@ SceneObject& add_hinged(Scene& scene, SceneObject& root, const std::string& name
     box.size = leaf;
     box.center = centre;
     auto& joint = h.add<Physics_Joint_forDoors>();
+    set_hinge(joint, settings::street_life::gate_hinge);
     joint.vehicle_s = true;
     joint.humans_s = upright_axis;
     townsfolk::set_layer(h, settings::street_life::props_layer);
@@ -155,9 +163,7 @@ void build_hinged(Scene& scene, SceneObject& root) {
             *add_hinged(scene, root, "barrier_arm_" + std::to_string(++m), {b.min_x + 6, ground_height + 1.0f, b.max_z + 2.0f},
                         0, false, {3.2f, 0.12f, 0.12f}, barrier_paint)
                  .get<Physics_Joint_forDoors>();
-        arm.angle_min_limit = -10;
-        arm.angle_max_limit = 80;
-        arm.higle_spring = 40;
+        set_hinge(arm, settings::street_life::barrier_hinge);
     }
 }
 

@@ -31,6 +31,16 @@ inline constexpr int longest_talk_seconds = 44;
 inline constexpr float fountain_spray_distance = 52.0f;
 inline constexpr float fountain_check_seconds = 2.0f;
 
+// What a car or a person sets swinging: limits in degrees either side of
+// closed, the spring that pulls it back and its damper. A garden gate swings
+// both ways; a harbour barrier arm lifts, on a stiffer spring.
+struct Hinge {
+    float min_angle, max_angle;
+    int spring, damper;
+};
+inline constexpr Hinge gate_hinge{-90.0f, 90.0f, 10, 4};
+inline constexpr Hinge barrier_hinge{-10.0f, 80.0f, 40, 4};
+
 // The water where a hydrant stood shoots up this many seconds.
 inline constexpr float hydrant_jet_seconds = 12.0f;
 
