@@ -227,8 +227,8 @@ Routine Game_controller::Check_player_and_car_distance() {
     }
 }
 
-bool Game_controller::outside_area(const Vec3& p) {
-    return p.x < area_min_x || p.x > area_max_x || p.z < area_min_z || p.z > area_max_z;
+bool Game_controller::outside_area(const Vec3& p) const {
+    return p.x < area.min_x || p.x > area.max_x || p.z < area.min_z || p.z > area.max_z;
 }
 
 Routine Game_controller::Check_player_position() {

@@ -425,6 +425,7 @@ void build_world(Scene& scene) {
 
     SceneObject& controller = scene.create("Game_controller");
     auto& gc = controller.add<Game_controller>();
+    gc.area = {area_min_x, area_max_x, area_min_z, area_max_z};
     gc.main_camera = camera;
     gc.main_game_car = car;
     gc.main_game_player = man;
