@@ -22,10 +22,6 @@ const char* const car_gestures[] = {"hello_anim01", "talk_no_anim", "angry1_anim
 const char* const talk_gestures[] = {"talk_anim01", "talk_anim02", "talk_anim03", "talk_anim04",
                                      "talk_anim05", "talk_anim06", "talk_anim07", "talk_anim08"};
 
-constexpr float fall_speed = 2.0f;
-constexpr float death_speed = 10.0f;
-constexpr float weak_death_speed = 1.5f;
-constexpr float frightened_speed = 5.0f;
 constexpr int first_area_only = 1;
 constexpr const char* vehicle_tag = "Vehicle";
 

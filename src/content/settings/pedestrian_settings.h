@@ -1,6 +1,6 @@
 #pragma once
-// How many people and cars the city keeps alive and where new pedestrians
-// appear, with their defaults.
+// How many people and cars the city keeps alive, where new pedestrians
+// appear, and what a car's hit does to them, with their defaults.
 
 namespace content::settings::pedestrians {
 
@@ -14,5 +14,12 @@ inline constexpr float walk_agent_speed = 3.0f;
 inline constexpr float stopping_distance = 0.5f;
 // A pedestrian knocked dead lies this many seconds before it is removed.
 inline constexpr float fallen_removal_seconds = 10.0f;
+// A car hitting a pedestrian faster than hit_fall_speed (m/s) knocks it
+// down; faster than hit_death_speed it dies, and a weak one already beyond
+// hit_weak_death_speed. A frightened pedestrian runs at frightened_speed.
+inline constexpr float hit_fall_speed = 2.0f;
+inline constexpr float hit_death_speed = 10.0f;
+inline constexpr float hit_weak_death_speed = 1.5f;
+inline constexpr float frightened_speed = 5.0f;
 
 }  // namespace content::settings::pedestrians

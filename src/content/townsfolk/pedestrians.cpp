@@ -25,6 +25,10 @@ SceneObject& build_pedestrian(Scene& scene, const figures::FigureLook& look) {
     agent.height = look.height;
     auto& ai = root.add<AICharacterControl>();
     ai.removal_delay = ps::fallen_removal_seconds;
+    ai.fall_speed = ps::hit_fall_speed;
+    ai.death_speed = ps::hit_death_speed;
+    ai.weak_death_speed = ps::hit_weak_death_speed;
+    ai.frightened_speed = ps::frightened_speed;
     ai.playerRoot = root.find_child(figures::bone::hips);
     ai.my_right_hand = root.find_child(figures::bone::hand_r);
     ai.deathSoundClips = death_sounds();
