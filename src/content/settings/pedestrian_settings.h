@@ -1,6 +1,6 @@
 #pragma once
-// How many people and cars the city keeps alive, where new pedestrians
-// appear, and what a car's hit does to them, with their defaults.
+// How many people and cars the city keeps alive and where new pedestrians
+// appear, with their defaults.
 
 namespace content::settings::pedestrians {
 
