@@ -12,7 +12,7 @@
 #include "platform/core/scene.h"
 #include "platform/media/rendering.h"
 #include "platform/media/widgets.h"
-#include "platform/vehicle_kit/full_map.h"
+#include "world/full_map.h"
 
 using namespace engine;
 

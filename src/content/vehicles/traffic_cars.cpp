@@ -15,7 +15,7 @@
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/vehicle_kit/lane_driver.h"
+#include "townsfolk/lane_driver.h"
 #include "platform/vehicle_kit/vehicle_car.h"
 #include "townsfolk/AIcar_randomcolor.h"
 

@@ -9,7 +9,7 @@
 #include "content/look/shapes.h"
 #include "content/vehicles/traffic_cars.h"
 #include "platform/vehicle_kit/car_fixture.h"
-#include "platform/vehicle_kit/lane_driver.h"
+#include "townsfolk/lane_driver.h"
 
 using namespace engine;
 using content::vehicles::add_car_lights;

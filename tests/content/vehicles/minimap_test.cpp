@@ -9,7 +9,7 @@
 #include "content/city/city_layout.h"
 #include "content/look/shapes.h"
 #include "platform/media/rendering.h"
-#include "platform/vehicle_kit/minimap_camera.h"
+#include "world/minimap_camera.h"
 
 namespace {
 

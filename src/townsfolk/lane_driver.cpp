@@ -1,4 +1,4 @@
-#include "platform/vehicle_kit/lane_driver.h"
+#include "townsfolk/lane_driver.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/vehicle_kit/junction_book.h"
+#include "townsfolk/junction_book.h"
 #include "platform/vehicle_kit/traffic_manager.h"
 #include "platform/vehicle_kit/traffic_sight.h"
 #include "platform/vehicle_kit/vehicle_car.h"

@@ -20,12 +20,13 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
-#include "platform/vehicle_kit/lane_graph.h"
+#include "platform/vehicle_kit/traffic_driver.h"
 #include "platform/vehicle_kit/traffic_sight.h"
+#include "townsfolk/lane_graph.h"
 
 namespace engine {
 
-class LaneDriver : public Component {
+class LaneDriver : public TrafficDriver {
 public:
     std::shared_ptr<const LaneGraph> lanes;
     int lane = -1;  // found from the car's place at start when unset

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "car_fixture.h"
 #include "platform/media/rendering.h"
 #include "platform/vehicle_kit/camera_view.h"
-#include "platform/vehicle_kit/junction_book.h"
-#include "platform/vehicle_kit/lane_driver.h"
-#include "platform/vehicle_kit/traffic_manager.h"
+#include "platform/vehicle_kit/car_fixture.h"
+#include "townsfolk/junction_book.h"
+#include "townsfolk/lane_driver.h"
+#include "townsfolk/lane_traffic_spawner.h"
 
 using namespace engine;
 
@@ -306,14 +306,17 @@ protected:
         manager_ = &scene().create("TrafficManager").add<TrafficManager>();
         manager_->player = player_;
         manager_->max_traffic_cars = 6;
-        manager_->car_spawn_min_distance = 100;
-        manager_->car_spawn_max_distance = 220;
-        manager_->lane_graph = g;
-        manager_->car_templates = {{"plain", [this](Scene&) -> SceneObject& { return make_car("plain", {0, 0, 0}); }}};
+        spawner_ = std::make_shared<LaneTrafficSpawner>(
+            g,
+            std::vector<TrafficCarTemplate>{
+                {"plain", [this](Scene&) -> SceneObject& { return make_car("plain", {0, 0, 0}); }}},
+            TrafficPlacement{100, 220, 15, 0.7f});
+        manager_->car_spawner = spawner_;
     }
     std::vector<SceneObject*> cars() { return scene().find_all_with_tag("Vehicle"); }
     SceneObject* player_ = nullptr;
     TrafficManager* manager_ = nullptr;
+    std::shared_ptr<LaneTrafficSpawner> spawner_;
 };
 
 }  // namespace
@@ -330,7 +333,7 @@ TEST_F(TrafficSpawnTest, FillsTheLanesOutOfViewUpToTheMaximumAndCountsThem) {
         EXPECT_FALSE(seen_by_any_camera(scene(), p, 0.5f)) << p.x << " " << p.z;
         auto* driver = car->get<LaneDriver>();
         ASSERT_NE(driver, nullptr);
-        EXPECT_LT(std::abs(manager_->lane_graph->place_on(driver->lane, p).offset), 0.5f);
+        EXPECT_LT(std::abs(spawner_->lane_graph->place_on(driver->lane, p).offset), 0.5f);
     }
     // One gone without the counter lowered: the count follows the cars.
     scene().destroy(*cars().front());
