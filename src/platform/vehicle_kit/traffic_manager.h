@@ -27,7 +27,6 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/scene.h"
-#include "townsfolk/lane_graph.h"
 
 namespace engine {
 
