@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "content/city/city_layout.h"
+#include "content/plan/city_layout.h"
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
 #include "content/vehicles/vehicles_content.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../../world/driving_city_fixture.h"
-#include "content/city/city_layout.h"
+#include "content/plan/city_layout.h"
 #include "content/look/shapes.h"
 #include "platform/media/rendering.h"
 #include "world/minimap_camera.h"
