@@ -110,8 +110,7 @@ SceneObject& build_traffic_car(Scene& scene, const CarKind& k) {
     add_traffic_engine_sound(scene, car, kit, k.engine_pitch);
 
     auto& driver = car.add<LaneDriver>();
-    driver.cruise_speed = ts::cruise_speed;
-    driver.turn_speed = ts::turn_speed;
+    driver.driving = ts::driving;
     auto& colour = car.add<AIcar_randomcolor>();
     colour.car_colors = k.colours;
     townsfolk::set_layer(car, settings::street_life::traffic_layer);
