@@ -9,11 +9,6 @@
 
 namespace engine {
 
-namespace {
-constexpr float car_unseen_margin = 3.5f;
-constexpr float lane_end_margin = 12.0f;  // no car is placed in a junction
-}  // namespace
-
 LaneTrafficSpawner* lane_traffic_spawner(const Scene& scene) {
     TrafficManager* manager = traffic_manager(scene);
     return manager ? dynamic_cast<LaneTrafficSpawner*>(manager->car_spawner.get()) : nullptr;
@@ -24,12 +19,13 @@ SceneObject* LaneTrafficSpawner::try_spawn(Scene& scene, const Vec3& centre, Sce
     if (placement.max_distance < placement.min_distance) return nullptr;
     const int pick = random().range_int(0, static_cast<int>(lane_graph->lanes().size()) - 1);
     const Lane& lane = lane_graph->lane(pick);
-    if (lane.length < 2 * lane_end_margin) return nullptr;
-    const Vec3 at = lane.point_at(random().range_float(lane_end_margin, lane.length - lane_end_margin)) +
-                    Vec3(0, placement.lift, 0);
+    if (lane.length < 2 * placement.lane_end_margin) return nullptr;
+    const Vec3 at =
+        lane.point_at(random().range_float(placement.lane_end_margin, lane.length - placement.lane_end_margin)) +
+        Vec3(0, placement.lift, 0);
     const float d = glm::length(Vec3(at.x - centre.x, 0, at.z - centre.z));
     if (d < placement.min_distance || d > placement.max_distance) return nullptr;
-    if (seen_by_any_camera(scene, at, car_unseen_margin)) return nullptr;
+    if (seen_by_any_camera(scene, at, placement.unseen_margin)) return nullptr;
     bool crowded = false;
     scene.system<TrafficSight>().for_each_near(at, placement.clearance, [&](const RoadUser& u) {
         crowded = crowded || (u.vehicle && glm::length(u.position - at) < placement.clearance);

@@ -24,8 +24,10 @@ struct TrafficCarTemplate {
 struct TrafficPlacement {
     float min_distance;  // metres from the player, along the ground
     float max_distance;
-    float clearance;     // no other car this near a new one
-    float lift;          // the car's origin above its lane
+    float clearance;        // no other car this near a new one
+    float lift;             // the car's origin above its lane
+    float lane_end_margin;  // kept from each end of the lane: no car is placed in a junction
+    float unseen_margin;    // a car's reach round its origin, out of every camera's view
 };
 
 class LaneTrafficSpawner : public TrafficCarSpawner {

@@ -317,7 +317,7 @@ protected:
                      car.add<LaneDriver>().driving = content::settings::traffic::driving;
                      return car;
                  }}},
-            TrafficPlacement{100, 220, 15, 0.7f});
+            TrafficPlacement{100, 220, 15, 0.7f, 12, 3.5f});
         manager_->car_spawner = spawner_;
     }
     std::vector<SceneObject*> cars() { return scene().find_all_with_tag("Vehicle"); }

@@ -29,7 +29,8 @@ void build_people(Scene& scene) {
     namespace ts = settings::traffic;
     manager.car_spawner = std::make_shared<LaneTrafficSpawner>(
         vehicles::city_lane_graph(), vehicles::traffic_car_templates(),
-        TrafficPlacement{ts::spawn_min_distance, ts::spawn_max_distance, ts::spawn_clearance, ts::spawn_lift});
+        TrafficPlacement{ts::spawn_min_distance, ts::spawn_max_distance, ts::spawn_clearance, ts::spawn_lift,
+                         ts::spawn_lane_end_margin, ts::spawn_unseen_margin});
     manager.traffic_parent = scene.create("traffic");
     manager.spawn_min_distance = ps::spawn_min_distance;
     manager.spawn_max_distance = ps::spawn_max_distance;
