@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "content/city/city_layout.h"
+#include "content/plan/city_layout.h"
 #include "game_fixture.h"
 #include "frontend/UIGame_promt.h"
 #include "garage/Garage_controller.h"
