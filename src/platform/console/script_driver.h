@@ -29,8 +29,9 @@ public:
     // so that a script's frames are drawn.
     void set_frame_runner(std::function<void(float dt)> run_frame) { run_frame_ = std::move(run_frame); }
 
-    // Adds a command of the program's own (the window adds `screenshot`).
-    void add_command(CommandSpec command) { commands_.push_back(std::move(command)); }
+    // Adds a command of the program's own, or replaces the one of that name
+    // (the window replaces the headless `screenshot`, `key` and `controls`).
+    void add_command(CommandSpec command);
 
     // The longest line read; a longer one is answered with an error and skipped.
     static constexpr std::size_t max_line_bytes = 65536;
@@ -58,10 +59,13 @@ public:
     bool quit_requested() const { return quit_; }
     float frame_time() const { return dt_; }
 
-    // Splits a line into words; "double quotes" keep spaces.
+    // Splits a line into words; "double quotes" keep spaces (a name in
+    // quotes is taken as it stands; only a TEXT argument reads escapes).
     static std::vector<std::string> split(const std::string& line, std::vector<std::size_t>* starts = nullptr);
 
 private:
+    void add_own_commands();
+    const StaticField& static_field(const std::string& name) const;
     std::string dispatch(CommandContext& ctx, const std::string& name);
     void frames(std::int64_t n);
     bool stop_requested() const;
