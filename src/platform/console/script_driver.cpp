@@ -57,9 +57,8 @@ std::string CommandContext::text_from(std::size_t n) const {
 std::optional<std::size_t> most_arguments(const std::string& usage) {
     std::vector<std::string> words = ScriptDriver::split(usage);
     if (words.empty()) return 0;
-    std::string last = words.back();
-    if (!last.empty() && last.back() == ']') last.pop_back();
-    if (words.size() > 1 && last == "TEXT") return std::nullopt;
+    const std::string& last = words.back();
+    if (words.size() > 1 && (last == "TEXT" || last == "[TEXT]")) return std::nullopt;
     return words.size() - 1;
 }
 
