@@ -51,13 +51,16 @@ TEST_F(ScriptedCityTest, TheFountainSpraysOnlyWhileTheCameraIsNear) {
     EXPECT_EQ(run("field fountain_jet ParticleSystem.playing"), "false");
 }
 
-TEST_F(ScriptedCityTest, NoPedestrianIsSpawnedOnceTheMaximumIsSetToNone) {
+TEST_F(ScriptedCityTest, TheTrafficManagersMaximumOfPedestriansIsWhatItSpawns) {
     ok("load 2");
     ok("step 1");
     const int live = std::stoi(run("field TrafficManager TrafficManager.live_pedestrians"));
+    EXPECT_GT(live, 0);
     EXPECT_LE(live, std::stoi(run("field TrafficManager TrafficManager.max_pedestrians")));
-    ok("setfield TrafficManager TrafficManager.max_pedestrians 0");
-    const std::string spawned = run("field TrafficManager TrafficManager.spawned_total");
-    ok("step 3");
-    EXPECT_EQ(run("field TrafficManager TrafficManager.spawned_total"), spawned);
+
+    ok("load 2");
+    ok("setfield TrafficManager TrafficManager.max_pedestrians 3");
+    ok("step 1");
+    EXPECT_EQ(run("field TrafficManager TrafficManager.spawned_total"), "3");
+    EXPECT_EQ(run("field TrafficManager TrafficManager.live_pedestrians"), "3");
 }
