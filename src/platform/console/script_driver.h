@@ -55,6 +55,9 @@ public:
     // command failed.
     int run(std::istream& in, std::ostream& out);
 
+    // Every command it knows, in the order added.
+    const std::vector<CommandSpec>& commands() const { return commands_; }
+
     bool failed() const { return failed_; }
     bool quit_requested() const { return quit_; }
     float frame_time() const { return dt_; }
