@@ -67,8 +67,8 @@ TEST(ReadmeExamples, TheCommandTableNamesEveryCommand) {
     for (const engine::CommandSpec& c : engine::ads::ad_commands()) driver.add_command(c);
     for (const engine::CommandSpec& c : driver.commands()) {
         const std::string name = c.name;
-        const bool named = table.find("`" + name + " ") != std::string::npos ||
-                           table.find("`" + name + "`") != std::string::npos;
+        const bool named =
+            table.find("`" + name + " ") != std::string::npos || table.find("`" + name + "`") != std::string::npos;
         EXPECT_TRUE(named) << name << " is missing from the README's command table";
     }
 }

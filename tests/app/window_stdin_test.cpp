@@ -28,7 +28,7 @@ TEST(WindowStdin, APipedScriptDrivesTheWindowAndItsQuitEndsTheGame) {
     std::ifstream in(answers);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
-    const std::vector<std::string> expected = {"ok", "ok", "true", "shown",
-                                               "error: too many arguments for load (usage: load N)", "ok"};
+    const std::vector<std::string> expected = {
+        "ok", "ok", "true", "shown", "error: too many arguments for load (usage: load N)", "ok"};
     EXPECT_EQ(lines, expected);
 }

@@ -9,7 +9,7 @@
 namespace engine {
 
 std::string fixed3(float v);
-std::string vec3_text(const Vec3& v);     // "x y z"
-std::string color_text(const Color& c);   // "r g b a"
+std::string vec3_text(const Vec3& v);    // "x y z"
+std::string color_text(const Color& c);  // "r g b a"
 
 }  // namespace engine

@@ -60,11 +60,10 @@ void expose_particle_system(ComponentFields& f) {
                play ? system.play() : system.stop();
                return true;
            }});
-    f.add({c, "particles", [](SceneObject& o) -> Component* { return o.get<ParticleSystem>(); },
-           [](Component& p) {
-               return field_text(static_cast<int>(static_cast<ParticleSystem&>(p).particles().size()));
-           },
-           nullptr});
+    f.add(
+        {c, "particles", [](SceneObject& o) -> Component* { return o.get<ParticleSystem>(); },
+         [](Component& p) { return field_text(static_cast<int>(static_cast<ParticleSystem&>(p).particles().size())); },
+         nullptr});
     f.expose(c, "emission_rate", &ParticleSystem::emission_rate);
     f.expose(c, "max_particles", &ParticleSystem::max_particles);
 }

@@ -62,8 +62,7 @@ void ComponentFields::expose(const std::string& component, const std::string& fi
 }
 
 template <typename C, typename T>
-void ComponentFields::expose_read_only(const std::string& component, const std::string& field,
-                                       T (C::*getter)() const) {
+void ComponentFields::expose_read_only(const std::string& component, const std::string& field, T (C::*getter)() const) {
     add({component, field, [](SceneObject& o) -> Component* { return o.get<C>(); },
          [getter](Component& c) { return field_text((static_cast<C&>(c).*getter)()); }, nullptr});
 }

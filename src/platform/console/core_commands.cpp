@@ -164,8 +164,8 @@ const std::vector<CommandSpec>& core_commands() {
              AudioSource* s = o.get<AudioSource>();
              if (!s) throw CommandError(o.name + " has no audio source");
              const std::string clip = s->last_played() ? s->last_played()->name
-                                      : s->clip         ? s->clip->name
-                                                        : std::string("none");
+                                      : s->clip        ? s->clip->name
+                                                       : std::string("none");
              return clip + (s->is_sounding() ? " playing" : " stopped");
          }},
     };

@@ -42,6 +42,14 @@ bool plain_decimal(const std::string& t) {
     return i == t.size();
 }
 
+// What \n and the like stand for; null for an escape that is not one of them.
+const char* simple_escape(char e) {
+    static constexpr char escapes[][2] = {{'\\', '\\'}, {'"', '"'}, {'n', '\n'}, {'r', '\r'}, {'t', '\t'}};
+    for (const auto& pair : escapes)
+        if (pair[0] == e) return &pair[1];
+    return nullptr;
+}
+
 int hex_value(char c) {
     if (is_digit(c)) return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -79,22 +87,17 @@ std::string parse_text(const std::string& text) {
             continue;
         }
         if (++i >= text.size()) throw CommandError("the text has no closing quote");
-        switch (text[i]) {
-            case '\\': out += '\\'; break;
-            case '"': out += '"'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            case 'x': {
-                const int high = i + 1 < text.size() ? hex_value(text[i + 1]) : -1;
-                const int low = i + 2 < text.size() ? hex_value(text[i + 2]) : -1;
-                if (high < 0 || low < 0) throw CommandError("\\x takes two hex digits");
-                out += static_cast<char>(high * 16 + low);
-                i += 2;
-                break;
-            }
-            default:
-                throw CommandError(std::string("unknown escape \\") + text[i] + " (\\\\ \\\" \\n \\r \\t \\xHH)");
+        const char e = text[i];
+        if (const char* plain = simple_escape(e)) {
+            out += *plain;
+        } else if (e == 'x') {
+            const int high = i + 1 < text.size() ? hex_value(text[i + 1]) : -1;
+            const int low = i + 2 < text.size() ? hex_value(text[i + 2]) : -1;
+            if (high < 0 || low < 0) throw CommandError("\\x takes two hex digits");
+            out += static_cast<char>(high * 16 + low);
+            i += 2;
+        } else {
+            throw CommandError(std::string("unknown escape \\") + e + " (\\\\ \\\" \\n \\r \\t \\xHH)");
         }
     }
     if (text.find_first_not_of(" \t", i + 1) != std::string::npos)

@@ -90,8 +90,7 @@ const std::vector<CommandSpec>& scene_commands() {
              const FieldOnObject f = field_on(ctx);
              const std::string& value = ctx.arg(2, "value");
              if (!f.field->set) throw CommandError(ctx.args[1] + " is read-only");
-             if (!f.field->set(*f.component, value))
-                 throw CommandError("bad value for " + ctx.args[1] + ": " + value);
+             if (!f.field->set(*f.component, value)) throw CommandError("bad value for " + ctx.args[1] + ": " + value);
              return std::string("ok");
          }},
         {"templates", "templates", [](CommandContext&) { return joined(named_templates().names()); }},

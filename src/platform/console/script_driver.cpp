@@ -86,8 +86,8 @@ std::vector<std::string> ScriptDriver::split(const std::string& line, std::vecto
 ScriptDriver::ScriptDriver(std::vector<StaticField> statics) : statics_(std::move(statics)) {
     run_frame_ = [](float dt) { scenes().tick(dt); };
     add_own_commands();
-    for (const auto* table : {&core_commands(), &physics_commands(), &animation_commands(), &scene_commands(),
-                              &headless_commands()})
+    for (const auto* table :
+         {&core_commands(), &physics_commands(), &animation_commands(), &scene_commands(), &headless_commands()})
         for (const CommandSpec& c : *table) add_command(c);
 }
 
@@ -150,10 +150,12 @@ void ScriptDriver::add_own_commands() {
                      quit_ = true;
                      return std::string("ok");
                  }});
-    add_command({"static", "static NAME", [this](CommandContext& ctx) { return static_field(ctx.arg(0, "field name")).get(); }});
+    add_command({"static", "static NAME",
+                 [this](CommandContext& ctx) { return static_field(ctx.arg(0, "field name")).get(); }});
     add_command({"setstatic", "setstatic NAME V", [this](CommandContext& ctx) {
                      const StaticField& f = static_field(ctx.arg(0, "field name"));
-                     if (!f.set(ctx.arg(1, "value"))) throw CommandError("bad value for " + f.name + ": " + ctx.args[1]);
+                     if (!f.set(ctx.arg(1, "value")))
+                         throw CommandError("bad value for " + f.name + ": " + ctx.args[1]);
                      return std::string("ok");
                  }});
 }
@@ -187,10 +189,18 @@ std::string ScriptDriver::escaped(const std::string& text) {
     for (const char c : text) {
         const auto u = static_cast<unsigned char>(c);
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (u < 0x20 || u == 0x7f) {
                     char hex[8];
@@ -282,6 +292,5 @@ void ScriptDriver::skip_rest_of_line(std::istream& in) const {
         if (c == '\n') return;
     }
 }
-
 
 }  // namespace engine

@@ -14,9 +14,9 @@ TEST_F(DriverTest, AShareNameIsAddressedByItsPlaceAmongTheLiveObjectsOfThatName)
         const char* line;
         const char* answer;
     } cases[] = {
-        {"pos walker", "1.000 0.000 0.000"},     // the first, as ever
+        {"pos walker", "1.000 0.000 0.000"},  // the first, as ever
         {"pos walker#1", "1.000 0.000 0.000"},
-        {"pos walker#2", "2.000 0.000 0.000"},   // hidden ones count
+        {"pos walker#2", "2.000 0.000 0.000"},  // hidden ones count
         {"pos walker#3", "3.000 0.000 0.000"},
         {"shown walker#2", "false"},
         {"exists walker#3", "true"},
@@ -27,7 +27,7 @@ TEST_F(DriverTest, AShareNameIsAddressedByItsPlaceAmongTheLiveObjectsOfThatName)
         {"pos walker#-1", "error: no object walker#-1"},
         {"pos walker#", "error: no object walker#"},
         {"pos loner#1", "0.000 0.000 0.000"},
-        {"pos odd#2", "0.000 0.000 9.000"},       // a name with '#' is itself first
+        {"pos odd#2", "0.000 0.000 9.000"},  // a name with '#' is itself first
         {"pos odd#1", "error: no object odd#1"},
     };
     for (const Case& c : cases) EXPECT_EQ(run(c.line), c.answer) << c.line;
@@ -105,12 +105,9 @@ TEST_F(DriverTest, APushBeyondWhatTheGameCanHoldIsRefusedAndTheBodyKeepsItsVeloc
         const char* line;
         bool taken;
     } cases[] = {
-        {"push ball 0 0 4", true},
-        {"push ball 300 0 0", true},
-        {"push ball 0 -299 0", true},
-        {"push ball 200 200 200", false},  // 346 m/s in all
-        {"push ball 1e38 0 0", false},
-        {"push ball 1e38 1e38 1e38", false},  // the length is no longer finite
+        {"push ball 0 0 4", true},     {"push ball 300 0 0", true},
+        {"push ball 0 -299 0", true},  {"push ball 200 200 200", false},     // 346 m/s in all
+        {"push ball 1e38 0 0", false}, {"push ball 1e38 1e38 1e38", false},  // the length is no longer finite
         {"push ball 0 0 -301", false},
     };
     for (const Case& c : cases) {
