@@ -42,6 +42,7 @@ void expose_traffic_manager(ComponentFields& f) {
     const std::string c = "TrafficManager";
     f.expose(c, "max_pedestrians", &TrafficManager::max_pedestrians);
     f.expose(c, "max_traffic_cars", &TrafficManager::max_traffic_cars);
+    f.expose(c, "player", &TrafficManager::player);
     f.expose_read_only(c, "live_pedestrians", &TrafficManager::live_pedestrians);
     f.expose_read_only(c, "live_traffic_cars", &TrafficManager::live_traffic_cars);
     f.expose_read_only(c, "spawned_total", &TrafficManager::spawned_total);
@@ -89,7 +90,8 @@ std::string field_text(float v) {
 }
 std::string field_text(int v) { return std::to_string(v); }
 std::string field_text(bool v) { return v ? "true" : "false"; }
-std::string field_text(const Ref<SceneObject>& v) { return v ? v->name : "none"; }
+// As a name that finds the object again (NAME#K for a clone).
+std::string field_text(const Ref<SceneObject>& v) { return v ? address_of(v->scene(), *v) : "none"; }
 
 bool read_field(const std::string& text, float& v, Scene&) {
     const auto n = parse_number(text);

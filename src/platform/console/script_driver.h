@@ -24,6 +24,9 @@ struct StaticField {
 class ScriptDriver {
 public:
     explicit ScriptDriver(std::vector<StaticField> statics = {});
+    // Its own commands hold on to it: it stays where it was made.
+    ScriptDriver(const ScriptDriver&) = delete;
+    ScriptDriver& operator=(const ScriptDriver&) = delete;
 
     // Runs frames; by default through scenes().tick(). The window replaces it
     // so that a script's frames are drawn.

@@ -43,6 +43,14 @@ TEST_F(DriverTest, TaggedAnswersEachCloneAsItCanBeAddressedAndADestroyedOneNoLon
     EXPECT_EQ(run("tagged Human"), "walker#1 walker#2 loner");
 }
 
+TEST_F(DriverTest, AReferenceToACloneIsSetAndReadByItsPlace) {
+    EXPECT_EQ(run("setfield TrafficManager TrafficManager.player walker#3"), "ok");
+    EXPECT_EQ(run("field TrafficManager TrafficManager.player"), "walker#3");
+    EXPECT_EQ(object("TrafficManager").get<engine::TrafficManager>()->player->transform.position().x, 3.0f);
+    EXPECT_EQ(run("setfield TrafficManager TrafficManager.player loner"), "ok");
+    EXPECT_EQ(run("field TrafficManager TrafficManager.player"), "loner");
+}
+
 TEST_F(DriverTest, ColorAnswersAWidgetsOrARenderersColourWithItsAlpha) {
     struct Case {
         const char* line;
