@@ -17,9 +17,9 @@ namespace engine {
 
 namespace {
 
-// The fastest a script may push a body: several times the fully upgraded
-// car's top speed, far below what the physics loses its footing at.
-constexpr float max_push_speed = 300.0f;  // m/s
+// The fastest a script may push a body: six times the fully upgraded car's
+// top speed (180 km/h, 50 m/s); anything above is no speed the game knows.
+constexpr int max_push_speed = 300;  // m/s
 
 std::string quoted_if_spaced(const std::string& name) {
     return name.find(' ') == std::string::npos ? name : "\"" + name + "\"";
@@ -115,8 +115,8 @@ const std::vector<CommandSpec>& scene_commands() {
              Rigidbody* rb = o.get<Rigidbody>();
              if (!rb) throw CommandError(o.name + " has no rigid body");
              if (rb->is_kinematic) throw CommandError(o.name + "'s rigid body is kinematic");
-             if (!(glm::length(v) <= max_push_speed))
-                 throw CommandError("a push is at most " + fixed3(max_push_speed) + " m/s");
+             if (!(glm::length(v) <= static_cast<float>(max_push_speed)))
+                 throw CommandError("a push is at most " + std::to_string(max_push_speed) + " m/s");
              rb->set_velocity(v);
              return std::string("ok");
          }},

@@ -125,7 +125,7 @@ TEST_F(DriverTest, APushBeyondWhatTheGameCanHoldIsRefusedAndTheBodyKeepsItsVeloc
             EXPECT_EQ(answer, "ok") << c.line;
             continue;
         }
-        EXPECT_EQ(answer, "error: a push is at most 300.000 m/s") << c.line;
+        EXPECT_EQ(answer, "error: a push is at most 300 m/s") << c.line;
         const Vec3 v = ball.velocity();
         EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) << c.line;
         EXPECT_NEAR(glm::length(v - Vec3(1, 2, 3)), 0.0f, 1e-4f) << c.line;
