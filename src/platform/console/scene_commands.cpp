@@ -103,6 +103,8 @@ const std::vector<CommandSpec>& scene_commands() {
              const Vec3 at{ctx.number(2, "x"), ctx.number(3, "y"), ctx.number(4, "z")};
              const float yaw = ctx.args.size() > 5 ? ctx.number(5, "yaw") : 0.0f;
              Scene& scene = ctx.require_scene();
+             if (as.find('#') != std::string::npos)
+                 throw CommandError("a clone's name may not hold '#' (NAME#K finds the K-th of a name)");
              if (scene.find(as)) throw CommandError("an object named " + as + " is already there");
              SceneObject& clone = scene.clone(*t, at, quat_from_euler({0, yaw, 0}));
              clone.name = as;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/console/named_templates.h"
 #include "platform/console/script_driver.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
@@ -23,6 +24,8 @@ protected:
 
     void SetUp() override {
         engine::reset_engine_for_tests();
+        engine::named_templates().add("plain_box",
+                                      [](engine::Scene& s) -> engine::SceneObject& { return s.create("plain_box"); });
         engine::scenes().register_scene(test_scene, [](engine::Scene& s) {
             // Three clones of one template, the second hidden.
             for (int i = 1; i <= 3; ++i) {

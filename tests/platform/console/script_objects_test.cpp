@@ -29,6 +29,7 @@ TEST_F(DriverTest, AShareNameIsAddressedByItsPlaceAmongTheLiveObjectsOfThatName)
         {"pos loner#1", "0.000 0.000 0.000"},
         {"pos odd#2", "0.000 0.000 9.000"},  // a name with '#' is itself first
         {"pos odd#1", "error: no object odd#1"},
+        {"spawn plain_box walker#9 0 0 0", "error: a clone's name may not hold '#' (NAME#K finds the K-th of a name)"},
     };
     for (const Case& c : cases) EXPECT_EQ(run(c.line), c.answer) << c.line;
 }
