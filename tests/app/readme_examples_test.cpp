@@ -16,8 +16,7 @@
 namespace {
 
 std::string readme() {
-    const std::filesystem::path here(__FILE__);
-    std::ifstream in(here.parent_path().parent_path().parent_path() / "README.md");
+    std::ifstream in(std::filesystem::path(VORLANTA_SOURCE_DIR) / "README.md");
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
