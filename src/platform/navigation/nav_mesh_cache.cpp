@@ -117,6 +117,17 @@ std::string& cache_folder() {
     return folder;
 }
 
+std::mutex shipped_mutex;
+std::string& shipped() {
+    static std::string folder;
+    return folder;
+}
+
+std::string shipped_folder() {
+    std::lock_guard lock(shipped_mutex);
+    return shipped();
+}
+
 }  // namespace
 
 NavMeshCache::NavMeshCache(std::string folder) : folder_(std::move(folder)) {}
@@ -151,6 +162,14 @@ std::shared_ptr<const NavTileSet> NavMeshCache::find(std::uint64_t key) const {
         auto it = memory().find(key);
         if (it != memory().end()) return it->second;
     }
+    // The mesh made when the game was built, then the user's own.
+    for (const std::string& folder : {shipped_folder(), folder_}) {
+        if (auto tiles = NavMeshCache(folder).read(key)) return tiles;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const NavTileSet> NavMeshCache::read(std::uint64_t key) const {
     const std::string path = file_for(key);
     if (path.empty()) return nullptr;
     std::ifstream in(path, std::ios::binary | std::ios::ate);
@@ -203,6 +222,11 @@ NavMeshCache& nav_mesh_cache() {
 }
 
 void set_nav_mesh_cache_folder(const std::string& folder) { nav_mesh_cache() = NavMeshCache(folder); }
+
+void set_shipped_nav_mesh_folder(const std::string& folder) {
+    std::lock_guard lock(shipped_mutex);
+    shipped() = folder;
+}
 
 void forget_nav_meshes_in_memory() {
     std::lock_guard lock(memory_mutex);

@@ -25,12 +25,17 @@ public:
     std::string file_for(std::uint64_t key) const;
 
 private:
+    // The file of this folder alone.
+    std::shared_ptr<const NavTileSet> read(std::uint64_t key) const;
+
     std::string folder_;
 };
 
 // The cache every scene's navigation uses; tests may point it elsewhere.
 NavMeshCache& nav_mesh_cache();
 void set_nav_mesh_cache_folder(const std::string& folder);
+// Where the meshes made with the game are (read only); empty for none.
+void set_shipped_nav_mesh_folder(const std::string& folder);
 // Drops the meshes kept in memory (the files stay).
 void forget_nav_meshes_in_memory();
 
