@@ -79,7 +79,7 @@ const char* usage_text() {
            "  --log        write the debug log to standard error as it happens\n"
            "  --ads fill|nofill|instant|off  stand-in ads: loads fill, fail, fill on the next frame, or\n"
            "               no ads (default: fill in a window, off headless)\n"
-           "  --help       this text; --version  the version\n";
+           "  --help, -h   this text; --version  the version\n";
 }
 
 std::optional<Options> parse_options(int argc, char** argv, std::string& error) {
