@@ -10,7 +10,13 @@ Garage_link* garage_link(const engine::Ref<engine::SceneObject>& garage_object) 
 }
 
 Language language_of(float language_nomber) {
-    return language_nomber == 1.0f ? Language::russian : Language::english;
+    return named_language(language_nomber).value_or(Language::english);
+}
+
+std::optional<Language> named_language(float language_nomber) {
+    if (language_nomber == 1.0f) return Language::russian;
+    if (language_nomber == 0.0f) return Language::english;
+    return std::nullopt;
 }
 
 Language language_on(const engine::Ref<engine::SceneObject>& garage_object) {

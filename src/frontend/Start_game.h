@@ -68,7 +68,7 @@ public:
     int malename_nomber = 0, last_malename_nomber = 0;
     int femalename_nomber = 0, last_femalename_nomber = 0;
     int sexual_varios = 0;
-    // New game was pressed: the saved game is wiped when the choice is made.
+    // New game was pressed: the old game is wiped when the new one starts.
     bool new_game_pending = false;
 
 private:
@@ -86,5 +86,6 @@ private:
     void place_camera(const ObjectRef& point, bool with_angles);
     bool gliding() const { return move_to_human_action || move_out_human_action; }
     void click();
+    void store_new_game();
     const std::vector<std::string>& advices() const;
 };
