@@ -45,12 +45,15 @@ void Start_game::choose_language() {
     prefs.set_float(save_keys::language.name, language_nomber);
 }
 
+const frontend::Start_menu_texts& Start_game::texts() const {
+    return common::language_of(language_nomber) == common::Language::russian ? frontend::start_menu_russian
+                                                                              : frontend::start_menu_english;
+}
+
 void Start_game::set_language_texts() {
     // A stored number that names no language keeps the scene's own texts.
-    const std::optional<common::Language> language = common::named_language(language_nomber);
-    if (!language) return;
-    const frontend::Start_menu_texts& t =
-        *language == common::Language::russian ? frontend::start_menu_russian : frontend::start_menu_english;
+    if (!common::named_language(language_nomber)) return;
+    const frontend::Start_menu_texts& t = texts();
     set_text(text_game_name, t.game_name);
     set_text(text_button_continue, t.button_continue);
     set_text(text_button_newgame, t.button_newgame);
@@ -85,6 +88,7 @@ void Start_game::start() {
     if (Main_camera && camera_default_point0)
         Main_camera->transform.set_position(camera_default_point0->transform.position());
     if (input_error_text) input_error_text->set_active(false);
+    if (text_othergames_failed) text_othergames_failed->object().set_active(false);
 }
 
 void Start_game::ButtonNewGame() {
@@ -105,7 +109,30 @@ void Start_game::ButtonContinueGame() {
 
 void Start_game::ButtonOtherGames() {
     click();
-    if (!engine::open_url(other_games_url)) engine::log("start menu: could not open " + other_games_url);
+    if (text_othergames_failed) text_othergames_failed->object().set_active(false);
+    // open_url refuses anything but an http(s) address.
+    if (!engine::open_url(other_games_url)) {
+        say_other_games_failed();
+        return;
+    }
+    start_routine(Watch_other_games_opening());
+}
+
+// No browser on the machine: the launcher fails a moment after the press.
+engine::Routine Start_game::Watch_other_games_opening() {
+    for (int i = 0; i < 40; ++i) {
+        co_await engine::wait_seconds(0.25f);
+        const engine::UrlOpening state = engine::last_url_opening();
+        if (state == engine::UrlOpening::failed) say_other_games_failed();
+        if (state != engine::UrlOpening::waiting) co_return;
+    }
+}
+
+void Start_game::say_other_games_failed() {
+    engine::log("start menu: could not open " + other_games_url);
+    if (!text_othergames_failed) return;
+    text_othergames_failed->text = texts().page_failed + other_games_url;
+    text_othergames_failed->object().set_active(true);
 }
 
 void Start_game::ButtonNextAdvice() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/start_menu_texts.h"
 #include "platform/animation/animation_controller.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -39,6 +40,8 @@ public:
     std::vector<std::string> ru_advices, en_advices, male_names, female_names;
     engine::ClipRef click_sound;
     std::string other_games_url;
+    // Shown under the other-games button when no browser opened the page.
+    TextRef text_othergames_failed;
 
     void start() override;
     void update() override;
@@ -75,6 +78,9 @@ private:
     engine::Routine Animation_choose_man();
     engine::Routine Animation_choose_woman();
     engine::Routine dance(engine::Ref<engine::AnimationController> animator);
+    engine::Routine Watch_other_games_opening();
+    void say_other_games_failed();
+    const frontend::Start_menu_texts& texts() const;
 
     void choose_language();
     void set_language_texts();

@@ -291,18 +291,40 @@ TEST_F(FrontTest, ChoosingAFigureMakesItDanceOnce) {
     EXPECT_EQ(woman->get_bool(dance), false);
 }
 
-TEST_F(FrontTest, OtherGamesOpensTheSettingsAddressAndABadAddressIsRefused) {
-    open_menu();
-    press("ButtonOtherGames");
-    ASSERT_FALSE(engine::engine_context().opened_urls.empty());
-    EXPECT_EQ(engine::engine_context().opened_urls.back(), menu().other_games_url);
-    EXPECT_EQ(sound(), "click playing");
-    menu().other_games_url = "file:///etc/passwd";
-    run("log");
-    press("ButtonOtherGames");
-    EXPECT_EQ(engine::engine_context().opened_urls.size(), 1u);
-    EXPECT_NE(run("log").find("could not open"), std::string::npos);
-    EXPECT_EQ(scene_number(), 1);
+// A page that cannot be opened is said on screen with its address, in the
+// menu's language; one that opens says nothing.
+TEST_F(FrontTest, OtherGamesOpensTheSettingsAddressAndSaysWhenItCannot) {
+    struct Case {
+        SystemLanguage language;
+        const char* url;  // "" for the settings' address
+        const char* said;  // "" when nothing is said
+    };
+    const Case cases[] = {
+        {SystemLanguage::english, "", ""},
+        {SystemLanguage::english, "file:///etc/passwd", "The page could not be opened. Its address:\nfile:///etc/passwd"},
+        {SystemLanguage::russian, "mailto:someone", "Не удалось открыть страницу. Её адрес:\nmailto:someone"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        engine::prefs().delete_all();
+        engine::engine_context().opened_urls.clear();
+        open_menu(c.language);
+        EXPECT_EQ(run("shown text_othergames_failed"), "false");
+        if (*c.url) menu().other_games_url = c.url;
+        press("ButtonOtherGames");
+        EXPECT_EQ(sound(), "click playing");
+        ok("step 0.6");
+        if (!*c.said) {
+            ASSERT_EQ(engine::engine_context().opened_urls.size(), 1u);
+            EXPECT_EQ(engine::engine_context().opened_urls.back(), menu().other_games_url);
+            EXPECT_EQ(run("shown text_othergames_failed"), "false");
+        } else {
+            EXPECT_TRUE(engine::engine_context().opened_urls.empty());
+            EXPECT_EQ(run("shown text_othergames_failed"), "true");
+            EXPECT_EQ(object("text_othergames_failed").get<engine::Text>()->text, c.said);
+        }
+        EXPECT_EQ(scene_number(), 1);
+    }
 }
 
 TEST_F(FrontTest, AMenuWithoutItsPiecesDoesNothingAndNeverFails) {
