@@ -286,6 +286,19 @@ void build_settings_panel(engine::Scene& scene, G& g, SceneObject& root) {
 
 }  // namespace
 
+// One line at the top, clear of the wallet and every screen's buttons, for
+// what a refused purchase lacks or where a locked part is found.
+void build_refusal_line(engine::Scene& scene, G& g, SceneObject& root) {
+    SceneObject& line = content::ui::image(scene, "ui_refusal", &root, {{0.5f, 0}, {0, 100}, {640, 48}},
+                                           content::garage::look::panel, "", 6)
+                            .object();
+    g.ui_refusal = line;
+    auto& text = content::ui::text(scene, "text_refusal", &line, {{0.5f, 0}, {0, 100}, {620, 40}}, "", 22.0f, 7);
+    text.color = {1.0f, 0.78f, 0.55f, 1};
+    g.text_refusal = text;
+    line.set_active(false);
+}
+
 void build_garage_ui(engine::Scene& scene, G& g) {
     SceneObject& root = content::ui::group(scene, "ui_garage", nullptr);
     g.ui_garage = root;
@@ -294,6 +307,7 @@ void build_garage_ui(engine::Scene& scene, G& g) {
     build_feature_panel(scene, g, root);
     build_upgrade_panel(scene, g, root);
     build_settings_panel(scene, g, root);
+    build_refusal_line(scene, g, root);
 
     // Larger than any window: while it fades, a click lands on it and goes
     // nowhere.

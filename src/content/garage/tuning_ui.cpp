@@ -40,6 +40,7 @@ struct Card {
     std::function<void()> select = nullptr;
     Price price = Price::every_change;
     bool lockable = false;
+    std::function<void()> explain_locked = nullptr;
     bool has_tick = true;
     bool has_select_label = false;
 };
@@ -61,9 +62,16 @@ CardRefs build_card(engine::Scene& scene, SceneObject& menu, const Card& c) {
     if (c.has_tick)
         refs.tick = content::ui::image(scene, "Image_ok_corner_" + c.item, &card, on_card(c.x + 55, -65, 34, 34),
                                      content::garage::look::tick, "tick", 4).object();
-    if (c.lockable)
-        refs.lock = content::ui::image(scene, "Image_block_corner_" + c.item, &card, on_card(c.x + 55, -65, 34, 34),
-                                     content::garage::look::lock, "lock", 4).object();
+    if (c.lockable) {
+        SceneObject& lock = content::ui::image(scene, "Image_block_corner_" + c.item, &card,
+                                               on_card(c.x + 55, -65, 34, 34), content::garage::look::lock, "lock", 4)
+                                .object();
+        refs.lock = lock;
+        // Shown with the lock, over the card: a tap says where the part is found.
+        auto& locked = content::ui::button(scene, "Button_locked_" + c.item, &lock,
+                                           on_card(c.x, 0, card_width, card_height), c.explain_locked, 3);
+        locked.color = {1, 1, 1, 0.0f};
+    }
     if (c.price != Price::free) {
         SceneObject* price_parent = &card;
         if (c.price == Price::once) {
@@ -131,6 +139,7 @@ void build_wheel_cards(engine::Scene& scene, SceneObject& menu, T& t) {
                                        .select = calls(t, &T::select_wheel, set),
                                        .price = set == 1 ? Price::free : Price::once,
                                        .lockable = set >= 3,
+                                       .explain_locked = calls(t, &T::explain_locked),
                                        .has_select_label = true});
         t.Button_select_wheel[i] = r.button;
         t.Image_ok_corner_wheel[i] = r.tick;
@@ -193,6 +202,7 @@ void build_spoiler_cards(engine::Scene& scene, SceneObject& menu, T& t) {
                                        .select = calls(t, &T::select_spoiler, k),
                                        .price = k == 0 ? Price::free : Price::once,
                                        .lockable = k >= 2,
+                                       .explain_locked = calls(t, &T::explain_locked),
                                        .has_select_label = true});
         t.Button_select_spoiler[i] = r.button;
         t.Image_ok_corner_spoiler[i] = r.tick;
