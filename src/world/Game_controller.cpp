@@ -312,7 +312,6 @@ void Game_controller::record_places() {
 void Game_controller::on_application_quit() {
     save_wallet();
     record_places();
-    prefs().set_int(keys::player_incar.name, GameControl::driving ? 1 : 0);
     save_player_record();
     save_car_record();
 }

@@ -41,16 +41,14 @@ TEST(QuitPlace, TheNextRunStartsWhereThePlayerStoodAtQuit) {
         ASSERT_EQ(first.status, 0) << first.out;
         EXPECT_NE(first.out.find(std::string("screen ") + c.ad_screen + " "), std::string::npos) << first.out;
 
-        const VorlantaRun next =
-            run_vorlanta("--prefs " + store + " --date 2026-03-01",
-                         "pref player_posX\npref player_posZ\npref player_rotY\npref player_incar\n"
-                         "load 2\nframes 1\npos Player_man\n");
-        ASSERT_GE(next.lines.size(), 7u) << next.out;
+        const VorlantaRun next = run_vorlanta("--prefs " + store + " --date 2026-03-01",
+                                              "pref player_posX\npref player_posZ\npref player_rotY\n"
+                                              "load 2\nframes 1\npos Player_man\n");
+        ASSERT_GE(next.lines.size(), 6u) << next.out;
         EXPECT_EQ(next.lines[0], "float 900");
         EXPECT_EQ(next.lines[1], "float 1000");
         EXPECT_EQ(next.lines[2], "float 45");
-        EXPECT_EQ(next.lines[3], "int 0");
-        EXPECT_EQ(next.lines[6].substr(0, 7), "900.000") << next.out;
+        EXPECT_EQ(next.lines[5].substr(0, 7), "900.000") << next.out;
     }
 }
 
