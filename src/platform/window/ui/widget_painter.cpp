@@ -129,7 +129,7 @@ void paint_slider(const PaintContext& ctx, const Slider& slider, const ScreenRec
 
 // One line, never wrapped: the text scrolls left so that the caret stays in
 // the field. A select-all shows as a highlight; the count against the limit
-// sits at the right and turns red once the field is full.
+// sits at the right while editing, and in red once the field is full.
 void paint_input(const PaintContext& ctx, const InputField& field, const ScreenRect& r, float scale) {
     const TextEditing* editing = ctx.editing && ctx.editing->field() == &field ? ctx.editing : nullptr;
     const bool full = editing ? editing->at_limit()
@@ -147,10 +147,10 @@ void paint_input(const PaintContext& ctx, const InputField& field, const ScreenR
     const float pixels = std::min(r.height * 0.55f, 30.0f * scale);
     ImFont* font = ctx.fonts->pick(pixels);
 
-    // The count, when editing a field with a limit.
+    // The count, while editing a field with a limit and whenever it is full.
     float counter_width = 0.0f;
-    if (editing && editing->limit() > 0) {
-        const std::string count = std::to_string(utf8_length(text)) + "/" + std::to_string(editing->limit());
+    if (field.character_limit > 0 && (editing || full)) {
+        const std::string count = std::to_string(utf8_length(text)) + "/" + std::to_string(field.character_limit);
         const float small = pixels * 0.6f;
         counter_width = font->CalcTextSizeA(small, FLT_MAX, 0.0f, count.c_str()).x + 8 * scale;
         ctx.draw->AddText(font, small, ImVec2(r.x + r.width - counter_width, r.y + (r.height - small) * 0.5f),
