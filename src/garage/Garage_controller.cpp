@@ -127,8 +127,8 @@ void Garage_controller::refuse_purchase(int money_cost, int goldparts_cost) {
 
 void Garage_controller::say_refusal(const std::string& words) {
     refusal_left_ = words.empty() ? 0.0f : refusal_seconds;
-    common::set_text(text_refusal, words);
-    show(ui_refusal, !words.empty());
+    for (const TextRef& text : {text_refusal_upgrade, text_refusal_tuning}) common::set_text(text, words);
+    for (const ObjectRef& line : {ui_refusal_upgrade, ui_refusal_tuning}) show(line, !words.empty());
 }
 
 void Garage_controller::step_refusal(float dt) {

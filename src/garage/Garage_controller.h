@@ -71,10 +71,11 @@ public:
     std::string privacy_policy_url;
     // Shown under the privacy-policy button when no browser opened the page.
     TextRef text_privacy_failed;
-    // A refused purchase or a locked part, said in words for a while: the
-    // line's panel and its text.
-    ObjectRef ui_refusal;
-    TextRef text_refusal;
+    // A refused purchase or a locked part, said in words for a while: a line
+    // on the upgrade screen and one on the tuning screen, each shown with its
+    // screen.
+    ObjectRef ui_refusal_upgrade, ui_refusal_tuning;
+    TextRef text_refusal_upgrade, text_refusal_tuning;
     float refusal_seconds = 3.0f;
     // The buttons of the settings: the chosen one stands out.
     engine::Color chosen_setting_colour{0.98f, 0.80f, 0.30f, 1.0f};

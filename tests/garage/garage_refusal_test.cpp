@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "city_fixture.h"
 #include "common/wallet.h"
@@ -12,6 +13,7 @@
 #include "garage/Upgrade_tuning.h"
 #include "garage/garage_texts.h"
 #include "platform/media/widgets.h"
+#include "platform/window/ui/ui_layout.h"
 
 namespace {
 
@@ -65,21 +67,21 @@ TEST_F(GarageRefusalTest, AnUpgradeWithoutGoldPartsSaysWhatItNeedsThenTheLineGoe
         open_garage(c.language);
         common::write_wallet(common::Coin::money, 5000, common::Keep::in_memory);
         common::write_wallet(common::Coin::gold_parts, 0, common::Keep::in_memory);
-        EXPECT_FALSE(shown("ui_refusal"));
+        EXPECT_FALSE(shown("ui_refusal_upgrade"));
         click("button_upgrade_powerengine");
         EXPECT_EQ(garage().power_engine_lvl, 0);
-        EXPECT_TRUE(shown("ui_refusal"));
-        EXPECT_EQ(text("text_refusal"), c.said);
+        EXPECT_TRUE(shown("ui_refusal_upgrade"));
+        EXPECT_EQ(text("text_refusal_upgrade"), c.said);
         seconds(2.9f);
-        EXPECT_TRUE(shown("ui_refusal"));
+        EXPECT_TRUE(shown("ui_refusal_upgrade"));
         seconds(0.2f);
-        EXPECT_FALSE(shown("ui_refusal"));
+        EXPECT_FALSE(shown("ui_refusal_upgrade"));
 
         // A screen change takes the line with it.
         click("button_upgrade_maxspeed");
-        EXPECT_TRUE(shown("ui_refusal"));
+        EXPECT_TRUE(shown("ui_refusal_upgrade"));
         click("garage_button_back_1");
-        EXPECT_FALSE(object("ui_refusal").active_self());
+        EXPECT_FALSE(object("ui_refusal_upgrade").active_self());
     }
 }
 
@@ -105,12 +107,46 @@ TEST_F(GarageRefusalTest, ALockedWheelSetOrSpoilerSaysWhereItIsFoundAndChangesNo
         const int wheels = tuning.my_wheels, spoiler = tuning.my_spoiler;
         ASSERT_TRUE(shown(c.locked));
         click(c.locked);
-        EXPECT_EQ(text("text_refusal"), c.said);
-        EXPECT_TRUE(shown("ui_refusal"));
+        EXPECT_EQ(text("text_refusal_tuning"), c.said);
+        EXPECT_TRUE(shown("ui_refusal_tuning"));
         EXPECT_EQ(tuning.my_wheels, wheels);
         EXPECT_EQ(tuning.my_spoiler, spoiler);
         EXPECT_EQ(common::balance(common::Coin::money), 99999);
     }
+}
+
+// Each line sits clear of its screen's panels and buttons and of the prompt
+// window, inside the window, at every window shape.
+TEST_F(GarageRefusalTest, TheLinesStayClearOfTheirScreensPanels) {
+    open_garage(0.0f);
+    struct Line {
+        const char* line;
+        std::vector<const char*> clear_of;
+    };
+    const Line lines[] = {
+        {"ui_refusal_upgrade",
+         {"garage_panel_upgrade_1", "garage_panel_upgrade_2", "garage_right_feature", "garage_button_back_1",
+          "garage_button_tuning", "garage_wallet_backdrop", "prompt_window"}},
+        {"ui_refusal_tuning",
+         {"Panel_wheelpanels", "garage_buttons_tuning_group", "garage_button_back_2", "garage_wallet_backdrop",
+          "prompt_window"}},
+    };
+    const std::pair<float, float> sizes[] = {{1280, 720},  {1920, 1080}, {2340, 1080},
+                                             {2048, 1536}, {800, 600},   {720, 1280}};
+    auto rect = [&](const char* name, float w, float h) {
+        return engine::place(*object(name).get<engine::Widget>(), w, h).rect;
+    };
+    auto overlap = [](const engine::ScreenRect& a, const engine::ScreenRect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (const Line& l : lines)
+        for (const auto& [w, h] : sizes) {
+            const engine::ScreenRect r = rect(l.line, w, h);
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= w && r.y + r.height <= h)
+                << l.line << " " << w << "x" << h;
+            for (const char* other : l.clear_of)
+                EXPECT_FALSE(overlap(r, rect(other, w, h))) << l.line << " on " << other << " at " << w << "x" << h;
+        }
 }
 
 // Once the drop is found, the lock and its button go: the card buys as before.

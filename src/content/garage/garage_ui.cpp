@@ -5,6 +5,7 @@
 
 #include "content/garage/garage_content.h"
 #include "content/garage/garage_look.h"
+#include "content/garage/refusal_line_ui.h"
 #include "content/ui/localized_text.h"
 #include "content/ui/widget_kit.h"
 #include "garage/Garage_controller.h"
@@ -207,6 +208,8 @@ void build_upgrade_panel(engine::Scene& scene, G& g, SceneObject& root) {
                    &G::textobj_button_upgrade_speed_maxlvl, &G::text_button_upgrade_speed_maxlvl,
                    &G::upgrade_speed_button_image_plus_on, &G::upgrade_speed_button_image_plus_off,
                    "upgrade_speed_button_image_plus", 80});
+    // Under the two upgrades, where the eye is after pressing +.
+    build_refusal_line(scene, panel, "upgrade", at(300, 185, 520, 44), g.ui_refusal_upgrade, g.text_refusal_upgrade);
     // Top right, under the wallet: where the main screen's buttons were
     // there is no purchase, and where these are the tuning screen has none.
     auto back = content::ui::labelled_button(scene, "garage_button_back_1", "text_button_back_to_maingarage", &panel,
@@ -286,19 +289,6 @@ void build_settings_panel(engine::Scene& scene, G& g, SceneObject& root) {
 
 }  // namespace
 
-// One line at the top, clear of the wallet and every screen's buttons, for
-// what a refused purchase lacks or where a locked part is found.
-void build_refusal_line(engine::Scene& scene, G& g, SceneObject& root) {
-    SceneObject& line = content::ui::image(scene, "ui_refusal", &root, {{0.5f, 0}, {0, 100}, {640, 48}},
-                                           content::garage::look::panel, "", 6)
-                            .object();
-    g.ui_refusal = line;
-    auto& text = content::ui::text(scene, "text_refusal", &line, {{0.5f, 0}, {0, 100}, {620, 40}}, "", 22.0f, 7);
-    text.color = {1.0f, 0.78f, 0.55f, 1};
-    g.text_refusal = text;
-    line.set_active(false);
-}
-
 void build_garage_ui(engine::Scene& scene, G& g) {
     SceneObject& root = content::ui::group(scene, "ui_garage", nullptr);
     g.ui_garage = root;
@@ -307,7 +297,6 @@ void build_garage_ui(engine::Scene& scene, G& g) {
     build_feature_panel(scene, g, root);
     build_upgrade_panel(scene, g, root);
     build_settings_panel(scene, g, root);
-    build_refusal_line(scene, g, root);
 
     // Larger than any window: while it fades, a click lands on it and goes
     // nowhere.

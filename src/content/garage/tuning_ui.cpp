@@ -7,6 +7,7 @@
 #include "content/garage/car_part_models.h"
 #include "content/garage/garage_content.h"
 #include "content/garage/garage_look.h"
+#include "content/garage/refusal_line_ui.h"
 #include "content/ui/localized_text.h"
 #include "content/ui/widget_kit.h"
 #include "content/settings/garage_settings.h"
@@ -252,6 +253,10 @@ void build_tuning_ui(engine::Scene& scene, G& g, T& t) {
                       {content::garage::look::white, content::garage::look::white, content::garage::look::white}, &T::button_select_suspension, t,
                       t.Button_select_suspens, t.Image_ok_corner_suspens, t.text_cost_moneys_suspens);
     build_spoiler_cards(scene, *t.menu_panels[4], t);
+
+    // Just above the cards of the open menu.
+    build_refusal_line(scene, root, "tuning", {{0.5f, 1.0f}, {0, -290}, {640, 44}}, g.ui_refusal_tuning,
+                       g.text_refusal_tuning);
 
     auto back = content::ui::labelled_button(scene, "garage_button_back_2", "text_button_back_to_menuupgrades", &root,
                                            {{1, 0}, {-120, 100}, {200, 56}},
