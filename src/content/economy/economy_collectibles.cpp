@@ -117,13 +117,13 @@ Secretpack_toast& build_pack_toast(Scene& scene) {
     auto& toast = holder.add<Secretpack_toast>();
     if (garage_object) toast.garage_controller = *garage_object;
     toast.show_seconds = content::settings::economy::secretpack_toast_seconds;
-    SceneObject& panel = content::ui::image(scene, "secretpack_toast_panel", &holder, {{1, 0}, {-160, 185}, {280, 48}},
+    SceneObject& panel = content::ui::image(scene, "secretpack_toast_panel", &holder, {{1, 0}, {-170, 185}, {300, 48}},
                                             {0.06f, 0.07f, 0.11f, 0.86f}, "", 6)
                              .object();
     toast.secretpack_toast_panel = panel;
-    content::ui::image(scene, "icon_secretpack_toast", &panel, {{1, 0}, {-275, 185}, {30, 30}},
+    content::ui::image(scene, "icon_secretpack_toast", &panel, {{1, 0}, {-300, 185}, {28, 28}},
                        {1.0f, 0.85f, 0.3f, 1}, "secretpack", 7);
-    auto& text = content::ui::text(scene, "text_secretpack_found", &panel, {{1, 0}, {-145, 185}, {220, 36}}, "", 22.0f, 7);
+    auto& text = content::ui::text(scene, "text_secretpack_found", &panel, {{1, 0}, {-155, 185}, {250, 36}}, "", 19.0f, 7);
     toast.text_secretpack_found = text;
     return toast;
 }
