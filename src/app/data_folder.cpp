@@ -26,7 +26,10 @@ std::string find_data_folder(const std::string& exe_path) {
 }
 
 std::string data_folder() {
-    if (const char* chosen = std::getenv("VORLANTA_DATA_DIR")) return chosen;
+    // An absolute folder, or empty for none; a relative one is ignored, as
+    // the XDG folders' are.
+    if (const char* chosen = std::getenv("VORLANTA_DATA_DIR"); chosen && (!chosen[0] || chosen[0] == '/'))
+        return chosen;
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     return ec ? "" : find_data_folder(exe.string());

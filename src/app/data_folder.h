@@ -1,7 +1,7 @@
 #pragma once
 // Where the files made with the game are: share/vorlanta beside the folder of
 // an installed binary, or the build folder itself. VORLANTA_DATA_DIR chooses
-// another (empty: none).
+// another (empty: none; a relative one is ignored).
 
 #include <string>
 

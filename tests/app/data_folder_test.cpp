@@ -39,13 +39,18 @@ TEST(DataFolder, FoundBesideAnInstalledBinaryOrInTheBuildTree) {
     EXPECT_EQ(find_data_folder(""), "");
 }
 
-TEST(DataFolder, TheEnvironmentChoosesAnotherOrNone) {
+TEST(DataFolder, TheEnvironmentChoosesAnotherOrNoneButNeverARelativeOne) {
     const char* was = std::getenv("VORLANTA_DATA_DIR");
     const std::string saved = was ? was : "";
     setenv("VORLANTA_DATA_DIR", "/somewhere/else", 1);
     EXPECT_EQ(data_folder(), "/somewhere/else");
     setenv("VORLANTA_DATA_DIR", "", 1);
     EXPECT_EQ(data_folder(), "");
+    // Relative: ignored, the folder beside this binary is looked for instead.
+    setenv("VORLANTA_DATA_DIR", "relative/data", 1);
+    const std::string beside = data_folder();
+    unsetenv("VORLANTA_DATA_DIR");
+    EXPECT_EQ(beside, data_folder());
     if (was) setenv("VORLANTA_DATA_DIR", saved.c_str(), 1);
     else unsetenv("VORLANTA_DATA_DIR");
 }
