@@ -86,8 +86,10 @@ TEST_P(ScreenShapes, TheGaragePanelsAreDrawnAtTheFittedSize) {
     const engine::ScreenRect drawn = placed("garage_button_to_game");
     EXPECT_FLOAT_EQ(drawn.width, built.width * s);
     EXPECT_FLOAT_EQ(drawn.centre().x, built.centre().x);
-    // The prompt holder's move, in design units, y up.
-    const engine::Vec3 moved = object("UI_game_prompt").transform.local_position();
+    // The prompt holder's move and the window's own (a tall window puts it
+    // under the top row), in design units, y up.
+    const engine::Vec3 moved =
+        object("UI_game_prompt").transform.local_position() + object("prompt_window").transform.local_position();
     const float units = engine::ui_scale(GetParam().width, GetParam().height);
     const engine::ScreenRect prompt = placed("prompt_window");
     const engine::ScreenRect prompt_built =

@@ -3,6 +3,7 @@
 #include "content/ads/ad_content.h"
 #include "content/city/builders.h"
 #include "content/ui/pause_menu.h"
+#include "content/ui/tall_screen_layout.h"
 #include "content/frontend/frontend_content.h"
 #include "content/townsfolk/pedestrians.h"
 #include "content/vehicles/traffic_cars.h"
@@ -24,6 +25,7 @@ void build_city(engine::Scene& scene) {
     content::city::build_street_life(scene);
     content::city::build_props(scene);
     content::build_pause_menu(scene);
+    content::build_tall_screen_layout(scene);
 }
 
 void register_scenes(engine::SceneManager& scenes) {
