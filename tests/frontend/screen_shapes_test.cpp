@@ -11,6 +11,7 @@
 #include "frontend/menu_fixture.h"
 #include "platform/media/rendering.h"
 #include "platform/media/widgets.h"
+#include "platform/vehicle_kit/camera_view.h"
 #include "platform/window/ui/ui_layout.h"
 
 namespace {
@@ -96,6 +97,12 @@ TEST_P(ScreenShapes, TheGaragePanelsAreDrawnAtTheFittedSize) {
         engine::to_screen(widget("prompt_window").rect, GetParam().width, GetParam().height);
     EXPECT_FLOAT_EQ(prompt.x, prompt_built.x + moved.x * units);
     EXPECT_FLOAT_EQ(prompt.y, prompt_built.y - moved.y * units);
+}
+
+TEST_P(ScreenShapes, TheMenusCarStaysInThePicture) {
+    open_menu();
+    ok("frames 2");
+    EXPECT_TRUE(engine::seen_by_any_camera(scene(), point("menu_police_car"), 0.5f));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenShapes,

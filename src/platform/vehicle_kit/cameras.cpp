@@ -156,4 +156,17 @@ void VehicleCamera::late_update() {
     ease_fov(*this, fov_, true);
 }
 
+float KeepViewWidth::fov_for(float aspect) const {
+    if (aspect <= 0 || aspect >= design_aspect) return field_of_view;
+    const float half = glm::radians(field_of_view) * 0.5f;
+    const float widened = 2.0f * glm::degrees(std::atan(std::tan(half) * design_aspect / aspect));
+    return std::min(widened, max_fov);
+}
+
+void KeepViewWidth::late_update() {
+    auto* camera = object().get<Camera>();
+    const float w = static_cast<float>(system().screen_width), h = static_cast<float>(system().screen_height);
+    if (camera && h > 0) camera->field_of_view = fov_for(w / h);
+}
+
 }  // namespace engine

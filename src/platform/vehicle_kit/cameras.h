@@ -103,6 +103,20 @@ private:
     float fov_ = 60.0f;
 };
 
+// Keeps a fixed camera's view as wide on a narrow or tall window as on the
+// design's shape: the vertical field of view opens up (to at most max_fov)
+// so that what stands at the sides stays in the picture.
+class KeepViewWidth : public Component {
+public:
+    float field_of_view = 60.0f;  // vertical, on the design's shape
+    float design_aspect = 16.0f / 9.0f;
+    float max_fov = 110.0f;
+
+    void late_update() override;
+    // The vertical field of view for a window of that width over height.
+    float fov_for(float aspect) const;
+};
+
 // A rotation that looks along direction with y up (+z forward).
 Quat look_rotation(const Vec3& direction);
 
