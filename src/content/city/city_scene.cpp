@@ -2,6 +2,7 @@
 
 #include "content/ads/ad_content.h"
 #include "content/city/builders.h"
+#include "content/ui/localized_text.h"
 #include "content/ui/pause_menu.h"
 #include "content/ui/tall_screen_layout.h"
 #include "content/frontend/frontend_content.h"
@@ -26,6 +27,7 @@ void build_city(engine::Scene& scene) {
     content::city::build_props(scene);
     content::build_pause_menu(scene);
     content::build_tall_screen_layout(scene);
+    content::follow_language();
 }
 
 void register_scenes(engine::SceneManager& scenes) {
