@@ -18,9 +18,10 @@ void build_city(engine::Scene& scene) {
     content::city::build_vehicles(scene);
     content::city::build_garage(scene);
     content::city::build_economy(scene);
-    content::vehicles::build_full_map(scene);
     build_ads(scene);
     content::frontend::build_city_frontend(scene);
+    // After the panels it puts away while it is open.
+    content::vehicles::build_full_map(scene);
     content::city::build_walkways(scene);
     content::city::build_people(scene);
     content::city::build_street_life(scene);

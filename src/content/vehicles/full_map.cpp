@@ -3,6 +3,7 @@
 // dealer, the houses for sale and the ones owned, each named.
 
 #include <string>
+#include <vector>
 
 #include "content/plan/city_layout.h"
 #include "content/look/materials.h"
@@ -139,7 +140,11 @@ void build_full_map(Scene& scene) {
     };
     map.open_button = open.object();
     if (controls) map.hidden_while_open.push_back(*controls);
-    for (const char* name : {"ingame_wallet", "button_garage_enter", "button_find_teleport_car"})
+    // The whole screen is the map's: the game screen's panels go while it is
+    // up (a prompt waits under it, its time running).
+    const std::vector<std::string> hidden = {"ingame_wallet", "button_garage_enter", "button_find_teleport_car",
+                                             "UI_game_panels", "UI_game_prompt"};
+    for (const std::string& name : hidden)
         if (SceneObject* o = scene.find(name)) map.hidden_while_open.push_back(*o);
 
     auto add = [&](SceneObject* at, const std::string& name, const MarkLook& look) {

@@ -117,6 +117,8 @@ TEST_P(ScreenLayout, TheDealerADropFarFromTheCarAndAHouseBought) {
         {"the dealer", {"touch house_dealer", "step 1", "shown UI_game_buttonBuyHouse_house_dealer"}},
         {"a part drop at the dealer", {"touch Drop_wheel03", "step 0.5", "shown ui_panel_find_drop"}},
         {"the dealer's offer taken", {"click UI_game_buttonBuyHouse_house_dealer", "step 1.5", "shown prompt_window"}},
+        {"the map at the dealer with a prompt", {"click button_map_open", "frames 2", "shown full_map_title"}},
+        {"back from the map to the prompt", {"click button_map_close", "frames 2", "shown prompt_window"}},
         {"a house bought",
          {"touch house_sale_01", "step 1", "click UI_game_buttonBuyHouse_house_sale_01", "step 1.5",
           "put \"Main Camera\" 645 22 1130", "frames 1", "shown table_purchased_house_1"}},
