@@ -114,8 +114,8 @@ void build_driving_panel(Scene& scene, SceneObject& panel, GameControl& c, Drivi
                        "dial_revs", 4);
     Text& speed = label(scene, "speed_text", panel, {{0.5f, 1}, {-96 - 46, dial_y + 18}, {74, 26}}, "0 km/h", 17.0f);
     hud.speed_text = speed;
-    Text& revs_unit = label(scene, "power_dial_unit", panel, {{0.5f, 1}, {96 - 46, dial_y + 18}, {74, 22}},
-                            "rpm ×1000", 12.0f);
+    Text& revs_unit = label(scene, "power_dial_unit", panel, {{0.5f, 1}, {96 - 48, dial_y + 18}, {80, 22}},
+                            "rpm ×1000", 11.0f);
     content::localize(revs_unit, {"rpm ×1000", "об/мин ×1000"});
     auto needle = [&](const char* name, float x) -> SceneObject& {
         return content::ui::image(scene, name, &panel, {{0.5f, 1}, {x, dial_y - needle_length / 2}, {5, needle_length}},
@@ -163,7 +163,8 @@ void build_get_in_hint(Scene& scene, SceneObject& panel) {
     backdrop.rect = content::hud::get_in_hint;
     backdrop.color = {0.05f, 0.07f, 0.1f, 0.6f};
     backdrop.order = 4;
-    label(scene, "get_in_hint_label", words, backdrop.rect, "", 22.0f);
+    // Two lines of 20 where a language needs them.
+    label(scene, "get_in_hint_label", words, backdrop.rect, "", 20.0f);
     hint.hint_text = scene.find("get_in_hint_label");
     words.set_active(false);
     hint.hint_backdrop = words;
