@@ -35,6 +35,7 @@ std::vector<TallMove> tall_moves() {
         {"ui_settingpanel", {0, -80}},
         {"garage_panel_upgrade_1", {-150, 0}},
         {"garage_panel_upgrade_2", {-150, 0}},
+        {"ui_refusal_upgrade", {-150, 0}},
     };
     for (const char* dial : {"speed_dial", "power_dial", "speed_text", "power_dial_unit", "speed_needle",
                              "power_needle", "speed_needle_hub", "power_needle_hub"})
