@@ -22,7 +22,7 @@ inline constexpr UiRect pause_button{{1, 0}, {-266, 40}, {64, 48}};
 inline constexpr UiRect prompt_window{{0.5f, 0}, {0, 118}, {600, 190}};
 inline constexpr UiRect get_in_hint{{0.5f, 0}, {0, 282}, {560, 56}};
 // Free for a short line ("Secret pack 3 of 20"), under the hint.
-inline constexpr UiRect toast{{0.5f, 0}, {0, 340}, {520, 40}};
+inline constexpr UiRect toast{{0.5f, 0}, {0, 340}, {300, 48}};
 inline constexpr UiRect drop_panel{{0, 0.5f}, {180, 10}, {320, 150}};
 // The map's title at the bottom, clear of a prompt at the top.
 inline constexpr UiRect map_title{{0.5f, 1}, {0, -30}, {400, 40}};

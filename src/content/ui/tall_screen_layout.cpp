@@ -29,6 +29,7 @@ std::vector<TallMove> tall_moves() {
     std::vector<TallMove> out = {
         {"prompt_window", {0, -300}},
         {"get_in_hint_text", {0, -300}},
+        {"secretpack_toast_panel", {0, -300}},
         {"table_purchased_house_1", {0, -300}},
         {"table_purchased_house_2", {0, -300}},
         {"table_purchased_house_3", {0, -300}},

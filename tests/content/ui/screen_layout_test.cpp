@@ -114,6 +114,7 @@ TEST_P(ScreenLayout, TheDealerADropFarFromTheCarAndAHouseBought) {
     walk({
         {"city", {"load 2", "step 1", "setstatic Garage_controller.moneys 900000"}},
         {"far from the car", {"put Player_man 1000 20.2 1000", "step 9", "shown button_find_teleport_car"}},
+        {"a secret pack found far from the car", {"touch secretpack_1", "step 1.2", "shown secretpack_toast_panel"}},
         {"the dealer", {"touch house_dealer", "step 1", "shown UI_game_buttonBuyHouse_house_dealer"}},
         {"a part drop at the dealer", {"touch Drop_wheel03", "step 0.5", "shown ui_panel_find_drop"}},
         {"the dealer's offer taken", {"click UI_game_buttonBuyHouse_house_dealer", "step 1.5", "shown prompt_window"}},
