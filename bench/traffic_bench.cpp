@@ -15,50 +15,20 @@
 #include "townsfolk/DestroyDistantObject.h"
 #include "world/GameControl.h"
 
-#include "bench_city.h"
+#include "bench_crowd.h"
 #include "bench_stats.h"
 
 namespace {
-
-void tick() { engine::scenes().tick(1.0f / 60.0f); }
-
-// Templates whose despawners keep everything the crowd spread out over.
-template <typename Templates>
-void despawn_beyond(Templates& templates, float distance) {
-    for (auto& t : templates)
-        t.build = [build = t.build, distance](engine::Scene& s) -> engine::SceneObject& {
-            engine::SceneObject& o = build(s);
-            if (auto* d = o.get<DestroyDistantObject>()) d->clearDistance = distance;
-            return o;
-        };
-}
 
 // Args: cars, pedestrians, and 1 to spread them over the city (the game's
 // spawn and despawn distances hold 15 cars and 40 people, not ten times as
 // many).
 void BM_CityFrameWithTraffic(benchmark::State& state) {
-    engine::Scene& scene = load_fresh_city();
     const int cars = static_cast<int>(state.range(0)), people = static_cast<int>(state.range(1));
+    engine::Scene& scene = load_crowded_city(cars, people, state.range(2) != 0);
     engine::TrafficManager* m = engine::traffic_manager(scene);
-    m->max_traffic_cars = cars;
-    m->max_pedestrians = people;
-    if (state.range(2)) {
-        m->car_spawn_min_distance = 40;
-        m->car_spawn_max_distance = 900;
-        m->car_spawn_clearance = 12;
-        m->spawn_max_distance = std::max(90.0f, 12.0f * static_cast<float>(people) / 40.0f);
-        despawn_beyond(m->car_templates, 2000.0f);
-        despawn_beyond(m->pedestrian_templates, 2000.0f);
-    }
-    engine::navigation(scene).build_now();
-    tick();
-    m->spawn_tries_per_frame = 60;
-    for (int i = 0; i < 1800 && (m->live_pedestrians() < people || m->live_traffic_cars() < cars); ++i) tick();
-    m->spawn_tries_per_frame = 4;
-    GameControl::driving = true;
-    for (int i = 0; i < 120; ++i) tick();
     const int cars_before = m->traffic_cars_spawned_total(), people_before = m->spawned_total();
-    for (auto _ : state) tick();
+    for (auto _ : state) bench_tick();
     state.counters["cars"] = m->live_traffic_cars();
     state.counters["pedestrians"] = m->live_pedestrians();
     // Churn while measured: each spawn stands for one removal.
@@ -79,7 +49,7 @@ BENCHMARK(BM_CityFrameWithTraffic)
 // every live camera's view, over the city's renderers.
 void BM_DespawnerVisibilityCheck(benchmark::State& state) {
     engine::Scene& scene = load_fresh_city();
-    for (int i = 0; i < 60; ++i) tick();
+    for (int i = 0; i < 60; ++i) bench_tick();
     std::vector<engine::MeshRenderer*> bodies = scene.find_components<engine::MeshRenderer>();
     std::size_t i = 0, seen = 0;
     for (auto _ : state) {
