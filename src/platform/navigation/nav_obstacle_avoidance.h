@@ -41,6 +41,9 @@ private:
         Vec3 centre, velocity, along;
         float half_length, radius, notice;
     };
+    // How far along heading the agent runs into the car's clearance, or the
+    // look-ahead when it does not.
+    static float way_into(const Car& car, const Vec3& at, const Vec3& heading, float radius);
     static std::int64_t cell_key(int x, int z);
     static int cell_of(float v);
 
