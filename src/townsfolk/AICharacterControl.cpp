@@ -11,7 +11,6 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/vehicle_kit/on_foot_character.h"
-#include "platform/vehicle_kit/traffic_sight.h"
 
 using namespace engine;
 
@@ -26,7 +25,6 @@ constexpr float death_speed = 10.0f;
 constexpr float weak_death_speed = 1.5f;
 constexpr float frightened_speed = 5.0f;
 constexpr int first_area_only = 1;
-constexpr const char* vehicle_tag = "Vehicle";
 
 }  // namespace
 
@@ -128,14 +126,8 @@ SceneObject* AICharacterControl::findNearObject(const std::string& tagName) {
             best = o;
         }
     };
-    if (tagName == vehicle_tag) {
-        // The traffic sight keeps the cars, in the scene's order: no look
-        // through every object of the city.
-        for (const RoadUser& u : scene().system<TrafficSight>().road_users())
-            if (u.vehicle) consider(u.object);
-    } else {
-        for (SceneObject* o : scene().find_all_with_tag(tagName)) consider(o);
-    }
+    // The scene keeps its objects by tag: no look through the whole city.
+    for (SceneObject* o : scene().find_all_with_tag(tagName)) consider(o);
     if (best) near_auto = best;
     return best;
 }
