@@ -15,6 +15,7 @@
 #include "platform/navigation/navigation_system.h"
 #include "platform/vehicle_kit/traffic_manager.h"
 #include "townsfolk/DestroyDistantObject.h"
+#include "townsfolk/lane_traffic_spawner.h"
 #include "world/GameControl.h"
 
 #include "bench_crowd.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "city_fixture.h"
-#include "content/city/city_layout.h"
+#include "content/plan/city_layout.h"
 #include "platform/core/engine.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/physics/rigidbody.h"
