@@ -376,7 +376,7 @@ bool NavigationSystem::ask_path(Entry& e, dtCrowdAgent& ag, int& budget) {
     search.start_pos = vec(ag.npos);
     search.end = ref;
     search.end_pos = a.destination_;
-    if (!search.start) return true;  // not on the mesh yet: joins again
+    if (!search.start) return false;  // no place on the mesh yet: asked again next step
     const FoundPath quick = planner_->quick(search, budget);
     if (quick.complete) {
         if (quick.polys.empty())

@@ -99,8 +99,8 @@ private:
     bool join_crowd(Entry& e);
     void leave_crowd(Entry& e);
     void steer(float dt);
-    // A new destination: its path, or the start of it, and the rest queued.
-    // False when the step's search budget is spent (asked again next step).
+    // A new destination: its path, or the start of it with the rest queued.
+    // False when it cannot be asked yet (asked again next step).
     bool ask_path(Entry& e, dtCrowdAgent& ag, int& budget);
     void take_found_paths(int budget);
     // Puts the path on the agent's corridor; its first polygon is where the
