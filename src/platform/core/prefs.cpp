@@ -1,11 +1,11 @@
 #include "platform/core/prefs.h"
 
 #include "platform/core/prefs_files.h"
+#include "platform/core/system_info.h"
 
 #include <sqlite3.h>
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -641,23 +641,13 @@ bool Prefs::end_frame() {
 }
 
 std::string Prefs::default_path() {
-    const char* home = std::getenv("HOME");
-    const passwd* pw = home && home[0] ? nullptr : getpwuid(getuid());
-    return default_path_for(std::getenv("XDG_DATA_HOME"), home, pw ? pw->pw_dir : nullptr);
+    const std::string base = user_folder("XDG_DATA_HOME", ".local/share");
+    return base.empty() ? "" : (fs::path(base) / "vorlanta" / "prefs.sqlite").string();
 }
 
 std::string Prefs::default_path_for(const char* xdg_data_home, const char* home, const char* user_home) {
-    fs::path base;
-    if (xdg_data_home && xdg_data_home[0] == '/') {
-        base = xdg_data_home;
-    } else if (home && home[0]) {
-        base = fs::path(home) / ".local" / "share";
-    } else if (user_home && user_home[0]) {
-        base = fs::path(user_home) / ".local" / "share";
-    } else {
-        return "";
-    }
-    return (base / "vorlanta" / "prefs.sqlite").string();
+    const std::string base = user_folder_for(xdg_data_home, home, user_home, ".local/share");
+    return base.empty() ? "" : (fs::path(base) / "vorlanta" / "prefs.sqlite").string();
 }
 
 }  // namespace engine

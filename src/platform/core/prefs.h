@@ -68,8 +68,9 @@ public:
     void set_note_sink(std::function<void(const std::string&)> sink) { note_sink_ = std::move(sink); }
 
     // The default store file: $XDG_DATA_HOME/vorlanta/prefs.sqlite, or
-    // ~/.local/share/vorlanta/prefs.sqlite; "" when there is no home folder
-    // (no HOME and no user entry).
+    // ~/.local/share/vorlanta/prefs.sqlite; a relative value of either is
+    // ignored. "" when there is no home folder (no absolute HOME and no user
+    // entry).
     static std::string default_path();
     // The same from the given environment: XDG_DATA_HOME, HOME and the user
     // entry's home folder, each of which may be null.
