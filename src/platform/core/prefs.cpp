@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cmath>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
@@ -270,6 +271,16 @@ static_assert(std::is_same_v<std::variant_alternative_t<kind_float, Prefs::Value
 static_assert(std::is_same_v<std::variant_alternative_t<kind_string, Prefs::Value>, std::string>);
 
 namespace {
+
+// A number as a note shows it: whole ones in full, others as %g does.
+std::string number_text(double v) {
+    char text[40];
+    if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15)
+        std::snprintf(text, sizeof text, "%.0f", v);
+    else
+        std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
 
 const char* kind_name(std::size_t kind) {
     static const char* const names[] = {"int", "float", "string"};
@@ -715,7 +726,8 @@ void Prefs::queue(const std::string& key, Value value) {
     auto it = values_.find(key);
     const bool unreadable = unreadable_rows_.count(key) != 0;
     const bool from_disk = from_disk_.count(key) != 0;
-    const bool changes = it == values_.end() || it->second != value;
+    // An int stored beyond an int's range is replaced even by the value it reads as.
+    const bool changes = it == values_.end() || it->second != value || beyond_int_.count(key) != 0;
     const bool stored_as_other_type = from_disk && changes && it->second.index() != value.index();
     const bool misfit = from_disk && changes && misfits_.count(key) != 0;
     if (unreadable || stored_as_other_type || misfit) {
@@ -728,6 +740,7 @@ void Prefs::queue(const std::string& key, Value value) {
         unreadable_rows_.erase(key);
         from_disk_.erase(key);
         misfits_.erase(key);
+        beyond_int_.erase(key);
     }
     values_[key] = value;
     pending_.writes[key] = std::move(value);
@@ -768,11 +781,7 @@ std::string Prefs::stored_text(const std::string& key) const {
     std::string text = kind_name(it->second.index());
     if (auto beyond = beyond_int_.find(key); beyond != beyond_int_.end()) return text + " " + beyond->second;
     if (const int* i = std::get_if<int>(&it->second)) return text + " " + std::to_string(*i);
-    if (const float* f = std::get_if<float>(&it->second)) {
-        char number[32];
-        std::snprintf(number, sizeof number, "%g", static_cast<double>(*f));
-        return text + " " + number;
-    }
+    if (const float* f = std::get_if<float>(&it->second)) return text + " " + number_text(*f);
     return text + " of " + std::to_string(std::get<std::string>(it->second).size()) + " bytes";
 }
 
@@ -799,9 +808,7 @@ std::vector<std::string> Prefs::check_stored_values() {
             found += std::string(", not ") + kind_name(rule->second.type);
             noted_type_mismatch_.insert(key);  // said here, not again at the first read
         } else if (values_.at(key).index() != kind_string) {
-            char range[64];
-            std::snprintf(range, sizeof range, ", outside %g..%g", rule->second.min, rule->second.max);
-            found += range;
+            found += ", outside " + number_text(rule->second.min) + ".." + number_text(rule->second.max);
         }
     }
     if (found.empty()) return {};
