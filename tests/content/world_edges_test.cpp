@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../world/driving_city_fixture.h"
-#include "content/city/city_layout.h"
+#include "content/plan/city_layout.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/vehicle_kit/vehicle_car.h"
 #include "world/Game_controller.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "content/city/city_layout.h"
+#include "content/plan/city_layout.h"
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
 #include "platform/core/scene.h"

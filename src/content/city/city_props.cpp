@@ -8,7 +8,7 @@
 
 #include "content/audio/sounds.h"
 #include "content/city/builders.h"
-#include "content/city/city_layout.h"
+#include "content/plan/city_layout.h"
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
 #include "content/settings/street_life_settings.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content/city/builders.h"
-#include "content/city/city_layout.h"
+#include "content/plan/city_layout.h"
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
 #include "platform/core/scene.h"

@@ -4,7 +4,7 @@
 #include "content/audio/sounds.h"
 #include "content/city/builders.h"
 #include "content/city/city_edges.h"
-#include "content/city/city_layout.h"
+#include "content/plan/city_layout.h"
 #include "content/figures/figure_bodies.h"
 #include "content/look/materials.h"
 #include "content/look/shapes.h"

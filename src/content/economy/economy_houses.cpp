@@ -2,7 +2,7 @@
 #include <string>
 
 #include "content/audio/sounds.h"
-#include "content/city/city_layout.h"
+#include "content/plan/city_layout.h"
 #include "content/economy/Shown_near_camera.h"
 #include "content/economy/economy_content.h"
 #include "content/economy/economy_models.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content/audio/sounds.h"
-#include "content/city/city_layout.h"
+#include "content/plan/city_layout.h"
 #include "content/frontend/frontend_content.h"
 #include "content/frontend/frontend_sounds.h"
 #include "content/frontend/prompt_texts.h"

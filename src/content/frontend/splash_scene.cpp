@@ -2,9 +2,9 @@
 // fills under it; its animation loads the start menu and removes the logo.
 // A tap or a key skips it.
 
-#include "content/city/city_scene.h"
 #include "content/frontend/frontend_content.h"
 #include "content/frontend/frontend_sounds.h"
+#include "content/plan/scene_numbers.h"
 #include "content/ui/widget_kit.h"
 #include "content/settings/frontend_settings.h"
 #include "frontend/LogotipLoad.h"

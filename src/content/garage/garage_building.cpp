@@ -6,7 +6,7 @@
 #include <string>
 
 #include "content/audio/sounds.h"
-#include "content/city/city_layout.h"
+#include "content/plan/city_layout.h"
 #include "content/garage/garage_content.h"
 #include "content/garage/garage_look.h"
 #include "content/ui/widget_kit.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "content/city/city_layout.h"
+#include "content/plan/city_layout.h"
 #include "content/garage/car_part_models.h"
 #include "content/garage/garage_content.h"
 #include "content/garage/showroom_dressing.h"

@@ -1,11 +1,10 @@
 #pragma once
-// How many people and cars the city keeps alive and where new pedestrians
-// appear, with their defaults.
+// How many people the city keeps alive and where new pedestrians appear,
+// with their defaults (the traffic's are in traffic_settings.h).
 
 namespace content::settings::pedestrians {
 
 inline constexpr int max_pedestrians = 40;
-inline constexpr int max_traffic_cars = 20;
 // New pedestrians appear out of view, this far from the player.
 inline constexpr float spawn_min_distance = 35.0f;
 inline constexpr float spawn_max_distance = 90.0f;

@@ -14,7 +14,7 @@
 #include "content/vehicles/vehicles_content.h"
 #include "platform/core/scene.h"
 #include "platform/media/widgets.h"
-#include "platform/vehicle_kit/minimap_camera.h"
+#include "world/minimap_camera.h"
 #include "platform/vehicle_kit/touch_joystick.h"
 #include "world/CommonOnScreenControl.h"
 #include "world/Driving_HUD.h"

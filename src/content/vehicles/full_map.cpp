@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "content/city/city_layout.h"
+#include "content/plan/city_layout.h"
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
 #include "content/ui/localized_text.h"
@@ -12,7 +12,7 @@
 #include "platform/core/scene.h"
 #include "platform/media/rendering.h"
 #include "platform/media/widgets.h"
-#include "platform/vehicle_kit/full_map.h"
+#include "world/full_map.h"
 
 using namespace engine;
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <utility>
 
-#include "content/city/city_layout.h"
+#include "content/plan/city_layout.h"
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
 #include "content/vehicles/vehicles_content.h"
 #include "platform/core/scene.h"
 #include "platform/media/rendering.h"
-#include "platform/vehicle_kit/minimap_camera.h"
+#include "world/minimap_camera.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 // background sound that fades near the sea and turns to birds in the parks.
 
 #include "content/audio/sounds.h"
-#include "content/city/city_layout.h"
+#include "content/plan/city_layout.h"
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
 #include "content/settings/vehicle_settings.h"

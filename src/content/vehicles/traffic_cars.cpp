@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/city/city_layout.h"
+#include "content/plan/city_layout.h"
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
 #include "content/settings/street_life_settings.h"
@@ -15,7 +15,7 @@
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/vehicle_kit/lane_driver.h"
+#include "townsfolk/lane_driver.h"
 #include "platform/vehicle_kit/vehicle_car.h"
 #include "townsfolk/AIcar_randomcolor.h"
 
@@ -110,8 +110,7 @@ SceneObject& build_traffic_car(Scene& scene, const CarKind& k) {
     add_traffic_engine_sound(scene, car, kit, k.engine_pitch);
 
     auto& driver = car.add<LaneDriver>();
-    driver.cruise_speed = ts::cruise_speed;
-    driver.turn_speed = ts::turn_speed;
+    driver.driving = ts::driving;
     auto& colour = car.add<AIcar_randomcolor>();
     colour.car_colors = k.colours;
     townsfolk::set_layer(car, settings::street_life::traffic_layer);

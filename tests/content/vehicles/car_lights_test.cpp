@@ -7,9 +7,10 @@
 
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
+#include "content/settings/traffic_settings.h"
 #include "content/vehicles/traffic_cars.h"
 #include "platform/vehicle_kit/car_fixture.h"
-#include "platform/vehicle_kit/lane_driver.h"
+#include "townsfolk/lane_driver.h"
 
 using namespace engine;
 using content::vehicles::add_car_lights;
@@ -186,6 +187,7 @@ TEST_F(CarLightsTest, TrafficBrakeLightsShowWhileItStopsBehindACar) {
     graph->add_road(graph->add_junction({0, 0, -600}), graph->add_junction({0, 0, 600}), 3.0f);
     auto& driver = lights.object().add<LaneDriver>();
     driver.lanes = graph;
+    driver.driving = content::settings::traffic::driving;
     SceneObject& ahead = scene().create("ahead");
     ahead.tag = "Vehicle";
     ahead.transform.set_position({3, 1, 20});

@@ -19,7 +19,7 @@
 #include "content/vehicles/traffic_cars.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
-#include "platform/vehicle_kit/lane_driver.h"
+#include "townsfolk/lane_driver.h"
 #include "platform/vehicle_kit/vehicle_car.h"
 #include "platform/window/game_window.h"
 
