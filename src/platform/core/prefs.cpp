@@ -390,12 +390,23 @@ bool read_contents(sqlite3* h, const std::string& path, Attempt& a, Contents& c)
         std::string line = column_text(s, 0);
         if (line != "ok") problems.push_back(line);
     });
-    if (e) return a = fail(std::move(a), e, "cannot read it"), false;
-    if (!problems.empty()) return a = damaged(std::move(a), "integrity check failed: " + problems.front()), false;
+    if (e) {
+        a = fail(std::move(a), e, "cannot read it");
+        return false;
+    }
+    if (!problems.empty()) {
+        a = damaged(std::move(a), "integrity check failed: " + problems.front());
+        return false;
+    }
 
-    if (Error e2 = read_schema(h, c.objects)) return a = fail(std::move(a), e2, "cannot read its schema"), false;
-    if (!c.empty_file() && !is_our_schema(c.objects))
-        return a = damaged(std::move(a), "it holds other data than a saved game"), false;
+    if (Error e2 = read_schema(h, c.objects)) {
+        a = fail(std::move(a), e2, "cannot read its schema");
+        return false;
+    }
+    if (!c.empty_file() && !is_our_schema(c.objects)) {
+        a = damaged(std::move(a), "it holds other data than a saved game");
+        return false;
+    }
     if (c.empty_file()) return true;
 
     Error e2 = for_each_row(h, "SELECT key, type, value FROM prefs", [&](sqlite3_stmt* s) {
@@ -408,7 +419,10 @@ bool read_contents(sqlite3* h, const std::string& path, Attempt& a, Contents& c)
             a.unreadable.insert(key);
         }
     });
-    if (e2) return a = fail(std::move(a), e2, "cannot read its values"), false;
+    if (e2) {
+        a = fail(std::move(a), e2, "cannot read its values");
+        return false;
+    }
     if (!a.unreadable.empty()) {
         std::string keys;
         for (const std::string& key : a.unreadable) keys += (keys.empty() ? "" : ", ") + key;
