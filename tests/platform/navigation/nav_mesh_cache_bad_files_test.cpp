@@ -101,7 +101,7 @@ TEST_F(NavMeshCacheBadFiles, AnythingButAPlainFileIsRefusedWithAReasonAndWithout
         {"a link to a device", [](auto&, const fs::path& f) { fs::create_symlink("/dev/zero", f); }},
         {"a file far too large", [](auto&, const fs::path& f) {
              std::ofstream(f) << "VNAVMSH3";
-             fs::resize_file(f, 1ull << 33);  // sparse: costs no disk
+             fs::resize_file(f, 1ull << 30);  // sparse: costs no disk
          }},
     };
     for (const Bad_entry& e : entries) {
