@@ -75,6 +75,27 @@ TEST_F(ShippedNavMesh, ChangedContentOrADamagedFileBuildsAfreshIntoTheUserCache)
     EXPECT_TRUE(user_cache_written());
 }
 
+TEST_F(ShippedNavMesh, ADamagedShippedFileIsSaidOnlyWhenTheUserCacheHasNoneEither) {
+    const std::uint64_t key = std::stoull(shipped_file().stem().string(), nullptr, 16);
+    {
+        std::fstream file(shipped_file(), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(40);
+        file.put('\x5a');
+    }
+    first_start();  // builds afresh into the user cache
+    ASSERT_TRUE(user_cache_written());
+
+    forget_nav_meshes_in_memory();
+    std::string problem;
+    EXPECT_NE(nav_mesh_cache().find(key, &problem), nullptr);
+    EXPECT_EQ(problem, "");
+
+    fs::remove_all(cache_dir_);
+    forget_nav_meshes_in_memory();
+    EXPECT_EQ(nav_mesh_cache().find(key, &problem), nullptr);
+    EXPECT_NE(problem.find(shipped_file().string()), std::string::npos) << problem;
+}
+
 TEST_F(ShippedNavMesh, AMeshUnderTheKeyOfOtherContentIsNotTaken) {
     // The street's file renamed to the key another city would have: its own
     // key inside tells it apart.
