@@ -279,6 +279,7 @@ bool GameWindow::frame(float dt) {
     w.times.drawing_ms = ms_since(t0);
     w.times.instances = stats.instances;
     w.times.draw_calls = stats.draw_calls;
+    w.times.triangles = stats.triangles;
 
     t0 = Clock::now();
     w.target.present();

@@ -33,6 +33,7 @@ struct FrameTimes {
     double present_ms = 0;     // the copy to the window and the swap
     std::size_t instances = 0;
     std::size_t draw_calls = 0;
+    std::size_t triangles = 0;
 };
 
 class GameWindow {

@@ -63,6 +63,7 @@ void MeshCache::draw(Shape shape, const std::vector<Instance>& instances, bool l
     glDrawElementsInstanced(GL_TRIANGLES, m.index_count, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(instances.size()));
     ++draw_calls_;
+    triangles_ += static_cast<std::size_t>(m.index_count / 3) * instances.size();
     glBindVertexArray(0);
 }
 
