@@ -209,14 +209,19 @@ void SceneRenderer::draw_camera(const CameraView& view, const FrameLighting& lig
     Mat4 light_view_projection{1.0f};
     if (shadows) {
         light_view_projection = shadow_map_.fit(view, lighting.towards_sun, quality_.shadow_distance);
+        if (shadow_map_.standing_stale(light_view_projection, standing_.version())) {
+            shadow_map_.begin_standing(light_view_projection, standing_.version());
+            const float small_casters_up_to = quality_.shadow_caster_min_radius > 0.0f ? 25.0f : -1.0f;
+            cull_batches_for_shadow(standing_, light_view_projection, view.position, small_casters_up_to,
+                                    visible_batches_);
+            shadow_map_.program().set("u_baked", 1);
+            for (const VisibleBatch& v : visible_batches_) static_batches_.draw(v.index, true);
+            shadow_map_.program().set("u_baked", 0);
+            shadow_map_.end();
+        }
         cull_for_shadow(renderables_, light_view_projection, batches_);
         sort_out(batches_.opaque, view, true, buckets_);
         shadow_map_.begin(light_view_projection);
-        const float small_casters_up_to = quality_.shadow_caster_min_radius > 0.0f ? 25.0f : -1.0f;
-        cull_batches_for_shadow(standing_, light_view_projection, view.position, small_casters_up_to, visible_batches_);
-        shadow_map_.program().set("u_baked", 1);
-        for (const VisibleBatch& v : visible_batches_) static_batches_.draw(v.index, true);
-        shadow_map_.program().set("u_baked", 0);
         draw_buckets(buckets_, true);
         shadow_map_.end();
     }
