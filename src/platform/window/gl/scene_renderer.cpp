@@ -84,8 +84,9 @@ RenderStats SceneRenderer::render(const SceneSnapshot& snapshot, const Color& am
     meshes_.reset_counters();
     particles_.reset_counters();
     particle_systems_ = &snapshot.particle_systems;
-    const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(target.width()) * quality_.render_scale)));
-    const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(target.height()) * quality_.render_scale)));
+    const float scale = quality_.render_scale * scale_;
+    const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(target.width()) * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(target.height()) * scale)));
     scene_buffer_.resize(width, height);
     scene_buffer_.bind();
     glViewport(0, 0, width, height);
@@ -106,7 +107,16 @@ RenderStats SceneRenderer::render(const SceneSnapshot& snapshot, const Color& am
     }
     glDisable(GL_SCISSOR_TEST);
     target.bind();
-    post_.draw(scene_buffer_, target.width(), target.height(), quality_.antialias);
+    if (quality_.antialias) {
+        post_.draw(scene_buffer_, target.width(), target.height(), true);
+    } else {
+        // No pass of its own: the picture is only brought to the window's size.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_buffer_.framebuffer());
+        const bool same_size = width == target.width() && height == target.height();
+        glBlitFramebuffer(0, 0, width, height, 0, 0, target.width(), target.height(), GL_COLOR_BUFFER_BIT,
+                          same_size ? GL_NEAREST : GL_LINEAR);
+        target.bind();
+    }
     stats_.draw_calls = meshes_.draw_calls() + particles_.draw_calls() + static_batches_.draw_calls();
     stats_.triangles = meshes_.triangles() + static_batches_.triangles();
     stats_.batches = static_batches_.draw_calls();

@@ -43,6 +43,8 @@ public:
     bool create(std::string& error);
     // The engine's quality level, 0..5.
     void set_quality(int level);
+    // Times the level's render scale (the adaptive quality's first step).
+    void set_scale(float scale) { scale_ = scale; }
     const RenderQuality& quality() const { return quality_; }
     bool software() const { return software_; }
     RenderStats render(const SceneSnapshot& snapshot, const Color& ambient, FrameTarget& target);
@@ -82,6 +84,7 @@ private:
     PostPass post_;
     RenderQuality quality_;
     int quality_level_ = -1;
+    float scale_ = 1.0f;
     bool software_ = false;
     bool shadows_available_ = false;
     std::vector<Renderable> renderables_;
