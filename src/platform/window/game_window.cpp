@@ -281,6 +281,7 @@ bool GameWindow::frame(float dt) {
     w.times.instances = stats.instances;
     w.times.draw_calls = stats.draw_calls;
     w.times.triangles = stats.triangles;
+    w.times.standing_batches = stats.batches;
 
     t0 = Clock::now();
     w.target.present();

@@ -34,6 +34,7 @@ struct FrameTimes {
     std::size_t instances = 0;
     std::size_t draw_calls = 0;
     std::size_t triangles = 0;
+    std::size_t standing_batches = 0;  // merged standing shapes, among the draw calls
 };
 
 class GameWindow {

@@ -80,6 +80,7 @@ void StandingShapes::add(std::uint64_t id, const std::vector<Renderable>& shapes
             batch.high = glm::max(batch.high, r.centre + extent);
         }
         ++batch.members;
+        batch.largest = std::max(batch.largest, r.radius);
         ++batch.version;
         if (std::find(placed.begin(), placed.end(), b) == placed.end()) placed.push_back(b);
     };
@@ -105,7 +106,9 @@ void StandingShapes::refit(std::size_t b) {
     batch.members = members_[b].size();
     batch.low = Vec3(std::numeric_limits<float>::max());
     batch.high = -batch.low;
+    batch.largest = 0;
     for (const Member& m : members_[b]) {
+        batch.largest = std::max(batch.largest, m.shape.radius);
         batch.low = glm::min(batch.low, m.shape.centre - Vec3(m.shape.radius));
         batch.high = glm::max(batch.high, m.shape.centre + Vec3(m.shape.radius));
     }
@@ -165,7 +168,7 @@ void cull_batches_for_camera(const StandingShapes& shapes, const CameraView& vie
     const Frustum frustum = frustum_of(view.view_projection);
     const float pixels_per_metre =
         view.orthographic ? 1e9f : static_cast<float>(view.viewport.height) * 0.5f * view.projection[1][1];
-    const float small_up_to = StandingShapes::small_radius * pixels_per_metre / std::max(detail_pixels, 1e-3f);
+    const float seen_per_metre = pixels_per_metre / std::max(detail_pixels, 1e-3f);
     const auto& batches = shapes.batches();
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const StandingShapes::Batch& b = batches[i];
@@ -175,7 +178,7 @@ void cull_batches_for_camera(const StandingShapes& shapes, const CameraView& vie
         const float layer_distance = camera.layer_cull_distances[layer] * layer_distance_scale;
         const float cull = layer_distance > 0.0f ? std::min(layer_distance, view.far_plane) : view.far_plane;
         const float d = distance_to_box(view.position, b.low, b.high);
-        if (!view.orthographic && (d > cull || (b.key.small && d > small_up_to))) continue;
+        if (!view.orthographic && (d > cull || (b.key.small && d > b.largest * seen_per_metre))) continue;
         if (!frustum.intersects_sphere(b.centre(), b.radius())) continue;
         out.push_back({i, d, !view.orthographic && d > low_detail_distance});
     }

@@ -54,6 +54,7 @@ public:
         BatchKey key;
         Vec3 low{0, 0, 0}, high{0, 0, 0};  // the members' bounds
         std::size_t members = 0;
+        float largest = 0;  // radius of the largest member
         // Bumped at every change; the GPU copy is made again when it differs.
         std::uint64_t version = 1;
         Vec3 centre() const { return 0.5f * (low + high); }
@@ -100,7 +101,7 @@ struct VisibleBatch {
 
 // What a camera draws of the batches: by its culling mask and layer cull
 // distances (times layer_distance_scale), its frustum, the small ones only
-// while they are bigger than detail_pixels; near to far.
+// while their largest member is bigger than detail_pixels; near to far.
 void cull_batches_for_camera(const StandingShapes& shapes, const CameraView& view, float layer_distance_scale,
                              float detail_pixels, float low_detail_distance, std::vector<VisibleBatch>& out);
 
