@@ -159,8 +159,8 @@ TEST(StandingShapesMesh, BakesTheInstanceIntoEachVertex) {
     ASSERT_FALSE(shapes.batches().empty());
     const engine::BatchMesh mesh = shapes.build_mesh(0);
     ASSERT_FALSE(mesh.vertices.empty());
-    EXPECT_EQ(mesh.near_count, 36u) << "a box: twelve triangles";
-    EXPECT_EQ(mesh.far_count, 36u) << "and the same far away";
+    EXPECT_EQ(mesh.count(false, 0.0f), 36u) << "a box: twelve triangles";
+    EXPECT_EQ(mesh.count(true, 0.0f), 36u) << "and the same far away";
     const auto corner = std::find_if(mesh.vertices.begin(), mesh.vertices.end(), [](const engine::BatchVertex& v) {
         return glm::distance(v.position, Vec3(11, 2, 3)) < 1e-4f;
     });
@@ -177,7 +177,7 @@ TEST_F(StandingShapesTest, ACameraDrawsTheBatchesItSeesNearToFar) {
     shape("near", {0, 0, 20}, {4, 4, 4});
     shape("far", {0, 0, 200}, {4, 4, 4});
     shape("behind", {0, 0, -60}, {4, 4, 4});
-    shape("litter_far", {2, 0, 140}, {0.2f, 0.2f, 0.2f});
+    shape("litter_far", {50, 0, 140}, {0.2f, 0.2f, 0.2f});
     auto& prop = shape("prop_on_layer_5", {-2, 0, 80}, {2, 2, 2});
     prop.object().layer = 5;
     settle();
@@ -195,3 +195,32 @@ TEST_F(StandingShapesTest, ACameraDrawsTheBatchesItSeesNearToFar) {
     engine::cull_batches_for_camera(standing_, engine::make_camera_view(*camera_, 1280, 720), 1.0f, 2.0f, 30.0f, visible);
     EXPECT_TRUE(visible.empty());
 }
+
+// Far away a batch draws only its shapes that are big enough to see: its
+// largest first, so that leaving out the small ones is a shorter draw.
+TEST(StandingShapesMesh, LeavesOutTheShapesTooSmallToSee) {
+    StandingShapes shapes;
+    const auto at = [](Shape shape, Vec3 where, float size) {
+        engine::Renderable r;
+        r.shape = shape;
+        r.instance.model = glm::scale(glm::translate(engine::Mat4(1.0f), where), Vec3(size));
+        r.centre = where;
+        r.radius = 0.87f * size;
+        r.casts_shadows = false;
+        return r;
+    };
+    shapes.add(1, {at(Shape::box, {1, 0, 1}, 0.2f)});  // litter
+    shapes.add(2, {at(Shape::sphere, {2, 0, 2}, 3.0f)});  // a tree's crown
+    shapes.add(3, {at(Shape::box, {3, 0, 3}, 10.0f)});  // a house
+    ASSERT_EQ(shapes.batches().size(), 1u);
+    const engine::BatchMesh mesh = shapes.build_mesh(0);
+    const std::uint32_t all_near = mesh.count(false, 0.0f), all_far = mesh.count(true, 0.0f);
+    EXPECT_LT(all_far, all_near) << "the crown has fewer faces far away";
+    EXPECT_EQ(mesh.count(false, 1.0f), all_near - 36u) << "no litter";
+    EXPECT_EQ(mesh.count(true, 5.0f), 36u) << "only the house";
+    EXPECT_EQ(mesh.count(true, 100.0f), 0u);
+    // The far part's indices name the shapes' own vertices.
+    for (std::uint32_t i = mesh.far_first; i < mesh.far_first + all_far; ++i)
+        ASSERT_LT(mesh.indices[i], mesh.vertices.size());
+}
+

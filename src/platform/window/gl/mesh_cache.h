@@ -31,6 +31,7 @@ private:
     struct GpuMesh {
         GLuint vao = 0, vertices = 0, indices = 0, instances = 0;
         GLsizei index_count = 0;
+        std::size_t capacity = 0;  // bytes of the instance buffer
     };
     std::array<std::array<GpuMesh, shape_count>, 2> meshes_{};
     std::size_t draw_calls_ = 0, triangles_ = 0;

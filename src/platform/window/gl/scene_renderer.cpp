@@ -188,7 +188,7 @@ void SceneRenderer::draw_standing(int surface, const FrameLighting& lighting) {
             if (distance_to_box(lighting.points[i].position, b.low, b.high) < lighting.points[i].range) mask |= 1u << i;
         if (mask != set) set_points(p, lighting, mask);
         set = mask;
-        static_batches_.draw(v.index, v.far);
+        static_batches_.draw(v.index, v.far, v.min_radius);
     }
     if (!any) return;
     p.set("u_baked", 0);
@@ -221,11 +221,13 @@ void SceneRenderer::draw_camera(const CameraView& view, const FrameLighting& lig
         light_view_projection = shadow_map_.fit(view, lighting.towards_sun, quality_.shadow_distance);
         if (shadow_map_.standing_stale(light_view_projection, standing_.version())) {
             shadow_map_.begin_standing(light_view_projection, standing_.version());
-            const float small_casters_up_to = quality_.shadow_caster_min_radius > 0.0f ? 25.0f : -1.0f;
-            cull_batches_for_shadow(standing_, light_view_projection, view.position, small_casters_up_to,
-                                    visible_batches_);
+            ShadowDetail detail;
+            detail.pixels_per_metre = pixels_per_metre(view);
+            detail.detail_pixels = quality_.shadow_detail_pixels;
+            detail.min_radius = quality_.shadow_caster_min_radius;
+            cull_batches_for_shadow(standing_, light_view_projection, view.position, detail, visible_batches_);
             shadow_map_.program().set("u_baked", 1);
-            for (const VisibleBatch& v : visible_batches_) static_batches_.draw(v.index, true);
+            for (const VisibleBatch& v : visible_batches_) static_batches_.draw(v.index, true, v.min_radius);
             shadow_map_.program().set("u_baked", 0);
             shadow_map_.end();
         }

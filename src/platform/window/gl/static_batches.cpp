@@ -41,10 +41,8 @@ void StaticBatches::upload(GpuBatch& g, const BatchMesh& mesh) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
                  mesh.indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
-    g.near_first = mesh.near_first;
-    g.near_count = mesh.near_count;
     g.far_first = mesh.far_first;
-    g.far_count = mesh.far_count;
+    g.parts = mesh.parts;
 }
 
 void StaticBatches::sync(const StandingShapes& shapes) {
@@ -64,10 +62,10 @@ void StaticBatches::sync(const StandingShapes& shapes) {
     }
 }
 
-void StaticBatches::draw(std::size_t batch, bool far) {
+void StaticBatches::draw(std::size_t batch, bool far, float min_radius) {
     if (batch >= gpu_.size()) return;
     const GpuBatch& g = gpu_[batch];
-    const std::uint32_t first = far ? g.far_first : g.near_first, count = far ? g.far_count : g.near_count;
+    const std::uint32_t first = far ? g.far_first : 0, count = BatchMesh::count_in(g.parts, far, min_radius);
     if (!g.vao || count == 0) return;
     glBindVertexArray(g.vao);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,

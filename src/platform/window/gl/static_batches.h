@@ -1,6 +1,7 @@
 #pragma once
 // The GPU copies of the city's standing batches: one vertex array each,
-// made again when its batch changed, drawn near (full detail) or far.
+// made again when its batch changed, drawn near (full detail) or far, and
+// as much of it as holds shapes big enough to see.
 
 #include <cstdint>
 #include <vector>
@@ -20,7 +21,8 @@ public:
 
     // Makes again the copies of the batches that changed since the last call.
     void sync(const StandingShapes& shapes);
-    void draw(std::size_t batch, bool far);
+    // Far: round shapes with fewer faces; shapes under min_radius are left out.
+    void draw(std::size_t batch, bool far, float min_radius = 0.0f);
     std::size_t draw_calls() const { return draw_calls_; }
     std::size_t triangles() const { return triangles_; }
     void reset_counters() { draw_calls_ = triangles_ = 0; }
@@ -31,7 +33,8 @@ private:
     struct GpuBatch {
         GLuint vao = 0, vertices = 0, indices = 0;
         std::uint64_t version = 0;
-        std::uint32_t near_first = 0, near_count = 0, far_first = 0, far_count = 0;
+        std::uint32_t far_first = 0;
+        std::vector<BatchMesh::Part> parts;
     };
     void release(GpuBatch& g);
     void upload(GpuBatch& g, const BatchMesh& mesh);

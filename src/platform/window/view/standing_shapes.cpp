@@ -30,7 +30,7 @@ const gfx::MeshData& unit_mesh(Shape shape, bool low_detail) {
 std::uint64_t packed(const BatchKey& k) {
     const auto cell = [](int v) { return static_cast<std::uint64_t>(static_cast<std::uint16_t>(static_cast<std::int16_t>(v))); };
     return cell(k.cell_x) | cell(k.cell_z) << 16 | static_cast<std::uint64_t>(k.surface + 1) << 32 |
-           static_cast<std::uint64_t>(k.layer & 63) << 40 | static_cast<std::uint64_t>(k.small) << 48;
+           static_cast<std::uint64_t>(k.layer & 63) << 40;
 }
 
 void append(BatchMesh& mesh, const Renderable& r, bool low_detail) {
@@ -88,7 +88,6 @@ void StandingShapes::add(std::uint64_t id, const std::vector<Renderable>& shapes
         BatchKey key;
         key.cell_x = static_cast<int>(std::floor(r.centre.x / cell_size));
         key.cell_z = static_cast<int>(std::floor(r.centre.z / cell_size));
-        key.small = r.radius < small_radius;
         key.surface = surface_of(r.instance);
         key.layer = r.layer;
         place(key, r);
@@ -141,19 +140,35 @@ std::vector<std::size_t> StandingShapes::batches_of(std::uint64_t id) const {
     return it == placed_.end() ? std::vector<std::size_t>{} : it->second;
 }
 
+std::uint32_t BatchMesh::count_in(const std::vector<Part>& parts, bool far, float min_radius) {
+    // The last part of at least min_radius.
+    const auto end = std::partition_point(parts.begin(), parts.end(), [&](const Part& p) { return p.radius >= min_radius; });
+    if (end == parts.begin()) return 0;
+    return far ? std::prev(end)->far_count : std::prev(end)->near_count;
+}
+
 BatchMesh StandingShapes::build_mesh(std::size_t b) const {
     BatchMesh mesh;
-    const std::vector<Member>& members = members_[b];
-    for (const Member& m : members)
-        if (is_round(m.shape.shape)) append(mesh, m.shape, false);
-    mesh.near_first = 0;
+    std::vector<const Renderable*> shapes;
+    for (const Member& m : members_[b]) shapes.push_back(&m.shape);
+    std::stable_sort(shapes.begin(), shapes.end(), [](const Renderable* a, const Renderable* c) { return a->radius > c->radius; });
+    // Near, then far: the flat shapes' vertices serve both.
+    std::vector<std::uint32_t> first_vertex(shapes.size());
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        first_vertex[i] = static_cast<std::uint32_t>(mesh.vertices.size());
+        append(mesh, *shapes[i], false);
+        mesh.parts.push_back({shapes[i]->radius, static_cast<std::uint32_t>(mesh.indices.size()), 0});
+    }
     mesh.far_first = static_cast<std::uint32_t>(mesh.indices.size());
-    for (const Member& m : members)
-        if (!is_round(m.shape.shape)) append(mesh, m.shape, false);
-    mesh.near_count = static_cast<std::uint32_t>(mesh.indices.size());
-    for (const Member& m : members)
-        if (is_round(m.shape.shape)) append(mesh, m.shape, true);
-    mesh.far_count = static_cast<std::uint32_t>(mesh.indices.size()) - mesh.far_first;
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        if (is_round(shapes[i]->shape)) {
+            append(mesh, *shapes[i], true);
+        } else {
+            const gfx::MeshData& unit = unit_mesh(shapes[i]->shape, false);
+            for (std::uint32_t index : unit.indices) mesh.indices.push_back(first_vertex[i] + index);
+        }
+        mesh.parts[i].far_count = static_cast<std::uint32_t>(mesh.indices.size()) - mesh.far_first;
+    }
     return mesh;
 }
 
@@ -161,14 +176,17 @@ float distance_to_box(const Vec3& p, const Vec3& low, const Vec3& high) {
     return glm::length(glm::max(glm::max(low - p, p - high), Vec3(0.0f)));
 }
 
+float pixels_per_metre(const CameraView& view) {
+    return view.orthographic ? 1e9f : static_cast<float>(view.viewport.height) * 0.5f * view.projection[1][1];
+}
+
 void cull_batches_for_camera(const StandingShapes& shapes, const CameraView& view, float layer_distance_scale,
                              float detail_pixels, float low_detail_distance, std::vector<VisibleBatch>& out) {
     out.clear();
     const Camera& camera = *view.camera;
     const Frustum frustum = frustum_of(view.view_projection);
-    const float pixels_per_metre =
-        view.orthographic ? 1e9f : static_cast<float>(view.viewport.height) * 0.5f * view.projection[1][1];
-    const float seen_per_metre = pixels_per_metre / std::max(detail_pixels, 1e-3f);
+    // The radius that is detail_pixels wide at one metre.
+    const float smallest_per_metre = detail_pixels / pixels_per_metre(view);
     const auto& batches = shapes.batches();
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const StandingShapes::Batch& b = batches[i];
@@ -178,15 +196,16 @@ void cull_batches_for_camera(const StandingShapes& shapes, const CameraView& vie
         const float layer_distance = camera.layer_cull_distances[layer] * layer_distance_scale;
         const float cull = layer_distance > 0.0f ? std::min(layer_distance, view.far_plane) : view.far_plane;
         const float d = distance_to_box(view.position, b.low, b.high);
-        if (!view.orthographic && (d > cull || (b.key.small && d > b.largest * seen_per_metre))) continue;
+        const float min_radius = view.orthographic ? 0.0f : d * smallest_per_metre;
+        if (!view.orthographic && (d > cull || b.largest < min_radius)) continue;
         if (!frustum.intersects_sphere(b.centre(), b.radius())) continue;
-        out.push_back({i, d, !view.orthographic && d > low_detail_distance});
+        out.push_back({i, d, !view.orthographic && d > low_detail_distance, min_radius});
     }
     std::sort(out.begin(), out.end(), [](const VisibleBatch& a, const VisibleBatch& b) { return a.distance < b.distance; });
 }
 
 void cull_batches_for_shadow(const StandingShapes& shapes, const Mat4& light_view_projection, const Vec3& eye,
-                             float small_casters_up_to, std::vector<VisibleBatch>& out) {
+                             const ShadowDetail& detail, std::vector<VisibleBatch>& out) {
     out.clear();
     const Frustum box = frustum_of(light_view_projection);
     const auto& batches = shapes.batches();
@@ -194,9 +213,11 @@ void cull_batches_for_shadow(const StandingShapes& shapes, const Mat4& light_vie
         const StandingShapes::Batch& b = batches[i];
         if (b.members == 0 || b.key.surface >= 0) continue;
         const float d = distance_to_box(eye, b.low, b.high);
-        if (b.key.small && small_casters_up_to >= 0.0f && d > small_casters_up_to) continue;
+        float min_radius = d * detail.detail_pixels / detail.pixels_per_metre;
+        if (d > detail.small_casters_up_to) min_radius = std::max(min_radius, detail.min_radius);
+        if (b.largest < min_radius) continue;
         if (!box.intersects_sphere(b.centre(), b.radius())) continue;
-        out.push_back({i, d, true});
+        out.push_back({i, d, true, min_radius});
     }
 }
 

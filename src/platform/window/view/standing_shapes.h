@@ -1,8 +1,10 @@
 #pragma once
 // The city's shapes that stand still, merged into batches: one per square
-// cell of the ground, surface, layer and size class, drawn in one call each
-// and culled by the cell's box; and per cell the shadow casters, for the
-// sun's map. A batch whose members change is marked to be built again.
+// cell of the ground, surface and layer, drawn in one call each and culled
+// by the cell's box; and per cell the shadow casters, for the sun's map. A
+// batch lists its shapes largest first, so that a draw far away leaves out
+// the small ones by drawing less of it. A batch whose members change is
+// marked to be built again.
 
 #include <cstdint>
 #include <unordered_map>
@@ -29,26 +31,32 @@ static_assert(sizeof(BatchVertex) == 22 * sizeof(float));
 
 struct BatchMesh {
     std::vector<BatchVertex> vertices;
+    // Near: the round shapes in full detail, from 0; far: in low detail,
+    // from far_first. Each the shapes largest first.
     std::vector<std::uint32_t> indices;
-    // Near: the round shapes in full detail; far: in low detail. The flat
-    // shapes lie between, shared by both.
-    std::uint32_t near_first = 0, near_count = 0, far_first = 0, far_count = 0;
+    std::uint32_t far_first = 0;
+    // Where the shapes of at least this radius end, near and far; by
+    // falling radius.
+    struct Part {
+        float radius;
+        std::uint32_t near_count, far_count;
+    };
+    std::vector<Part> parts;
+    // Indices of the shapes of at least min_radius (all for 0).
+    std::uint32_t count(bool far, float min_radius) const { return count_in(parts, far, min_radius); }
+    static std::uint32_t count_in(const std::vector<Part>& parts, bool far, float min_radius);
 };
 
 struct BatchKey {
     int cell_x = 0, cell_z = 0;
     int surface = 0;  // -1: the cell's shadow casters
     int layer = 0;
-    bool small = false;
     bool operator==(const BatchKey&) const = default;
 };
 
 class StandingShapes {
 public:
-    static constexpr float cell_size = 32.0f;
-    // Shapes whose radius is under this go into the small batches, which
-    // are not drawn as far.
-    static constexpr float small_radius = 0.8f;
+    static constexpr float cell_size = 64.0f;
 
     struct Batch {
         BatchKey key;
@@ -97,18 +105,28 @@ struct VisibleBatch {
     std::size_t index = 0;
     float distance = 0;
     bool far = false;  // beyond the low-detail distance: round shapes with fewer faces
+    float min_radius = 0;  // smaller shapes are left out
 };
 
 // What a camera draws of the batches: by its culling mask and layer cull
-// distances (times layer_distance_scale), its frustum, the small ones only
-// while their largest member is bigger than detail_pixels; near to far.
+// distances (times layer_distance_scale), its frustum, and of each the
+// shapes bigger on screen than detail_pixels; near to far.
 void cull_batches_for_camera(const StandingShapes& shapes, const CameraView& view, float layer_distance_scale,
                              float detail_pixels, float low_detail_distance, std::vector<VisibleBatch>& out);
 
-// The shadow casters' batches inside the sun's box; the small ones only
-// within small_casters_up_to of the eye (all, when it is negative).
+// The shadow casters' batches inside the sun's box, and of each the shapes
+// whose shade is bigger than detail_pixels on screen; beyond
+// small_casters_up_to metres from the eye, none under min_radius.
+struct ShadowDetail {
+    float pixels_per_metre = 600;
+    float detail_pixels = 3;
+    float min_radius = 0;
+    float small_casters_up_to = 25;
+};
 void cull_batches_for_shadow(const StandingShapes& shapes, const Mat4& light_view_projection, const Vec3& eye,
-                             float small_casters_up_to, std::vector<VisibleBatch>& out);
+                             const ShadowDetail& detail, std::vector<VisibleBatch>& out);
+// Pixels per metre of size at one metre, of a view.
+float pixels_per_metre(const CameraView& view);
 
 // From p to the nearest point of the box.
 float distance_to_box(const Vec3& p, const Vec3& low, const Vec3& high);
