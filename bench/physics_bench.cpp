@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "content/city/city_layout.h"
+#include "content/plan/city_layout.h"
 #include "content/city/city_scene.h"
 #include "content/look/materials.h"
 #include "platform/core/engine.h"

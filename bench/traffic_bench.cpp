@@ -13,6 +13,7 @@
 #include "platform/navigation/navigation_system.h"
 #include "platform/vehicle_kit/traffic_manager.h"
 #include "townsfolk/DestroyDistantObject.h"
+#include "townsfolk/lane_traffic_spawner.h"
 #include "world/GameControl.h"
 
 #include "bench_city.h"
@@ -43,11 +44,12 @@ void BM_CityFrameWithTraffic(benchmark::State& state) {
     m->max_traffic_cars = cars;
     m->max_pedestrians = people;
     if (state.range(2)) {
-        m->car_spawn_min_distance = 40;
-        m->car_spawn_max_distance = 900;
-        m->car_spawn_clearance = 12;
+        engine::LaneTrafficSpawner* cars_spawner = engine::lane_traffic_spawner(scene);
+        cars_spawner->placement.min_distance = 40;
+        cars_spawner->placement.max_distance = 900;
+        cars_spawner->placement.clearance = 12;
         m->spawn_max_distance = std::max(90.0f, 12.0f * static_cast<float>(people) / 40.0f);
-        despawn_beyond(m->car_templates, 2000.0f);
+        despawn_beyond(cars_spawner->car_templates, 2000.0f);
         despawn_beyond(m->pedestrian_templates, 2000.0f);
     }
     engine::navigation(scene).build_now();

@@ -12,7 +12,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/navigation/navigation_system.h"
-#include "platform/vehicle_kit/lane_driver.h"
+#include "townsfolk/lane_driver.h"
 #include "platform/vehicle_kit/traffic_manager.h"
 #include "platform/vehicle_kit/vehicle_car.h"
 #include "platform/navigation/nav_mesh_agent.h"

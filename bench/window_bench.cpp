@@ -10,7 +10,7 @@
 #include <ctime>
 #include <string>
 
-#include "../tests/platform/window/demo_city.h"
+#include "demo_city.h"
 #include "bench_window.h"
 #include "content/city/city_scene.h"
 #include "platform/core/engine.h"

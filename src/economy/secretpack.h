@@ -18,7 +18,7 @@ public:
     static constexpr int prompt_first = 7;
     static constexpr int prompt_half = 8;
     static constexpr int prompt_all = 9;
-    static constexpr float spin_speed = 50.0f;
+    float spin_speed = 0.0f;  // degrees a second, set in the scene
 
     void start() override;
     void update() override;

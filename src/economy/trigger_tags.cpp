@@ -2,7 +2,7 @@
 
 #include "platform/core/scene_object.h"
 #include "platform/physics/collider.h"
-#include "platform/vehicle_kit/lane_driver.h"
+#include "platform/vehicle_kit/traffic_driver.h"
 
 namespace economy {
 
@@ -12,10 +12,10 @@ bool has_tag(const engine::Collider& collider, const std::string& tag) {
     return false;
 }
 
-// A traffic car (one driven along the lanes) picks nothing up.
+// A traffic car (one the traffic drives) picks nothing up.
 bool is_traffic(const engine::Collider& collider) {
     for (const engine::Transform* t = &collider.object().transform; t; t = t->parent())
-        if (t->object().get<engine::LaneDriver>()) return true;
+        if (t->object().get<engine::TrafficDriver>()) return true;
     return false;
 }
 

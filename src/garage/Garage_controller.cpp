@@ -12,9 +12,6 @@ using common::show;
 
 namespace {
 
-constexpr float blackout_hold_seconds = 0.1f;
-constexpr float blackout_clear_rate = 1.4f;  // opacity per second
-constexpr float drop_panel_seconds = 5.0f;
 
 // What a found drop unlocks.
 struct Drop {

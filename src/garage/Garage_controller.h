@@ -64,10 +64,15 @@ public:
     bool BlackOutDisplay_action = false;
     float blackout_timer = 0.0f;
     float blackout_a = 0.0f;
+    // Set in the scene: seconds the cover stays black, then opacity per
+    // second as it clears; seconds the found-drop panel shows.
+    float blackout_hold_seconds = 0.0f;
+    float blackout_clear_rate = 0.0f;
+    float drop_panel_seconds = 0.0f;
 
     // Settings.
     engine::Ref<engine::Slider> ui_settings_sound_slider;
-    float sound_volume = 0.7f;
+    float sound_volume = 0.0f;  // read from the saved game at creation
     std::string privacy_policy_url;
     // Shown under the privacy-policy button when no browser opened the page.
     TextRef text_privacy_failed;
@@ -77,9 +82,9 @@ public:
     // The upgrade buttons: what the wallet pays for, and what it does not.
     engine::Color affordable_colour{0.25f, 0.75f, 0.35f, 0.97f};
     engine::Color unaffordable_colour{0.42f, 0.44f, 0.48f, 0.9f};
-    // The wallet's texts while a part of it flashes, and how long.
+    // The wallet's texts while a part of it flashes, and how long (seconds, set in the scene).
     engine::Color flash_colour{1.0f, 0.3f, 0.25f, 1.0f};
-    float flash_seconds = 1.2f;
+    float flash_seconds = 0.0f;
 
     // Engine upgrades.
     int power_engine_lvl = 0;

@@ -4,6 +4,7 @@
 
 #include "common/language.h"
 #include "common/raises.h"
+#include "common/scene_refs.h"
 #include "common/wallet.h"
 #include "garage/Garage_controller.h"
 #include "common/view.h"
@@ -108,7 +109,7 @@ void Upgrade_tuning::play_sound(const engine::ClipRef& clip) {
 
 void Upgrade_tuning::AssignColor() {
     my_color = std::clamp(my_color, 1, colors + 1);
-    if (!car_body) return;
+    if (!common::check_set(*this, car_body, "car_body")) return;
     if (my_color <= colors)
         car_body->color = car_color[at(my_color - 1)];
     else
@@ -117,7 +118,7 @@ void Upgrade_tuning::AssignColor() {
 
 void Upgrade_tuning::AssignTinted() {
     my_tinted = std::clamp(my_tinted, 1, 3);
-    if (car_glass) car_glass->color = {0, 0, 0, tint_opacity[my_tinted - 1]};
+    if (common::check_set(*this, car_glass, "car_glass")) car_glass->color = {0, 0, 0, tint_opacity[my_tinted - 1]};
 }
 
 void Upgrade_tuning::AssignSuspension() {
@@ -141,14 +142,14 @@ void Upgrade_tuning::AssignSpoiler() {
 
 void Upgrade_tuning::SearchWheelsCollidersOnScene() {
     for (auto& c : game_car_wheel_colliders) c.reset();
-    if (!main_game_car) return;
+    if (!common::check_set(*this, main_game_car, "main_game_car")) return;
     for (std::size_t i = 0; i < 4; ++i)
         game_car_wheel_colliders[i] =
             main_game_car->find_child(wheel_pivot_names[i] + engine::VehicleCar::wheel_collider_suffix);
 }
 
 void Upgrade_tuning::DapCar() {
-    if (!garage_car) return;
+    if (!common::check_set(*this, garage_car, "garage_car")) return;
     engine::Vec3 p = garage_car->transform.position();
     p.y += dap_height;
     garage_car->transform.set_position(p);

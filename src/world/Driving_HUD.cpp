@@ -28,6 +28,8 @@ std::string Driving_HUD::speed_label(float speed, common::Language language) {
 }
 
 void Driving_HUD::before_panel_switch() {
+    if (minimap)
+        if (SceneObject* f = focus()) minimap->target = f;
     if (!driving()) {
         if (door_no_ext_collision) door_no_ext_collision->set_active(false);
         return;

@@ -1,5 +1,6 @@
 #pragma once
-// The game's additions to the kit's driving interface: the speed label in
+// The game's additions to the kit's driving interface: the mini-map kept on
+// the car while driving and on the player on foot, the speed label in
 // whole km/h with the unit in the current language, the speedometer and
 // tachometer needles, the get-out button offered only at low speed outside
 // no-exit volumes, and an object shown only while driving. They run every
@@ -9,6 +10,7 @@
 #include "platform/core/ref.h"
 #include "platform/core/scene_object.h"
 #include "platform/vehicle_kit/driving_interface.h"
+#include "world/minimap_camera.h"
 
 class Driving_HUD : public engine::DrivingInterface {
 public:
@@ -18,8 +20,9 @@ public:
     engine::Ref<engine::SceneObject> power_needle;
     float thisAngle = 0.0f;
     engine::Ref<engine::SceneObject> button_outcar;
+    engine::Ref<engine::MiniMapCamera> minimap;
 
-    static constexpr float outcar_speed_below = 20.0f;
+    float outcar_speed_below = 0.0f;  // km/h, set in the scene
 
     void start() override;
 

@@ -1,6 +1,7 @@
 #include "world/Game_controller.h"
 
 #include "common/raises.h"
+#include "common/scene_refs.h"
 #include "common/wallet.h"
 #include "common/view.h"
 #include "platform/core/engine.h"
@@ -65,7 +66,7 @@ Footprint car_footprint(SceneObject& car) {
 // A car saved inside a wall (after a crash, say) comes back at the nearest
 // find-car place that is free instead.
 void Game_controller::move_car_out_of_scenery() {
-    if (!main_game_car) return;
+    if (!common::check_set(*this, main_game_car, "main_game_car")) return;
     PhysicsWorld& world = scene().system<PhysicsWorld>();
     Transform& car = main_game_car->transform;
     const Footprint size = car_footprint(*main_game_car);
@@ -127,7 +128,7 @@ void Game_controller::place_car_and_player() {
                                                  keys::player_posZ, 0.5f, "player");
     player_rotation = {0.0f, saved_place::read_angle(prefs(), keys::player_rotY), 0.0f};
 
-    if (!main_game_player) return;
+    if (!common::check_set(*this, main_game_player, "main_game_player")) return;
     Transform& player = main_game_player->transform;
     if (player_incar == 1) {
         if (point_player_spawn_near_car)
@@ -226,8 +227,8 @@ Routine Game_controller::Check_player_and_car_distance() {
     }
 }
 
-bool Game_controller::outside_area(const Vec3& p) {
-    return p.x < area_min_x || p.x > area_max_x || p.z < area_min_z || p.z > area_max_z;
+bool Game_controller::outside_area(const Vec3& p) const {
+    return p.x < area.min_x || p.x > area.max_x || p.z < area.min_z || p.z > area.max_z;
 }
 
 Routine Game_controller::Check_player_position() {
@@ -275,7 +276,8 @@ void Game_controller::HornOff() {
 
 void Game_controller::ButtonTeleportMainCar() {
     near_teleport_points.clear();
-    if (!main_camera || !main_game_car) return;
+    if (!common::check_set(*this, main_camera, "main_camera") || !common::check_set(*this, main_game_car, "main_game_car"))
+        return;
     const Vec3 camera = main_camera->transform.position();
     for (const Ref<SceneObject>& point : teleport_points) {
         if (!point) continue;

@@ -5,8 +5,8 @@
 #include "../world/driving_city_fixture.h"
 #include "content/look/shapes.h"
 #include "platform/media/rendering.h"
-#include "platform/vehicle_kit/full_map.h"
-#include "platform/vehicle_kit/minimap_camera.h"
+#include "world/full_map.h"
+#include "world/minimap_camera.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "city_fixture.h"
-#include "content/city/city_layout.h"
+#include "content/plan/city_layout.h"
 #include "content/look/shapes.h"
 #include "economy/MoneySpawnPoint.h"
 #include "economy/secretpack.h"

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <set>
 
 #include "menu_fixture.h"
 #include "platform/animation/animation_controller.h"
@@ -13,11 +15,13 @@ using engine::SystemLanguage;
 namespace {
 
 struct LanguageCase {
+    const char* name;
     SystemLanguage system;
     std::optional<float> stored;
     bool russian;
     const char* stored_after;
 };
+void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.name; }
 
 class MenuLanguageTest : public FrontTest, public ::testing::WithParamInterface<LanguageCase> {};
 
@@ -38,26 +42,46 @@ TEST_P(MenuLanguageTest, SystemLanguageOnFirstStartAndTheStoredChoiceAfter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, MenuLanguageTest,
-                         ::testing::Values(LanguageCase{SystemLanguage::ukrainian, {}, true, "float 1"},
-                                           LanguageCase{SystemLanguage::belarusian, {}, true, "float 1"},
-                                           LanguageCase{SystemLanguage::german, {}, false, "float 0"},
-                                           LanguageCase{SystemLanguage::german, 1.0f, true, "float 1"},
-                                           LanguageCase{SystemLanguage::russian, 0.0f, false, "float 0"}));
+                         ::testing::Values(
+                             LanguageCase{"ukrainian_system", SystemLanguage::ukrainian, {}, true, "float 1"},
+                             LanguageCase{"belarusian_system", SystemLanguage::belarusian, {}, true, "float 1"},
+                             LanguageCase{"german_system", SystemLanguage::german, {}, false, "float 0"},
+                             LanguageCase{"german_system_russian_stored", SystemLanguage::german, 1.0f, true, "float 1"},
+                             LanguageCase{"russian_system_english_stored", SystemLanguage::russian, 0.0f, false,
+                                          "float 0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FrontTest, ListsHoldADozenAdviceLinesAndTwentyNamesEach) {
-    open_menu();
-    EXPECT_GE(menu().ru_advices.size(), 12u);
-    EXPECT_GE(menu().en_advices.size(), 12u);
-    EXPECT_GE(menu().male_names.size(), 20u);
-    EXPECT_GE(menu().female_names.size(), 20u);
+TEST_F(FrontTest, NextAdviceShowsAnotherLineInTheMenusLanguageOnEveryPress) {
+    open_menu(SystemLanguage::russian);
+    const auto& advices = menu().ru_advices;
+    std::string shown = run("text text_advice");
+    std::set<std::string> seen{shown};
+    for (int i = 0; i < 8; ++i) {
+        press("ButtonNextAdvice");
+        const std::string next = run("text text_advice");
+        EXPECT_NE(next, shown) << "press " << i;
+        EXPECT_TRUE(std::find(advices.begin(), advices.end(), next) != advices.end()) << next;
+        EXPECT_EQ(sound(), "click playing");
+        seen.insert(next);
+        shown = next;
+    }
+    EXPECT_GE(seen.size(), 4u) << "drawn from the whole list, not between two lines";
 }
 
 TEST_F(FrontTest, ContinueIsDimAndSilentWithoutASavedGame) {
+    auto continue_brightness = [this] {
+        const engine::Color c = object("text_button_continue").get<engine::Text>()->color;
+        return c.r + c.g + c.b;
+    };
     open_menu();
-    EXPECT_FLOAT_EQ(object("text_button_continue").get<engine::Text>()->color.r, 0.245f);
+    const float without_save = continue_brightness();
     press("ButtonContinueGame");
     EXPECT_EQ(scene_number(), 1);
     EXPECT_EQ(sound(), "none stopped");
+
+    engine::prefs().set_int("continue_save", 1);
+    open_menu();
+    EXPECT_GT(continue_brightness(), without_save + 0.5f);
 }
 
 TEST_F(FrontTest, NewGameThenBackLeavesTheOldGameToContinue) {
@@ -66,7 +90,6 @@ TEST_F(FrontTest, NewGameThenBackLeavesTheOldGameToContinue) {
     engine::prefs().set_int("moneys_save", 750);
     engine::prefs().set_string("playername_save", "Vera");
     open_menu();
-    EXPECT_FLOAT_EQ(object("text_button_continue").get<engine::Text>()->color.r, 0.783f);
     const std::string before = run("prefs");
     press("ButtonNewGame");
     EXPECT_EQ(run("shown UI_choose_character"), "true");
@@ -107,9 +130,11 @@ TEST_F(FrontTest, NewGameWithoutMarkersLeavesNeither) {
 }
 
 struct NameCase {
+    const char* name;
     const char* typed;
     bool accepted;
 };
+void PrintTo(const NameCase& c, std::ostream* out) { *out << c.name; }
 
 class NameTest : public FrontTest, public ::testing::WithParamInterface<NameCase> {};
 
@@ -135,11 +160,17 @@ TEST_P(NameTest, NamesOfThreeTextUnitsOrMoreAreStoredExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, NameTest,
-                         ::testing::Values(NameCase{"", false}, NameCase{"Al", false}, NameCase{"Ян", false},
-                                           NameCase{"😀", false}, NameCase{"Ann", true}, NameCase{"   ", true},
-                                           NameCase{"Zoë", true}, NameCase{"Ярослава", true},
-                                           NameCase{"😀😀", true}, NameCase{"שלום", true},
-                                           NameCase{"O'Neil \"Ace\"; DROP", true}));
+                         ::testing::Values(NameCase{"empty", "", false}, NameCase{"two_letters", "Al", false},
+                                           NameCase{"two_cyrillic_letters", "Ян", false},
+                                           NameCase{"one_emoji_two_units", "😀", false},
+                                           NameCase{"three_letters", "Ann", true},
+                                           NameCase{"three_spaces", "   ", true},
+                                           NameCase{"letter_with_diaeresis", "Zoë", true},
+                                           NameCase{"cyrillic_name", "Ярослава", true},
+                                           NameCase{"two_emoji_four_units", "😀😀", true},
+                                           NameCase{"hebrew", "שלום", true},
+                                           NameCase{"quotes_and_sql", "O'Neil \"Ace\"; DROP", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FrontTest, TypingInTheFieldCapsTheNameAndEveryRefusalShowsTheLine) {
     open_menu();

@@ -6,8 +6,8 @@
 #include "content/vehicles/traffic_cars.h"
 #include "pedestrian_fixture.h"
 #include "platform/navigation/nav_mesh_obstacle.h"
-#include "platform/vehicle_kit/lane_driver.h"
-#include "platform/vehicle_kit/lane_graph.h"
+#include "townsfolk/lane_driver.h"
+#include "townsfolk/lane_graph.h"
 #include "platform/vehicle_kit/vehicle_car.h"
 
 using namespace engine;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "city_fixture.h"
-#include "content/city/city_layout.h"
+#include "content/plan/city_layout.h"
 #include "platform/core/engine.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/vehicle_kit/traffic_manager.h"

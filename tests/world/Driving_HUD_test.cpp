@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "content/settings/vehicle_settings.h"
 #include "game_fixture.h"
 #include "garage/Garage_controller.h"
 #include "platform/media/widgets.h"
@@ -13,6 +14,7 @@
 #include "world/Car_noexit_collider_controll.h"
 #include "world/Driving_HUD.h"
 #include "world/GameControl.h"
+#include "world/minimap_camera.h"
 
 using namespace engine;
 
@@ -52,6 +54,7 @@ protected:
             garage = &s.create("Garage_controller").add<Garage_controller>();
             SceneObject& h = s.create("driving_interface");
             hud = &h.add<Driving_HUD>();
+            hud->outcar_speed_below = content::settings::vehicle::get_out_below_speed;
             driving_panel = &s.create("driving_controls");
             on_foot_panel = &s.create("on_foot_controls");
             hud->driving_panel = driving_panel;
@@ -134,6 +137,24 @@ TEST_F(DrivingHudTest, NeedlesPointAtTheirMarksOnTheDialFaces) {
         EXPECT_LT(ui::dial_degrees(scale, scale.max_value), 300.0f) << scale.sprite;
         EXPECT_NEAR(std::fmod(scale.max_value, scale.major_step), 0.0f, 1e-3f) << scale.sprite;
     }
+}
+
+TEST_F(DrivingHudTest, TheMiniMapFollowsTheCarWhileDrivingAndThePlayerOnFoot) {
+    SceneObject& map_obj = scene().create("minimap_camera");
+    auto& map = map_obj.add<MiniMapCamera>();
+    SceneObject& player = scene().create("Player");
+    player.transform.set_position({-30, 0, 5});
+    hud->minimap = map;
+    hud->player = player;
+    camera->enabled = false;
+    frames(1);
+    EXPECT_EQ(map.target.get(), &player);
+    camera->enabled = true;
+    car->object().transform.set_position({10, 0, 10});
+    frames(1);
+    EXPECT_EQ(map.target.get(), &car->object());
+    EXPECT_NEAR(map_obj.transform.position().x, 10.0f, 1e-4f);
+    EXPECT_LT(map_obj.transform.forward().y, -0.99f);  // looking down
 }
 
 TEST_F(DrivingHudTest, OnFootOnlyTheDoorVolumeChanges) {

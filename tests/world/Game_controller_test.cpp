@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "content/plan/city_layout.h"
 #include "game_fixture.h"
 #include "frontend/UIGame_promt.h"
 #include "garage/Garage_controller.h"
@@ -46,6 +47,8 @@ protected:
             flash = &s.create("minimap_car_backflash");
             SceneObject& o = s.create("Game_controller");
             gc = &o.add<Game_controller>();
+            gc->area = {content::city::area_min_x, content::city::area_max_x, content::city::area_min_z,
+                        content::city::area_max_z};
             horn = &s.create("horn", car).add<AudioSource>();
             horn_2 = &s.create("horn_2", car).add<AudioSource>();
             auto clip = std::make_shared<AudioClip>();

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "city_fixture.h"
-#include "content/city/city_layout.h"
+#include "content/plan/city_layout.h"
 #include "platform/physics/physics_sphere_cast.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"

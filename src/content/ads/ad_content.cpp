@@ -66,6 +66,10 @@ void build_ads(engine::Scene& scene) {
     reclam_controller& controller = ads.add<reclam_controller>();
     controller.video_game_id = ad_settings::video_game_id;
     controller.video_test_mode = ad_settings::video_test_mode;
+    controller.start_cooldown = ad_settings::start_cooldown;
+    controller.video_cooldown = ad_settings::video_cooldown;
+    controller.interstitial_cooldown = ad_settings::interstitial_cooldown;
+    controller.ready_below = ad_settings::ready_below;
 
     if (engine::SceneObject* get_in = scene.find("getInVehicle")) {
         if (engine::Button* b = get_in->get<engine::Button>()) {

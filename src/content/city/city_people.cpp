@@ -2,6 +2,8 @@
 // set number of pedestrians walking around the player, cloned from the six
 // figures, and of traffic cars driving the street lanes.
 
+#include <memory>
+
 #include "content/city/builders.h"
 #include "content/settings/pedestrian_settings.h"
 #include "content/settings/traffic_settings.h"
@@ -9,6 +11,7 @@
 #include "content/vehicles/traffic_cars.h"
 #include "platform/core/scene.h"
 #include "platform/vehicle_kit/traffic_manager.h"
+#include "townsfolk/lane_traffic_spawner.h"
 #include "world/GameControl.h"
 #include "world/Game_controller.h"
 
@@ -23,10 +26,11 @@ void build_people(Scene& scene) {
     auto& manager = o.add<TrafficManager>();
     manager.max_pedestrians = ps::max_pedestrians;
     manager.max_traffic_cars = settings::traffic::max_traffic_cars;
-    manager.car_spawn_min_distance = settings::traffic::spawn_min_distance;
-    manager.car_spawn_max_distance = settings::traffic::spawn_max_distance;
-    manager.lane_graph = vehicles::city_lane_graph();
-    manager.car_templates = vehicles::traffic_car_templates();
+    namespace ts = settings::traffic;
+    manager.car_spawner = std::make_shared<LaneTrafficSpawner>(
+        vehicles::city_lane_graph(), vehicles::traffic_car_templates(),
+        TrafficPlacement{ts::spawn_min_distance, ts::spawn_max_distance, ts::spawn_clearance, ts::spawn_lift,
+                         ts::spawn_lane_end_margin, ts::spawn_unseen_margin});
     manager.traffic_parent = scene.create("traffic");
     manager.spawn_min_distance = ps::spawn_min_distance;
     manager.spawn_max_distance = ps::spawn_max_distance;

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "content/plan/scene_numbers.h"
+
 namespace engine {
 class Scene;
 class SceneManager;
 }  // namespace engine
 
 namespace content {
-
-inline constexpr int splash_scene = 0;
-inline constexpr int menu_scene = 1;
-inline constexpr int city_scene = 2;
 
 void build_city(engine::Scene& scene);
 // Registers the game's three scenes with the scene manager.

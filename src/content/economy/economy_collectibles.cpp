@@ -47,7 +47,9 @@ engine::Template ring_sound_template() {
         auto& source = o.add<engine::AudioSource>();
         source.spatial_blend = 1.0f;
         source.min_distance = 6.0f;
-        o.add<money_ring_destroy>().money_ring = content::sound("coin");
+        auto& ring = o.add<money_ring_destroy>();
+        ring.money_ring = content::sound("coin");
+        ring.lifetime = content::settings::economy::pickup_sound_seconds;
         return o;
     };
 }
@@ -64,6 +66,9 @@ engine::Template pickup_template(int n) {
         pickup.ring_sound_destroy = ring_sound_template();
         pickup.money_min = content::settings::economy::money_min;
         pickup.money_max = content::settings::economy::money_max;
+        pickup.roll_max = content::settings::economy::pickup_roll_max;
+        pickup.empty_up_to = content::settings::economy::pickup_empty_up_to;
+        pickup.spin_speed = content::settings::economy::pickup_spin_speed;
         return root;
     };
 }
@@ -87,6 +92,7 @@ SceneObject& make_pack(Scene& scene, int n, const Vec3& at, SceneObject* parent)
     component.pack_nomber = n;
     component.ring_sound_destroy = ring_sound_template();
     component.bonus_money = content::settings::economy::secretpack_bonus;
+    component.spin_speed = content::settings::economy::pickup_spin_speed;
     return pack;
 }
 

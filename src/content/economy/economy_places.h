@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/city/city_layout.h"
+#include "content/plan/city_layout.h"
 #include "platform/core/scene.h"
 
 namespace content::economy {

@@ -2,9 +2,9 @@
 // fills under it; its animation loads the start menu and removes the logo.
 // A tap or a key skips it.
 
-#include "content/city/city_scene.h"
 #include "content/frontend/frontend_content.h"
 #include "content/frontend/frontend_sounds.h"
+#include "content/plan/scene_numbers.h"
 #include "content/ui/widget_kit.h"
 #include "content/settings/frontend_settings.h"
 #include "frontend/LogotipLoad.h"
@@ -60,7 +60,7 @@ void build_splash(engine::Scene& scene) {
     animation.logo_subtitle = subtitle;
     animation.logo_line = line;
     animation.logo_in_seconds = settings::frontend::splash_logo_in_seconds;
-    animation.line_full_at = settings::frontend::splash_load_at_seconds - 0.2f;
+    animation.line_full_at = settings::frontend::splash_line_full_seconds;
     // The logo's clip: its events change the scene, as the hook expects.
     auto& clip_player = logo.add<engine::AnimationController>();
     clip_player.graph = logo_graph();

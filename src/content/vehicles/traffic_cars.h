@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/vehicle_kit/lane_graph.h"
-#include "platform/vehicle_kit/traffic_manager.h"
+#include "townsfolk/lane_graph.h"
+#include "townsfolk/lane_traffic_spawner.h"
 
 namespace content::vehicles {
 

@@ -5,7 +5,6 @@
 #include "platform/core/scene.h"
 #include "platform/media/widgets.h"
 #include "platform/vehicle_kit/cameras.h"
-#include "platform/vehicle_kit/minimap_camera.h"
 #include "platform/vehicle_kit/vehicle_car.h"
 
 namespace engine {
@@ -24,15 +23,13 @@ VehicleCar* DrivingInterface::followed_car() const {
 }
 
 void DrivingInterface::update() {
-    update_minimap();
     before_panel_switch();
     switch_panels();
 }
 
-void DrivingInterface::update_minimap() {
-    if (!minimap) return;
-    if (driving() && vehicle_camera->target) minimap->target = vehicle_camera->target;
-    else if (player) minimap->target = player;
+SceneObject* DrivingInterface::focus() const {
+    if (driving() && vehicle_camera->target) return vehicle_camera->target.get();
+    return player.get();
 }
 
 void DrivingInterface::before_panel_switch() {

@@ -1,9 +1,9 @@
 #pragma once
-// The kit's driving interface: the speed label, the mini-map's target, and the
-// driving and on-foot control panels, switched every frame by whether the
-// player drives (the vehicle camera is enabled). A game extends it through
-// before_panel_switch(), which runs in the same frame step, after the mini-map
-// and before the panels are switched.
+// The kit's driving interface: the speed label and the driving and on-foot
+// control panels, switched every frame by whether the player drives (the
+// vehicle camera is enabled). A game extends it through
+// before_panel_switch(), which runs in the same frame step before the panels
+// are switched.
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -14,7 +14,6 @@ class SceneObject;
 class Text;
 class VehicleCamera;
 class VehicleCar;
-class MiniMapCamera;
 
 class DrivingInterface : public Component {
 public:
@@ -22,11 +21,14 @@ public:
     Ref<SceneObject> driving_panel;
     Ref<SceneObject> on_foot_panel;
     Ref<VehicleCamera> vehicle_camera;  // on "Main Camera" when empty
-    Ref<MiniMapCamera> minimap;
-    Ref<SceneObject> player;            // the mini-map's target on foot; tagged "Player" when empty
+    Ref<SceneObject> player;            // the focus on foot; tagged "Player" when empty
 
     void start() override;
     void update() override;
+
+    // What the player moves: the followed car while driving, else the player
+    // on foot; null when neither is there.
+    SceneObject* focus() const;
 
 protected:
     // The player drives: the kit's vehicle camera is enabled.
@@ -37,7 +39,6 @@ protected:
     virtual void before_panel_switch();
 
 private:
-    void update_minimap();
     void switch_panels();
 };
 

@@ -9,9 +9,7 @@
 #include "platform/navigation/nav_mesh_obstacle.h"
 #include "platform/navigation/navigation_system.h"
 #include "platform/vehicle_kit/camera_view.h"
-#include "platform/vehicle_kit/lane_driver.h"
 #include "platform/vehicle_kit/on_foot_character.h"
-#include "platform/vehicle_kit/traffic_sight.h"
 
 namespace engine {
 
@@ -19,8 +17,6 @@ namespace {
 constexpr float sample_radius = 4.0f;
 constexpr float unseen_margin = 2.0f;  // a body's reach around its feet
 constexpr int walkable_area_mask = 1;
-constexpr float car_unseen_margin = 3.5f;
-constexpr float lane_end_margin = 12.0f;  // no car is placed in a junction
 constexpr int pacing_frames = 15;         // how often the pedestrians' pace is chosen
 constexpr float figure_reach = 1.2f;      // a body's reach around its middle
 }  // namespace
@@ -67,45 +63,23 @@ void TrafficManager::update() {
     forget_removed();
     if (!player) return;
     pace_pedestrians();
-    if (lane_graph && !car_templates.empty())
+    if (car_spawner)
         for (int i = 0; i < spawn_tries_per_frame && live_traffic_cars_ < max_traffic_cars; ++i) spawn_traffic_car();
     if (pedestrian_templates.empty() || !navigation(scene()).ready()) return;
     for (int i = 0; i < spawn_tries_per_frame && live_pedestrians_ < max_pedestrians; ++i) spawn_pedestrian();
 }
 
 SceneObject* TrafficManager::spawn_traffic_car() {
-    if (!player || !lane_graph || lane_graph->lanes().empty() || car_templates.empty()) return nullptr;
-    if (car_spawn_max_distance < car_spawn_min_distance) return nullptr;
-    const int pick = random().range_int(0, static_cast<int>(lane_graph->lanes().size()) - 1);
-    const Lane& lane = lane_graph->lane(pick);
-    if (lane.length < 2 * lane_end_margin) return nullptr;
-    const Vec3 at = lane.point_at(random().range_float(lane_end_margin, lane.length - lane_end_margin)) +
-                    Vec3(0, car_spawn_lift, 0);
-    const Vec3 centre = player->transform.position();
-    const float d = glm::length(Vec3(at.x - centre.x, 0, at.z - centre.z));
-    if (d < car_spawn_min_distance || d > car_spawn_max_distance) return nullptr;
-    if (seen_by_any_camera(scene(), at, car_unseen_margin)) return nullptr;
-    bool crowded = false;
-    scene().system<TrafficSight>().for_each_near(at, car_spawn_clearance, [&](const RoadUser& u) {
-        crowded = crowded || (u.vehicle && glm::length(u.position - at) < car_spawn_clearance);
-    });
-    if (crowded) return nullptr;
-    const TrafficCarTemplate& t =
-        car_templates[static_cast<std::size_t>(random().range_int(0, static_cast<int>(car_templates.size()) - 1))];
-    if (!t.build) return nullptr;
-    const float yaw = glm::degrees(std::atan2(lane.direction.x, lane.direction.z));
-    SceneObject& car = scene().clone(t.build, at, quat_from_euler({0, yaw, 0}), traffic_parent.get());
-    car.tag = "Vehicle";
-    auto* driver = car.get<LaneDriver>();
-    if (!driver) driver = &car.add<LaneDriver>();
-    driver->lanes = lane_graph;
-    driver->lane = pick;
-    if (!car.get<NavMeshObstacle>()) car.add<NavMeshObstacle>();  // people walk round it
-    cars_.emplace_back(car);
+    if (!player || !car_spawner) return nullptr;
+    SceneObject* car = car_spawner->try_spawn(scene(), player->transform.position(), traffic_parent.get());
+    if (!car) return nullptr;
+    car->tag = "Vehicle";
+    if (!car->get<NavMeshObstacle>()) car->add<NavMeshObstacle>();  // people walk round it
+    cars_.emplace_back(*car);
     ++live_traffic_cars_;
     ++cars_total_;
-    car.name = car_name_prefix + std::to_string(cars_total_);
-    return &car;
+    car->name = car_name_prefix + std::to_string(cars_total_);
+    return car;
 }
 
 SceneObject* TrafficManager::spawn_pedestrian() {

@@ -6,9 +6,9 @@
 // navigation mesh around the player, out of every camera's view, between
 // the two spawn distances, and counts them.
 //
-// With a lane graph and car templates it also keeps up to max_traffic_cars
-// traffic cars driving the lanes around the player, placed out of view
-// between the two car spawn distances, each under a LaneDriver.
+// With a car spawner it also keeps up to max_traffic_cars traffic cars
+// around the player: the game's spawner says where and how a car appears,
+// the manager tags, names and counts it.
 //
 // Its pedestrians out of every camera's view, or farther from the player
 // than near_distance, have their bones posed every far_pose_every frames,
@@ -27,7 +27,6 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/scene.h"
-#include "platform/vehicle_kit/lane_graph.h"
 
 namespace engine {
 
@@ -36,10 +35,13 @@ struct PedestrianTemplate {
     Template build;
 };
 
-// A traffic car: the kit's car with a LaneDriver on its root.
-struct TrafficCarTemplate {
-    std::string name;
-    Template build;
+// Where and how a traffic car appears: the game's rules, given to the manager.
+class TrafficCarSpawner {
+public:
+    virtual ~TrafficCarSpawner() = default;
+    // Tries once to place a car for a player at `centre`, as a child of
+    // `parent` when set; the clone, or null.
+    virtual SceneObject* try_spawn(Scene& scene, const Vec3& centre, SceneObject* parent) = 0;
 };
 
 class TrafficManager : public Component {
@@ -49,7 +51,7 @@ public:
     std::function<SceneObject*()> player_source;
 
     int max_pedestrians = 40;
-    int max_traffic_cars = 20;
+    int max_traffic_cars = 0;  // none until the game sets it
     float spawn_min_distance = 35.0f;
     float spawn_max_distance = 90.0f;
     // Spawns tried per frame, so that filling the streets costs no frame much.
@@ -64,12 +66,7 @@ public:
     // Clones are made children of this object when set.
     Ref<SceneObject> pedestrians_parent;
 
-    std::shared_ptr<const LaneGraph> lane_graph;
-    std::vector<TrafficCarTemplate> car_templates;
-    float car_spawn_min_distance = 60.0f;
-    float car_spawn_max_distance = 150.0f;
-    float car_spawn_clearance = 15.0f;  // no other car this near a new one
-    float car_spawn_lift = 0.7f;        // the car's origin above its lane
+    std::shared_ptr<TrafficCarSpawner> car_spawner;
     std::string car_name_prefix = "traffic_car_";
     Ref<SceneObject> traffic_parent;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "city_fixture.h"
-#include "content/city/city_layout.h"
+#include "content/plan/city_layout.h"
 #include "platform/navigation/navigation_system.h"
 
 using namespace engine;

@@ -7,9 +7,10 @@
 
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
+#include "content/settings/traffic_settings.h"
 #include "content/vehicles/traffic_cars.h"
 #include "platform/vehicle_kit/car_fixture.h"
-#include "platform/vehicle_kit/lane_driver.h"
+#include "townsfolk/lane_driver.h"
 
 using namespace engine;
 using content::vehicles::add_car_lights;
@@ -35,17 +36,17 @@ protected:
         SceneObject& car = make_car("Car", at);
         for (float side : {-1.0f, 1.0f}) {
             content::add_shape(car, Shape::box, {side * 0.6f, 0.05f, 2.36f}, {0.35f, 0.14f, 0.04f},
-                               content::material("headlight", {1, 1, 0.85f}, true));
+                               content::make_shared_material("headlight", {1, 1, 0.85f}, true));
             content::add_shape(car, Shape::box, {side * 0.65f, 0.1f, -2.36f}, {0.3f, 0.12f, 0.04f},
-                               content::material("tail_light", {0.9f, 0.1f, 0.1f}, true));
+                               content::make_shared_material("tail_light", {0.9f, 0.1f, 0.1f}, true));
         }
         content::add_shape(car, Shape::box, {0, 0.62f, -0.25f}, {1.6f, 0.55f, 2.3f},
-                           content::material("car_glass", {0.08f, 0.1f, 0.14f, 0.55f}));
+                           content::make_shared_material("car_glass", {0.08f, 0.1f, 0.14f, 0.55f}));
         SceneObject& bar = scene().create("light_bar", &car);
         content::add_shape(bar, Shape::box, {-0.3f, 0, 0}, {0.5f, 0.1f, 0.25f},
-                           content::material("light_bar_red", {1, 0.1f, 0.1f}, true));
+                           content::make_shared_material("light_bar_red", {1, 0.1f, 0.1f}, true));
         content::add_shape(bar, Shape::box, {0.3f, 0, 0}, {0.5f, 0.1f, 0.25f},
-                           content::material("light_bar_blue", {0.15f, 0.3f, 1}, true));
+                           content::make_shared_material("light_bar_blue", {0.15f, 0.3f, 1}, true));
         Car_lights& lights = add_car_lights(car);
         kit_ = car.get<VehicleCar>();
         steps(25);
@@ -186,6 +187,7 @@ TEST_F(CarLightsTest, TrafficBrakeLightsShowWhileItStopsBehindACar) {
     graph->add_road(graph->add_junction({0, 0, -600}), graph->add_junction({0, 0, 600}), 3.0f);
     auto& driver = lights.object().add<LaneDriver>();
     driver.lanes = graph;
+    driver.driving = content::settings::traffic::driving;
     SceneObject& ahead = scene().create("ahead");
     ahead.tag = "Vehicle";
     ahead.transform.set_position({3, 1, 20});

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "../../world/driving_city_fixture.h"
-#include "content/city/city_layout.h"
+#include "content/plan/city_layout.h"
 #include "content/look/shapes.h"
 #include "platform/media/rendering.h"
-#include "platform/vehicle_kit/minimap_camera.h"
+#include "world/minimap_camera.h"
 
 namespace {
 

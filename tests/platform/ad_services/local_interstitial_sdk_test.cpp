@@ -230,3 +230,19 @@ TEST_F(AdsThreadSdk, WhileAnAdIsUpGameTimeStandsStillAndGoesOnWhereItStopped) {
     frames(1);
     EXPECT_NEAR(engine::time().now(), at + 1.0 / 60.0, 1e-9);
 }
+
+TEST_F(AdsThreadSdk, AReloadDropsTheResultOfTheEarlierLoad) {
+    // The first load fails after 1 s; a reload at once fills after 2 s. The
+    // failure lands while the reload is still under way and must not count.
+    ads().settings().mode = FillMode::nofill;
+    create_and_load();
+    ads().settings().mode = FillMode::fill;
+    ads().settings().load_delay = 2.0f;
+    ad->load(AdRequest::build());
+    seconds(1.5f);
+    EXPECT_TRUE(rec.events.empty());
+    EXPECT_FALSE(ad->is_loaded());
+    seconds(0.6f);
+    EXPECT_EQ(rec.take(), (Events{"loaded"}));
+    EXPECT_TRUE(ad->is_loaded());
+}

@@ -5,7 +5,6 @@
 #include "platform/media/rendering.h"
 #include "platform/vehicle_kit/cameras.h"
 #include "platform/vehicle_kit/driving_interface.h"
-#include "platform/vehicle_kit/minimap_camera.h"
 
 using namespace engine;
 
@@ -74,30 +73,25 @@ TEST_F(CameraTest, NoTargetOrZeroFrameTimeMovesNothing) {
     (void)v;
 }
 
-TEST_F(CameraTest, DrivingInterfaceSwitchesPanelsAndTheMapTarget) {
+TEST_F(CameraTest, DrivingInterfaceSwitchesPanelsAndTheFocus) {
     auto& v = cam->add<VehicleCamera>();
     v.target = car;
     v.enabled = false;
-    auto& map_obj = scene().create("minimap_camera");
-    auto& map = map_obj.add<MiniMapCamera>();
     auto& ui = scene().create("driving_interface").add<DrivingInterface>();
     auto& driving = scene().create("driving_controls");
     auto& on_foot = scene().create("on_foot_controls");
     ui.driving_panel = driving;
     ui.on_foot_panel = on_foot;
-    ui.minimap = map;
     ui.player = player;
     frames(1);
     EXPECT_FALSE(driving.active_self());
     EXPECT_TRUE(on_foot.active_self());
-    EXPECT_EQ(map.target.get(), player);
+    EXPECT_EQ(ui.focus(), player);
     v.enabled = true;
     frames(1);
     EXPECT_TRUE(driving.active_self());
     EXPECT_FALSE(on_foot.active_self());
-    EXPECT_EQ(map.target.get(), car);
-    EXPECT_NEAR(map_obj.transform.position().x, 10.0f, 1e-4f);
-    EXPECT_LT(map_obj.transform.forward().y, -0.99f);  // looking down
+    EXPECT_EQ(ui.focus(), car);
 }
 
 // Walking away from the camera's side, the orbit swings round behind the

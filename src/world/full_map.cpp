@@ -1,4 +1,4 @@
-#include "platform/vehicle_kit/full_map.h"
+#include "world/full_map.h"
 
 #include <algorithm>
 

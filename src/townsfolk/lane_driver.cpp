@@ -1,4 +1,4 @@
-#include "platform/vehicle_kit/lane_driver.h"
+#include "townsfolk/lane_driver.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/vehicle_kit/junction_book.h"
+#include "townsfolk/junction_book.h"
 #include "platform/vehicle_kit/traffic_manager.h"
 #include "platform/vehicle_kit/traffic_sight.h"
 #include "platform/vehicle_kit/vehicle_car.h"
@@ -46,7 +46,7 @@ void LaneDriver::start() {
 // back into the junction behind it.
 bool LaneDriver::parked_car_near_start(int l) const {
     const Lane& it = lanes->lane(l);
-    const float reach = std::min(parked_avoid_reach, it.length);
+    const float reach = std::min(driving.parked_avoid_reach, it.length);
     bool found = false;
     scene().system<TrafficSight>().for_each_near(it.point_at(reach / 2), reach / 2 + 2.0f, [&](const RoadUser& u) {
         if (found || !u.vehicle || !stands_still(*u.object, true)) return;
@@ -86,7 +86,7 @@ void LaneDriver::move_on_to_next_lane() {
 
 Vec3 LaneDriver::aim(float along) const {
     const Lane& here = lanes->lane(lane);
-    const float ahead = along + look_ahead;
+    const float ahead = along + driving.look_ahead;
     if (next_lane_ >= 0 && ahead > switch_along_)
         return lanes->lane(next_lane_).point_at(next_entry_ + (ahead - switch_along_));
     const Vec3 left{-here.direction.z, 0, here.direction.x};
@@ -97,8 +97,8 @@ Vec3 LaneDriver::aim(float along) const {
 // stops short of a junction it may not enter yet.
 float LaneDriver::way_ahead_speed() {
     const Vec3 p = transform().position(), fwd = transform().forward(), right = transform().right();
-    float speed = cruise_speed;
-    const float reach = sight_distance + own_reach + sight_half_width + 1.0f;
+    float speed = driving.cruise_speed;
+    const float reach = driving.sight_distance + own_reach + driving.sight_half_width + 1.0f;
     in_way_ = nullptr;
     pass_gap_ = -1.0f;
     scene().system<TrafficSight>().for_each_near(p, reach, [&](const RoadUser& u) {
@@ -106,18 +106,18 @@ float LaneDriver::way_ahead_speed() {
         const bool passed = u.object == passing_.get();
         const Vec3 d = u.position - p;
         const float ahead = glm::dot(d, fwd);
-        if (ahead <= 0.0f || ahead > sight_distance + u.radius) return;
+        if (ahead <= 0.0f || ahead > driving.sight_distance + u.radius) return;
         // Someone beside its body, not in front of it, is not in its way.
         if (!u.vehicle && ahead < own_reach - beside_body) return;
         // What it drives past needs only room for its own width beside it.
-        const float half_width = passed ? own_half_width + pass_side_room : sight_half_width;
+        const float half_width = passed ? own_half_width + pass_side_room : driving.sight_half_width;
         if (std::abs(glm::dot(d, right)) > half_width + std::min(u.radius, 1.0f)) return;
         if (std::abs(d.y) > 3.0f) return;
         const float bumper_gap = ahead - own_reach - u.radius;
         // A parked car is kept far enough off to pull out round it.
         const float keep = passed ? pass_side_room
-                           : u.vehicle ? (stands_still(*u.object, true) ? pass_room : car_gap)
-                                       : person_gap;
+                           : u.vehicle ? (stands_still(*u.object, true) ? driving.pass_room : driving.car_gap)
+                                       : driving.person_gap;
         speed = std::min(speed, std::max(0.0f, (bumper_gap - keep) * brake_per_metre));
         if (passed) pass_gap_ = bumper_gap;
         if (!passed && (!in_way_ || ahead < in_way_ahead_)) {
@@ -144,12 +144,12 @@ bool LaneDriver::waits_for_me(const RoadUser& u) const {
 bool LaneDriver::car_ahead_within(float distance) const {
     const Vec3 p = transform().position(), fwd = transform().forward(), right = transform().right();
     bool found = false;
-    scene().system<TrafficSight>().for_each_near(p, distance + 2 * own_reach + sight_half_width, [&](const RoadUser& u) {
+    scene().system<TrafficSight>().for_each_near(p, distance + 2 * own_reach + driving.sight_half_width, [&](const RoadUser& u) {
         if (!u.vehicle || u.object == &object()) return;
         const Vec3 d = u.position - p;
         const float ahead = glm::dot(d, fwd);
         if (ahead <= 0.0f || ahead - own_reach - u.radius > distance) return;
-        if (std::abs(glm::dot(d, right)) > sight_half_width + std::min(u.radius, 1.0f) || std::abs(d.y) > 3.0f) return;
+        if (std::abs(glm::dot(d, right)) > driving.sight_half_width + std::min(u.radius, 1.0f) || std::abs(d.y) > 3.0f) return;
         found = true;
     });
     return found;
@@ -158,7 +158,7 @@ bool LaneDriver::car_ahead_within(float distance) const {
 // No car where this one comes to stand once it is out of the junction.
 bool LaneDriver::room_after_junction() const {
     if (next_lane_ < 0) return true;
-    const Vec3 spot = lanes->lane(next_lane_).point_at(junction_reach + 2 * own_reach + car_gap);
+    const Vec3 spot = lanes->lane(next_lane_).point_at(driving.junction_reach + 2 * own_reach + driving.car_gap);
     bool room = true;
     scene().system<TrafficSight>().for_each_near(spot, exit_room, [&](const RoadUser& u) {
         if (u.vehicle && u.object != &object() && glm::length(Vec3(u.position.x - spot.x, 0, u.position.z - spot.z)) < exit_room)
@@ -173,15 +173,15 @@ bool LaneDriver::room_after_junction() const {
 bool LaneDriver::crossings_clear() const {
     if (next_lane_ < 0) return true;
     const Lane& here = lanes->lane(lane);
-    const float out_of_crossing = junction_reach + own_reach;
+    const float out_of_crossing = driving.junction_reach + own_reach;
     bool clear = true;
     const Vec3 c = lanes->junctions()[static_cast<std::size_t>(here.to)];
-    scene().system<TrafficSight>().for_each_near(c, out_of_crossing + sight_half_width + 1.0f, [&](const RoadUser& u) {
+    scene().system<TrafficSight>().for_each_near(c, out_of_crossing + driving.sight_half_width + 1.0f, [&](const RoadUser& u) {
         if (!clear || u.vehicle || std::abs(u.position.y - c.y) > 3.0f) return;
-        const float half_width = sight_half_width + std::min(u.radius, 1.0f);
+        const float half_width = driving.sight_half_width + std::min(u.radius, 1.0f);
         const LanePlace in = lanes->place_on(lane, u.position);
         const LanePlace out = lanes->place_on(next_lane_, u.position);
-        const bool on_entry = in.along > here.length - junction_reach && in.along < switch_along_ && std::abs(in.offset) < half_width;
+        const bool on_entry = in.along > here.length - driving.junction_reach && in.along < switch_along_ && std::abs(in.offset) < half_width;
         const bool on_exit = out.along > next_entry_ && out.along < out_of_crossing && std::abs(out.offset) < half_width;
         if (on_entry || on_exit) clear = false;
     });
@@ -195,7 +195,7 @@ void LaneDriver::keep_junction(float along) {
     const Vec3 p = transform().position();
     if (held_junction_ >= 0 && held_junction_ != here.to) {
         const Vec3 c = lanes->junctions()[static_cast<std::size_t>(held_junction_)];
-        if (glm::length(Vec3(p.x - c.x, 0, p.z - c.z)) > junction_reach + own_reach) {
+        if (glm::length(Vec3(p.x - c.x, 0, p.z - c.z)) > driving.junction_reach + own_reach) {
             book.leave(held_junction_, object());
             held_junction_ = -1;
         } else {
@@ -208,12 +208,12 @@ void LaneDriver::keep_junction(float along) {
         book.still_inside(held_junction_, object());
         return;
     }
-    const float to_stop = here.length - junction_reach - own_reach - along;
+    const float to_stop = here.length - driving.junction_reach - own_reach - along;
     // Already past the stop: on into the junction, whoever is there.
-    if (to_stop > junction_ask || to_stop < -1.0f) return;
+    if (to_stop > driving.junction_ask || to_stop < -1.0f) return;
     // Into the junction only first in its lane and with room to leave it: a
     // car that stops inside holds up every other way through.
-    const bool first = !car_ahead_within(std::max(0.0f, to_stop) + own_reach + car_gap);
+    const bool first = !car_ahead_within(std::max(0.0f, to_stop) + own_reach + driving.car_gap);
     const bool room = !first || (room_after_junction() && crossings_clear());
     if (held_junction_ < 0 && first && room && book.may_enter(here.to, object())) {
         held_junction_ = here.to;
@@ -255,10 +255,10 @@ bool LaneDriver::way_past_clear(const SceneObject& still, float shift) const {
     const Vec3 p = transform().position(), fwd = transform().forward();
     const Vec3 left{-here.direction.z, 0, here.direction.x};
     const LanePlace at = lanes->place_on(lane, still.transform.position());
-    if (at.along + 2 * own_reach + car_gap > here.length - junction_reach - own_reach) return false;
+    if (at.along + 2 * own_reach + driving.car_gap > here.length - driving.junction_reach - own_reach) return false;
     // The oncoming lane is watched to the junction ahead, and some way further.
     const float to_lane_end = here.length - lanes->place_on(lane, p).along;
-    const float past = std::max(glm::dot(still.transform.position() - p, fwd) + own_reach, to_lane_end) + pass_clear_reach;
+    const float past = std::max(glm::dot(still.transform.position() - p, fwd) + own_reach, to_lane_end) + driving.pass_clear_reach;
     bool clear = true;
     scene().system<TrafficSight>().for_each_near(p, past + pass_lane_half_width, [&](const RoadUser& u) {
         if (u.object == &object() || u.object == &still) return;
@@ -270,14 +270,14 @@ bool LaneDriver::way_past_clear(const SceneObject& still, float shift) const {
     return clear;
 }
 
-// Passes a car parked in its way once it has stood there parked_seconds (a
-// person person_patience), and drives back into its lane once past it.
+// Passes a car parked in its way once it has stood there driving.parked_seconds (a
+// person driving.person_patience), and drives back into its lane once past it.
 void LaneDriver::keep_passing(const LanePlace& place) {
     const float along = place.along;
     const float dt = time().delta();
     if (passing_) {
         const Vec3 d = passing_->transform.position() - transform().position();
-        if (glm::dot(d, transform().forward()) < -(2 * own_reach + car_gap)) passing_.reset();
+        if (glm::dot(d, transform().forward()) < -(2 * own_reach + driving.car_gap)) passing_.reset();
     }
     // A car met head on while out of its lane: it gives up the pass and
     // backs off to go back into its lane.
@@ -292,16 +292,16 @@ void LaneDriver::keep_passing(const LanePlace& place) {
                                                      : -1.0f;
     const auto* car = object().get<VehicleCar>();
     const bool halted = car && std::abs(car->forward_speed()) < moving;
-    if (room < 0.0f || room >= pass_room) backing_ = false;
-    else if (halted && room < pass_room - 1.0f) backing_ = true;
+    if (room < 0.0f || room >= driving.pass_room) backing_ = false;
+    else if (halted && room < driving.pass_room - 1.0f) backing_ = true;
     if (!passing_) {
         shift_target_ = 0.0f;
         SceneObject* still = in_way_ && stands_still(*in_way_, in_way_vehicle_) ? in_way_ : nullptr;
         if (still && still == still_one_.get()) still_time_ += dt;
         else still_time_ = 0.0f;
         still_one_.reset(still);
-        const bool on_lane_line = next_lane_ < 0 || along < switch_along_ - look_ahead;
-        const float patience = in_way_vehicle_ ? parked_seconds : person_patience;
+        const bool on_lane_line = next_lane_ < 0 || along < switch_along_ - driving.look_ahead;
+        const float patience = in_way_vehicle_ ? driving.parked_seconds : driving.person_patience;
         if (still && on_lane_line && still_time_ >= patience && shift_ < 0.1f) {
             const float shift = pass_shift();
             if (way_past_clear(*still, shift)) {
@@ -318,12 +318,12 @@ void LaneDriver::keep_passing(const LanePlace& place) {
 void LaneDriver::control(float along) {
     auto* car = object().get<VehicleCar>();
     if (!car) return;
-    float target = cruise_speed;
+    float target = driving.cruise_speed;
     if (next_lane_ >= 0) {
         const bool turns = glm::dot(lanes->lane(lane).direction, lanes->lane(next_lane_).direction) < 0.7f;
-        if (turns && switch_along_ - along < turn_slowdown_reach) target = std::min(target, turn_speed);
+        if (turns && switch_along_ - along < turn_slowdown_reach) target = std::min(target, driving.turn_speed);
     }
-    if (shift_ > 0.1f) target = std::min(target, pass_speed);
+    if (shift_ > 0.1f) target = std::min(target, driving.pass_speed);
     const float free_way = way_ahead_speed();
     blocked_ = free_way < target;
     target = std::min(target, free_way);
@@ -352,11 +352,11 @@ void LaneDriver::control(float along) {
 void LaneDriver::watch_for_stuck(float offset) {
     auto* car = object().get<VehicleCar>();
     const bool overturned = transform().up().y < 0.5f;
-    const bool off_lane = std::abs(offset + shift_) > off_lane_distance;
+    const bool off_lane = std::abs(offset + shift_) > driving.off_lane_distance;
     const bool cannot_move = target_speed_ > 2.0f && car && std::abs(car->forward_speed()) < moving;
     if (overturned || off_lane || cannot_move) stuck_time_ += time().delta();
     else stuck_time_ = 0.0f;
-    if (stuck_time_ < stuck_seconds) return;
+    if (stuck_time_ < driving.stuck_seconds) return;
     if (TrafficManager* manager = traffic_manager(scene())) manager->lower_live_traffic_cars();
     scene().destroy(object());
 }
@@ -368,7 +368,7 @@ void LaneDriver::update() {
     }
     LanePlace place = lanes->place_on(lane, transform().position());
     // Chosen before it asks for the junction, which looks at the way out.
-    const float choose_reach = std::max(turn_slowdown_reach + look_ahead, junction_ask + junction_reach + own_reach + 1.0f);
+    const float choose_reach = std::max(turn_slowdown_reach + driving.look_ahead, driving.junction_ask + driving.junction_reach + own_reach + 1.0f);
     if (next_lane_ < 0 && lanes->lane(lane).length - place.along < choose_reach) choose_next_lane();
     if (next_lane_ >= 0 && place.along >= switch_along_) {
         move_on_to_next_lane();

@@ -13,40 +13,48 @@
 // out); at a junction it turns into no lane with a car parked near its
 // start, when it has another way. A car that has been stuck (off its lane,
 // overturned, or unable to move) for stuck_seconds is removed and the
-// traffic manager's live-car counter lowered.
+// traffic manager's live-car counter lowered. How it drives (speeds, gaps,
+// patience, the stuck time) is the game's: LaneDriving, filled from settings.
 
 #include <memory>
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
-#include "platform/vehicle_kit/lane_graph.h"
+#include "platform/vehicle_kit/traffic_driver.h"
 #include "platform/vehicle_kit/traffic_sight.h"
+#include "townsfolk/lane_graph.h"
 
 namespace engine {
 
-class LaneDriver : public Component {
+// How a traffic car drives: every value comes from the game's settings.
+struct LaneDriving {
+    float cruise_speed;        // metres per second
+    float turn_speed;          // through a junction where it turns
+    float look_ahead;          // the steering aim, ahead along the lane
+    float sight_distance;      // how far ahead it watches its way
+    float sight_half_width;    // of its way, from its centre line
+    float car_gap;             // kept to the car ahead, bumper to bumper
+    float person_gap;          // kept to someone in the way
+    float junction_reach;      // the front stops this far from a junction's centre
+    float junction_ask;        // asks for the junction this far before stopping
+    float parked_seconds;      // a car standing in its way this long is passed
+    float person_patience;     // and a person
+    float pass_speed;
+    float pass_room;           // kept to a parked car, enough to pull out round it
+    float parked_avoid_reach;  // no turn into a lane with a car parked this near its start
+    float pass_clear_reach;    // the oncoming lane is free this far past the parked car
+    float stuck_seconds;       // stuck this long, it is removed
+    float off_lane_distance;   // farther than this off its lane is stuck
+};
+
+class LaneDriver : public TrafficDriver {
 public:
     std::shared_ptr<const LaneGraph> lanes;
     int lane = -1;  // found from the car's place at start when unset
 
-    float cruise_speed = 9.0f;       // metres per second
-    float turn_speed = 4.5f;         // through a junction where it turns
-    float look_ahead = 7.0f;         // the steering aim, ahead along the lane
-    float sight_distance = 24.0f;    // how far ahead it watches its way
-    float sight_half_width = 1.6f;   // of its way, from its centre line
-    float car_gap = 3.0f;            // kept to the car ahead, bumper to bumper
-    float person_gap = 3.0f;         // kept to someone in the way
-    float junction_reach = 12.5f;    // the front stops this far from a junction's centre, short of its crossings
-    float junction_ask = 25.0f;      // asks for the junction this far before stopping
-    float parked_seconds = 2.0f;     // a car standing in its way this long is passed
-    float person_patience = 5.0f;    // and a person
-    float pass_speed = 6.0f;
-    float pass_room = 7.0f;          // kept to a parked car, enough to pull out round it
-    float parked_avoid_reach = 40.0f;  // no turn into a lane with a car parked this near its start
-    float pass_clear_reach = 50.0f;  // the oncoming lane is free this far past the parked car
-    float stuck_seconds = 8.0f;
-    float off_lane_distance = 7.0f;
+    // Zero until the game's settings fill it.
+    LaneDriving driving{};
 
     void start() override;
     void update() override;

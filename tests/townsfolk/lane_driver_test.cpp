@@ -2,12 +2,13 @@
 
 #include <memory>
 
-#include "car_fixture.h"
+#include "content/settings/traffic_settings.h"
 #include "platform/media/rendering.h"
 #include "platform/vehicle_kit/camera_view.h"
-#include "platform/vehicle_kit/junction_book.h"
-#include "platform/vehicle_kit/lane_driver.h"
-#include "platform/vehicle_kit/traffic_manager.h"
+#include "platform/vehicle_kit/car_fixture.h"
+#include "townsfolk/junction_book.h"
+#include "townsfolk/lane_driver.h"
+#include "townsfolk/lane_traffic_spawner.h"
 
 using namespace engine;
 
@@ -48,6 +49,7 @@ protected:
         car.transform.set_euler_angles({0, yaw, 0});
         auto& d = car.add<LaneDriver>();
         d.lanes = g;
+        d.driving = content::settings::traffic::driving;
         graph_ = g;
         return d;
     }
@@ -75,7 +77,7 @@ TEST_F(LaneDriverTest, SteersOntoItsLaneAndKeepsIt) {
         EXPECT_LT(std::abs(place(d).offset), 0.6f) << "at second " << 5 + i;
     }
     const float speed = d.object().get<VehicleCar>()->forward_speed();
-    EXPECT_NEAR(speed, d.cruise_speed, 1.5f);
+    EXPECT_NEAR(speed, d.driving.cruise_speed, 1.5f);
 }
 
 TEST_F(LaneDriverTest, TurnsAtTheJunctionAndKeepsTheNewLane) {
@@ -96,7 +98,7 @@ TEST_F(LaneDriverTest, StopsForWhoeverStandsInTheWayAndDrivesOnWhenClear) {
         SCOPED_TRACE(tag);
         start_fresh();
         LaneDriver& d = traffic_car(straight_road(), {lane_offset, 0.7f, -60});
-        d.person_patience = 60.0f;  // waits for the person all the while, not driving round
+        d.driving.person_patience = 60.0f;  // waits for the person all the while, not driving round
         SceneObject& in_the_way = standing(tag, {lane_offset, 1.0f, 20});
         steps(50 * 20);
         const float z = d.transform().position().z;
@@ -154,13 +156,13 @@ TEST_F(LaneDriverTest, OneCarAtATimeDrivesIntoAJunctionAndTheOtherFollows) {
 // out is clear.
 TEST_F(LaneDriverTest, NoCarDrivesIntoAJunctionWithoutRoomToLeaveIt) {
     LaneDriver& d = traffic_car(bend(), {lane_offset, 0.7f, -80});
-    SceneObject& in_the_way = standing("Vehicle", {d.junction_reach + 6.0f, 1.0f, -lane_offset});
+    SceneObject& in_the_way = standing("Vehicle", {d.driving.junction_reach + 6.0f, 1.0f, -lane_offset});
     steps(50 * 15);
     EXPECT_TRUE(d.waiting_at_junction());
     EXPECT_EQ(d.held_junction(), -1);
     EXPECT_EQ(scene().system<JunctionBook>().holder(1), nullptr);
-    EXPECT_LT(d.transform().position().z, -d.junction_reach - 1.0f);
-    EXPECT_GT(d.transform().position().z, -d.junction_reach - 12.0f);
+    EXPECT_LT(d.transform().position().z, -d.driving.junction_reach - 1.0f);
+    EXPECT_GT(d.transform().position().z, -d.driving.junction_reach - 12.0f);
     scene().destroy(in_the_way);
     steps(50 * 8);
     EXPECT_GT(d.transform().position().x, 25.0f);
@@ -173,12 +175,12 @@ TEST_F(LaneDriverTest, NoCarDrivesIntoAJunctionWhileItsWayOutCrossingIsOccupied)
     const auto g = bend();
     LaneDriver& north = traffic_car(g, {lane_offset, 0.7f, -80});
     LaneDriver& west = traffic_car(g, {80, 0.7f, lane_offset}, -90);  // turns south, away from the person
-    north.person_patience = 60.0f;
+    north.driving.person_patience = 60.0f;
     SceneObject& on_crossing = standing("Human", {8.0f, 1.0f, -lane_offset});
     steps(50 * 15);
     EXPECT_TRUE(north.waiting_at_junction());
     EXPECT_EQ(north.held_junction(), -1);
-    EXPECT_LT(north.transform().position().z, -north.junction_reach - 1.0f);
+    EXPECT_LT(north.transform().position().z, -north.driving.junction_reach - 1.0f);
     EXPECT_LT(west.transform().position().z, -20.0f) << "the other car did not get through";
     EXPECT_EQ(scene().system<JunctionBook>().holder(1), nullptr);
     scene().destroy(on_crossing);
@@ -245,7 +247,7 @@ TEST_F(LaneDriverTest, DrivesRoundACarParkedOrAPersonStandingInItsLane) {
         EXPECT_GT(d.transform().position().z, 60.0f) << "past it";
         EXPECT_LT(std::abs(place(d).offset), 0.6f) << "back in its lane";
         EXPECT_EQ(d.passing(), nullptr);
-        EXPECT_LT(longest, (c.parked_car ? d.parked_seconds : d.person_patience) + 3.0f);
+        EXPECT_LT(longest, (c.parked_car ? d.driving.parked_seconds : d.driving.person_patience) + 3.0f);
         EXPECT_LT(glm::length(still.transform.position() - parked_at), 0.3f) << "not pushed aside";
     }
 }
@@ -275,7 +277,7 @@ TEST_F(LaneDriverTest, AStuckCarIsRemovedAndCountedDown) {
     auto& manager = m.add<TrafficManager>();
     manager.raise_live_traffic_cars(2);
     LaneDriver& d = traffic_car(straight_road(), {lane_offset, 1.5f, 0});
-    d.stuck_seconds = 2.0f;
+    d.driving.stuck_seconds = 2.0f;
     d.transform().set_euler_angles({0, 0, 180});  // on its roof
     Ref<SceneObject> car = d.object();
     steps(50);
@@ -306,14 +308,22 @@ protected:
         manager_ = &scene().create("TrafficManager").add<TrafficManager>();
         manager_->player = player_;
         manager_->max_traffic_cars = 6;
-        manager_->car_spawn_min_distance = 100;
-        manager_->car_spawn_max_distance = 220;
-        manager_->lane_graph = g;
-        manager_->car_templates = {{"plain", [this](Scene&) -> SceneObject& { return make_car("plain", {0, 0, 0}); }}};
+        spawner_ = std::make_shared<LaneTrafficSpawner>(
+            g,
+            std::vector<TrafficCarTemplate>{
+                {"plain",
+                 [this](Scene&) -> SceneObject& {
+                     SceneObject& car = make_car("plain", {0, 0, 0});
+                     car.add<LaneDriver>().driving = content::settings::traffic::driving;
+                     return car;
+                 }}},
+            TrafficPlacement{100, 220, 15, 0.7f, 12, 3.5f});
+        manager_->car_spawner = spawner_;
     }
     std::vector<SceneObject*> cars() { return scene().find_all_with_tag("Vehicle"); }
     SceneObject* player_ = nullptr;
     TrafficManager* manager_ = nullptr;
+    std::shared_ptr<LaneTrafficSpawner> spawner_;
 };
 
 }  // namespace
@@ -330,7 +340,7 @@ TEST_F(TrafficSpawnTest, FillsTheLanesOutOfViewUpToTheMaximumAndCountsThem) {
         EXPECT_FALSE(seen_by_any_camera(scene(), p, 0.5f)) << p.x << " " << p.z;
         auto* driver = car->get<LaneDriver>();
         ASSERT_NE(driver, nullptr);
-        EXPECT_LT(std::abs(manager_->lane_graph->place_on(driver->lane, p).offset), 0.5f);
+        EXPECT_LT(std::abs(spawner_->lane_graph->place_on(driver->lane, p).offset), 0.5f);
     }
     // One gone without the counter lowered: the count follows the cars.
     scene().destroy(*cars().front());

@@ -1,4 +1,4 @@
-#include "platform/vehicle_kit/lane_graph.h"
+#include "townsfolk/lane_graph.h"
 
 #include <algorithm>
 #include <cmath>

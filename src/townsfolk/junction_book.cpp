@@ -1,4 +1,4 @@
-#include "platform/vehicle_kit/junction_book.h"
+#include "townsfolk/junction_book.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "content/city/city_layout.h"
+#include "content/plan/city_layout.h"
 
 #include <cmath>
 #include <cstdint>

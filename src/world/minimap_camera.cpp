@@ -1,4 +1,4 @@
-#include "platform/vehicle_kit/minimap_camera.h"
+#include "world/minimap_camera.h"
 
 #include "platform/core/scene_object.h"
 
