@@ -69,16 +69,18 @@ protected:
 
 }  // namespace
 
-TEST_F(StandingShapesTest, StillShapesJoinTheirCellsBatchAndSeeThroughOnesStayAlone) {
+TEST_F(StandingShapesTest, StillShapesJoinTheirCellsBatchAndSeeThroughAndRoundOnesStayAlone) {
     shape("house", {0, 0, 10}, {6, 8, 6});
     shape("kerb", {2, 0, 14});
     shape("far_house", {100, 0, 10}, {6, 8, 6});
     shape("glass", {0, 2, 12}, {1, 1, 1}, 0.5f);
-    EXPECT_EQ(collect().size(), 4u) << "all alone until they have stood still a while";
+    shape("crown", {4, 3, 12}, {3, 3, 3}).shape = Shape::sphere;
+    EXPECT_EQ(collect().size(), 5u) << "all alone until they have stood still a while";
     settle();
     const auto alone = collect();
-    ASSERT_EQ(alone.size(), 1u);
+    ASSERT_EQ(alone.size(), 2u);
     EXPECT_TRUE(alone[0].transparent);
+    EXPECT_EQ(alone[1].shape, Shape::sphere);
     EXPECT_EQ(members_at({0, 0, 10}), 2u) << "house and kerb share a cell";
     EXPECT_EQ(members_at({100, 0, 10}), 1u);
 }

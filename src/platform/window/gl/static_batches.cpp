@@ -15,27 +15,39 @@ void StaticBatches::release(GpuBatch& g) {
     g = {};
 }
 
-void StaticBatches::upload(GpuBatch& g, const BatchMesh& mesh) {
+void StaticBatches::upload(GpuBatch& g, const BatchMesh& mesh, bool positions_only) {
     release(g);
     if (mesh.indices.empty()) return;
     glGenVertexArrays(1, &g.vao);
     glBindVertexArray(g.vao);
     glGenBuffers(1, &g.vertices);
     glBindBuffer(GL_ARRAY_BUFFER, g.vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(BatchVertex)),
-                 mesh.vertices.data(), GL_STATIC_DRAW);
-    // The mesh shader's baked inputs: 0 position, 1 normal, 2..4 the shape's
-    // own point, size and normal, 9 colour (see shaders.cpp).
-    const auto attribute = [](GLuint location, GLint size, std::size_t offset) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), reinterpret_cast<void*>(offset));
-    };
-    attribute(0, 3, offsetof(BatchVertex, position));
-    attribute(1, 3, offsetof(BatchVertex, normal));
-    attribute(2, 4, offsetof(BatchVertex, local_and_x));
-    attribute(3, 4, offsetof(BatchVertex, size_and_look));
-    attribute(4, 4, offsetof(BatchVertex, local_normal_and_z));
-    attribute(9, 4, offsetof(BatchVertex, color));
+    if (positions_only) {
+        // The shadow pass reads nothing else.
+        std::vector<Vec3> positions;
+        positions.reserve(mesh.vertices.size());
+        for (const BatchVertex& v : mesh.vertices) positions.push_back(v.position);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(positions.size() * sizeof(Vec3)), positions.data(),
+                     GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
+    } else {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(BatchVertex)),
+                     mesh.vertices.data(), GL_STATIC_DRAW);
+        // The mesh shader's baked inputs: 0 position, 1 normal, 2..4 the
+        // shape's own point, size and normal, 9 colour (see shaders.cpp).
+        const auto attribute = [](GLuint location, GLint size, std::size_t offset) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(BatchVertex),
+                                  reinterpret_cast<void*>(offset));
+        };
+        attribute(0, 3, offsetof(BatchVertex, position));
+        attribute(1, 3, offsetof(BatchVertex, normal));
+        attribute(2, 4, offsetof(BatchVertex, local_and_x));
+        attribute(3, 4, offsetof(BatchVertex, size_and_look));
+        attribute(4, 4, offsetof(BatchVertex, local_normal_and_z));
+        attribute(9, 4, offsetof(BatchVertex, color));
+    }
     glGenBuffers(1, &g.indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
@@ -56,7 +68,7 @@ void StaticBatches::sync(const StandingShapes& shapes) {
     gpu_.resize(batches.size());
     for (std::size_t b = 0; b < batches.size(); ++b) {
         if (gpu_[b].version == batches[b].version) continue;
-        upload(gpu_[b], shapes.build_mesh(b));
+        upload(gpu_[b], shapes.build_mesh(b), batches[b].key.surface < 0);
         gpu_[b].version = batches[b].version;
         ++rebuilt_;
     }

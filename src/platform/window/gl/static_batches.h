@@ -37,7 +37,7 @@ private:
         std::vector<BatchMesh::Part> parts;
     };
     void release(GpuBatch& g);
-    void upload(GpuBatch& g, const BatchMesh& mesh);
+    void upload(GpuBatch& g, const BatchMesh& mesh, bool positions_only);
 
     std::vector<GpuBatch> gpu_;
     std::uint64_t generation_ = 0;

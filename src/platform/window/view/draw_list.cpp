@@ -151,7 +151,7 @@ void RenderableCache::collect(const std::vector<MeshRenderer*>& renderers, std::
             e.order = order;
             ++remade_;
         } else if (e.stillness == Stillness::settling && ++e.unchanged >= settle_frames && standing && !e.made.empty() &&
-                   std::none_of(e.made.begin(), e.made.end(), [](const Renderable& m) { return m.transparent; })) {
+                   std::all_of(e.made.begin(), e.made.end(), joins_batches)) {
             e.stillness = Stillness::standing;
             e.id = next_id_++;
             standing->add(e.id, e.made);

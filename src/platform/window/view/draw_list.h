@@ -47,8 +47,8 @@ class StandingShapes;
 // changed since the last frame. Renderers come in creation order, as a
 // snapshot lists them, and are matched to their entries in one walk.
 //
-// Given a StandingShapes, a solid renderer that stayed unchanged for
-// settle_frames goes there (into the city's static batches) and leaves
+// Given a StandingShapes, a renderer that stayed unchanged for
+// settle_frames and whose shapes join batches (joins_batches) goes there (into the city's static batches) and leaves
 // `out`; once it changes, is hidden or destroyed it leaves the batches for
 // good and is drawn alone again.
 class RenderableCache {

@@ -55,6 +55,8 @@ void append(BatchMesh& mesh, const Renderable& r, bool low_detail) {
 
 }  // namespace
 
+bool joins_batches(const Renderable& r) { return !r.transparent && !is_round(r.shape); }
+
 std::size_t StandingShapes::batch_for(const BatchKey& key) {
     const auto [it, made] = index_.try_emplace(packed(key), batches_.size());
     if (made) {

@@ -47,6 +47,11 @@ struct BatchMesh {
     static std::uint32_t count_in(const std::vector<Part>& parts, bool far, float min_radius);
 };
 
+// Solid shapes with flat faces go into the batches. Round ones stay
+// instances: merged, their many faces would cost more memory than all the
+// rest, and alone each is culled and drawn with fewer faces far away.
+bool joins_batches(const Renderable& r);
+
 struct BatchKey {
     int cell_x = 0, cell_z = 0;
     int surface = 0;  // -1: the cell's shadow casters
