@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include "app/options.h"
+#include "common/save_keys.h"
 #include "content/ads/ad_content.h"
 #include "content/city/city_scene.h"
 #include "platform/console/ad_commands.h"
@@ -83,6 +84,7 @@ void set_up_engine(const Options& o) {
         tell("Saved game: there is no home folder to keep it in (set HOME, or choose a file with --prefs).");
         path = ":memory:";
     }
+    e.prefs.set_key_rules(save_keys::store_rules());
     for (const std::string& line : e.prefs.open(path)) tell(line);
     if (path == ":memory:") tell("Saved game: playing on an in-memory store; nothing is saved this run.");
     e.prefs.set_note_sink(tell);

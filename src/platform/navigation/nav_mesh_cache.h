@@ -19,8 +19,12 @@ public:
     explicit NavMeshCache(std::string folder);
     static std::string default_folder();
 
-    std::shared_ptr<const NavTileSet> find(std::uint64_t key) const;
-    void store(std::uint64_t key, std::shared_ptr<const NavTileSet> tiles) const;
+    // Null when there is no usable mesh; problem then says why, unless the
+    // file is simply missing.
+    std::shared_ptr<const NavTileSet> find(std::uint64_t key, std::string* problem = nullptr) const;
+    // Keeps the mesh in memory, and in the folder when it can; problem says
+    // why it could not.
+    void store(std::uint64_t key, std::shared_ptr<const NavTileSet> tiles, std::string* problem = nullptr) const;
 
     std::string file_for(std::uint64_t key) const;
 
