@@ -6,6 +6,7 @@
 #include "content/plan/city_layout.h"
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
+#include "content/settings/audio_settings.h"
 #include "content/settings/vehicle_settings.h"
 #include "content/vehicles/vehicles_content.h"
 #include "world/sounds/City_ambience.h"
@@ -36,18 +37,18 @@ void build_sea(Scene& scene) {
     auto& sound = ambience.add<AudioSource>();
     sound.clip = content::sound("sea");
     sound.loop = true;
-    sound.volume = content::settings::vehicle::sea_volume;
+    sound.volume = content::settings::audio::sea_level;
 }
 
 void build_city_ambience(Scene& scene) {
     using namespace content::city;
     SceneObject& o = scene.create("city_ambience");
     auto& ambience = o.add<City_ambience>();
-    ambience.sea_reach = content::settings::vehicle::ambience_sea_reach;
-    ambience.park_reach = content::settings::vehicle::ambience_park_reach;
-    ambience.city_volume = content::settings::vehicle::ambience_city_volume;
-    ambience.park_volume = content::settings::vehicle::ambience_park_volume;
-    ambience.ease_per_second = content::settings::vehicle::ambience_ease_per_second;
+    ambience.sea_reach = content::settings::audio::ambience_sea_reach;
+    ambience.park_reach = content::settings::audio::ambience_park_reach;
+    ambience.city_volume = content::settings::audio::ambience_city_level;
+    ambience.park_volume = content::settings::audio::ambience_park_level;
+    ambience.ease_per_second = content::settings::audio::ambience_ease_per_second;
     auto loop = [&](const char* name, const char* clip) {
         auto& s = scene.create(name, &o).add<AudioSource>();
         s.clip = content::sound(clip);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "content/settings/audio_settings.h"
 #include "content/settings/vehicle_settings.h"
 #include "game_fixture.h"
 #include "platform/media/audio.h"
@@ -21,10 +22,12 @@ constexpr float not_a_number = std::numeric_limits<float>::quiet_NaN();
 
 // The curves as the city sets them.
 void set_city_curves(Car_sounds& sounds) {
-    sounds.slide_from = content::settings::vehicle::squeal_from;
-    sounds.full_slide = content::settings::vehicle::squeal_full;
-    sounds.hit_from = content::settings::vehicle::knock_from;
-    sounds.full_hit = content::settings::vehicle::knock_full;
+    sounds.slide_from = content::settings::audio::squeal_from;
+    sounds.full_slide = content::settings::audio::squeal_full;
+    sounds.hit_from = content::settings::audio::knock_from;
+    sounds.full_hit = content::settings::audio::knock_full;
+    sounds.impact_level = content::settings::audio::impact_level;
+    sounds.impact_quiet_db = content::settings::audio::impact_quiet_db;
 }
 void set_city_strides(Footsteps& steps) {
     steps.walk_from = content::settings::vehicle::step_walk_from;
@@ -122,11 +125,11 @@ protected:
             listener = &s.create("Main Camera");
             SceneObject& o = s.create("city_ambience");
             ambience = &o.add<City_ambience>();
-            ambience->sea_reach = content::settings::vehicle::ambience_sea_reach;
-            ambience->park_reach = content::settings::vehicle::ambience_park_reach;
-            ambience->city_volume = content::settings::vehicle::ambience_city_volume;
-            ambience->park_volume = content::settings::vehicle::ambience_park_volume;
-            ambience->ease_per_second = content::settings::vehicle::ambience_ease_per_second;
+            ambience->sea_reach = content::settings::audio::ambience_sea_reach;
+            ambience->park_reach = content::settings::audio::ambience_park_reach;
+            ambience->city_volume = content::settings::audio::ambience_city_level;
+            ambience->park_volume = content::settings::audio::ambience_park_level;
+            ambience->ease_per_second = content::settings::audio::ambience_ease_per_second;
             city = &s.create("streets", &o).add<AudioSource>();
             park = &s.create("park", &o).add<AudioSource>();
             for (AudioSource* loop : {city, park})
