@@ -11,7 +11,7 @@ namespace content::settings::audio {
 inline constexpr int clip_rate = 44100;
 
 // The player's engine, the bed the driving mix stands on.
-inline constexpr float engine_level = 0.45f;
+inline constexpr float engine_level = 0.35f;
 // Getting in: the door opens, shuts behind the driver, the starter turns and
 // the engine rises to its level (seconds after the driver sits).
 inline constexpr float door_close_at = 0.45f;
