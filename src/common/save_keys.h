@@ -46,6 +46,7 @@ struct Key {
     KEY(maxspeed_lvl_save, int_value, 0) \
     KEY(GameQuality, int_value, 1) \
     KEY(GameSoundVolume, float_value, 0.7f) \
+    KEY(GameMusicVolume, float_value, 0.8f) \
     /* Car tuning. */ \
     KEY(my_wheels_save, int_value, 1) \
     KEY(my_color_save, int_value, 1) \

@@ -146,7 +146,7 @@ const Purchase purchases[] = {
       {"text text_upgrade_powerengine_name", "Power (1)", "Мощность (1)"},
       {"shown green_powerengine_lvl_1", "true"},
       {"shown green_powerengine_lvl_2", "false"},
-      {"sound Garage_controller", "click playing"},
+      {"sound Garage_controller", "purchase playing"},
       {"static rotator_reclam.reclam_on_easy", "true"},
       // Nothing left for the next level.
       {"shown upgrade_engine_button_image_plus_off", "true"}},

@@ -103,7 +103,7 @@ Samples click() {
     high_pass(tick, 3000.0f);
     shape(tick, [](float t) { return attack_decay(t, 0.0003f, 0.003f); });
     mix(s, tick, 0.0f, 0.6f);
-    normalize(s, 0.6f);
+    normalize(s, settings::audio::click_level);
     return s;
 }
 
@@ -117,7 +117,7 @@ Samples error() {
     mix(s, beep(), 0.17f);
     mix(s, silence(0.03f), 0.3f);
     low_pass(s, 2500.0f);
-    normalize(s, 0.6f);
+    normalize(s, settings::audio::refusal_level);
     return s;
 }
 
@@ -133,7 +133,7 @@ Samples purchase() {
     high_pass(shimmer, 6000.0f);
     shape(shimmer, [](float t) { return attack_decay(t, 0.05f, 0.15f) * 0.15f; });
     mix(s, shimmer, 0.2f);
-    normalize(s, 0.7f);
+    normalize(s, settings::audio::purchase_level);
     return s;
 }
 
@@ -162,7 +162,7 @@ Samples install() {
     Samples metal = tone(0.3f, at(1750.0f), [](float t) { return attack_decay(t, 0.001f, 0.07f) * 0.2f; }, {1.0f, 0.0f, 0.4f});
     mix(s, clunk, 0.42f);
     mix(s, metal, 0.42f);
-    normalize(s, 0.75f);
+    normalize(s, settings::audio::install_level);
     return s;
 }
 

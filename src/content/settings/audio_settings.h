@@ -52,12 +52,12 @@ inline constexpr float stop_fade_seconds = 0.012f;
 
 // Music: the menu's and the city's, under the effects; the player's own
 // volume (the pause menu's slider) multiplies it; while a prompt or an ad is
-// up it ducks to duck_level of itself, easing at music_ease_per_second.
+// up it ducks to duck_level of itself, easing at music_ease_per_second. The
+// player's volume starts at the saved game's default (GameMusicVolume).
 inline constexpr float menu_music_level = 0.35f;
 inline constexpr float city_music_level = 0.22f;
 inline constexpr float music_duck_level = 0.35f;
 inline constexpr float music_ease_per_second = 1.5f;
-inline constexpr float default_music_volume = 0.8f;
 
 // The sea's surf: loudest on the sand, fading over sea_fade_metres inland
 // from the shore.
@@ -80,10 +80,14 @@ inline constexpr float distant_sound_metres_min = 25.0f;
 inline constexpr float distant_sound_metres_max = 70.0f;
 inline constexpr float distant_sound_level = 0.5f;
 
-// Garage feedback: a purchase is a celebration, a refusal is a short "no"
-// under the purchase, an upgrade's install plays after the purchase.
+// Garage feedback, as the clips' peaks (the garage's source plays at 1): a
+// purchase is a celebration, a refusal a short "no" under it, the click
+// quieter still; a bought part is heard going in install_after_purchase_seconds
+// after the purchase.
 inline constexpr float purchase_level = 0.9f;
-inline constexpr float refusal_level = 0.35f;
+inline constexpr float refusal_level = 0.32f;
 inline constexpr float install_level = 0.8f;
+inline constexpr float click_level = 0.45f;
+inline constexpr float install_after_purchase_seconds = 0.45f;
 
 }  // namespace content::settings::audio
