@@ -193,6 +193,17 @@ TEST_P(GarageScenario, EachPurchaseTakesItsPriceAndShowsWhatWasBought) {
         }
     }
 }
+// A bought engine level is heard as a purchase, then the part going in.
+TEST_P(GarageScenario, ABoughtLevelSoundsLikeAPurchaseThenAnInstall) {
+    start("moneys_save int 600;goldparts_save int 1");
+    run("click button_garage_enter");
+    run("click garage_button_upgrade");
+    run("click button_upgrade_powerengine");
+    EXPECT_EQ(run("sound Garage_controller"), "purchase playing");
+    run("step 0.6");
+    EXPECT_EQ(run("sound Garage_controller"), "install playing");
+}
+
 TEST_P(GarageScenario, APressAtTheTopLevelChangesNothing) {
     start("power_engine_lvl_save int 6;maxspeed_lvl_save int 7;moneys_save int 5000;goldparts_save int 9");
     engine::VehicleCar& kit = car();
