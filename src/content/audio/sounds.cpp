@@ -296,10 +296,12 @@ std::function<float(float)> wander(float seconds, float every, float low, std::u
 constexpr float city_bed_seconds = 65.0f;
 Samples city_ambience() {
     Samples s = noise(city_bed_seconds, 151);
-    low_pass(s, 350.0f);
+    // Three passes: a rumble, with no hiss above it.
+    for (int pass = 0; pass < 3; ++pass) low_pass(s, 350.0f);
     shape(s, wander(city_bed_seconds, 1.7f, 0.45f, 153));
     Samples murmur = noise(city_bed_seconds, 152);
     band_pass(murmur, at(300.0f), at(1200.0f));
+    low_pass(murmur, 1500.0f);
     shape(murmur, [w = wander(city_bed_seconds, 2.3f, 0.0f, 154)](float t) { return 0.08f + 0.18f * w(t); });
     mix(s, murmur);
     make_loop(s, 1.0f);
