@@ -18,7 +18,6 @@ enum class Language { english, russian };
 
 // The language a language number stands for: 1 is Russian, any other value English.
 Language language_of(float language_nomber);
-
 // The language a number names exactly, as the language buttons store it: 0
 // English, 1 Russian, none for any other value (the garage then leaves its
 // labels as they are).

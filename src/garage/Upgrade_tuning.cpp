@@ -7,6 +7,7 @@
 #include "common/scene_refs.h"
 #include "common/wallet.h"
 #include "garage/Garage_controller.h"
+#include "garage/garage_texts.h"
 #include "common/view.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
@@ -325,6 +326,13 @@ void Upgrade_tuning::select_spoiler(int spoiler) {
     engine::prefs().set_int(my_spoiler_save.name, my_spoiler);
     AssignSpoiler();
     refresh();
+}
+
+void Upgrade_tuning::explain_locked() {
+    Garage_controller* g = controller();
+    if (!g) return;
+    g->button_shop_enter();
+    g->say_refusal(common::pick(locked_part_text, common::language_of(g->language_nomber)));
 }
 
 void Upgrade_tuning::button_select_no_spoiler() { select_spoiler(0); }

@@ -63,6 +63,7 @@ void change_screen(G& g, const ScreenChange& change) {
     }
     if (change.refresh == Refresh::full) g.refresh_all();
     if (change.refresh != Refresh::none) g.BlackOutDisplay();
+    g.say_refusal("");  // a refusal belongs to the screen it was said on
     for (Panel p : change.shown) show(g.*p, true);
     for (Panel p : change.hidden) show(g.*p, false);
 }

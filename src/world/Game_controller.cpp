@@ -242,9 +242,8 @@ Routine Game_controller::Check_player_position() {
         saved_place::put_back_if_not_finite(player, {785.7f, 21.0f, 1028.2f}, keys::player_rotY.missing);
         saved_place::put_back_if_not_finite(car, {762.9f, 21.0f, 1030.9f}, keys::maincar_rotY.missing);
 
+        record_places();
         if (distance(player.position(), car.position()) > 6.0f) {
-            player_position = player.local_position();
-            player_rotation = player.local_euler_angles();
             if (player_position.y < -10.0f)
                 player.set_local_position({player_position.x, 21.0f, player_position.z});
             if (outside_area(player_position)) player.set_local_position({785.7f, 21.0f, 1028.2f});
@@ -257,8 +256,6 @@ Routine Game_controller::Check_player_position() {
             log("save_player_position");
         }
 
-        maincar_position = car.local_position();
-        maincar_rotation = car.local_euler_angles();
         if (maincar_position.y < 15.0f) car.set_local_position({maincar_position.x, 21.0f, maincar_position.z});
         if (outside_area(maincar_position)) car.set_local_position({762.9f, 21.0f, 1030.9f});
         save_car_record();
@@ -300,9 +297,23 @@ Routine Game_controller::DelayHorn() {
     if (horn) horn->play();
 }
 
-// The records as they stand; the scene is not read again.
+void Game_controller::record_places() {
+    if (!main_game_player || !main_game_car) return;
+    const Transform& player = main_game_player->transform;
+    const Transform& car = main_game_car->transform;
+    if (distance(player.position(), car.position()) > 6.0f) {
+        player_position = player.local_position();
+        player_rotation = player.local_euler_angles();
+    }
+    maincar_position = car.local_position();
+    maincar_rotation = car.local_euler_angles();
+}
+
+// The places as they stand at quit, also while an ad holds the game paused
+// and the 2.5 s check has not run since the player last moved.
 void Game_controller::on_application_quit() {
     save_wallet();
+    record_places();
     save_player_record();
     save_car_record();
 }

@@ -52,6 +52,9 @@ private:
     bool outside_area(const engine::Vec3& p) const;
     void save_wallet();
     void save_player_record();
+    // Takes the places as they stand now into the records, as the 2.5 s
+    // check does: the player only when away from the car.
+    void record_places();
     void save_car_record();
 
     engine::Routine Save_money_diamond();

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "menu_fixture.h"
 #include "platform/animation/animation_controller.h"
@@ -84,39 +86,77 @@ TEST_F(FrontTest, ContinueIsDimAndSilentWithoutASavedGame) {
     EXPECT_GT(continue_brightness(), without_save + 0.5f);
 }
 
-TEST_F(FrontTest, NewGameThenBackLeavesTheOldGameToContinue) {
-    engine::prefs().set_int("continue_save", 1);
-    engine::prefs().set_int("sexual_character", 2);
-    engine::prefs().set_int("moneys_save", 750);
-    engine::prefs().set_string("playername_save", "Vera");
+// An old game: money, a name, a bought house, the woman, and the two kept markers.
+void store_old_game() {
+    engine::Prefs& p = engine::prefs();
+    p.set_int("continue_save", 1);
+    p.set_int("sexual_character", 2);
+    p.set_int("moneys_save", 777);
+    p.set_string("playername_save", "Vera");
+    p.set_int("purchased_house1_save", 1);
+    p.set_int("no_rating_save", 1);
+    p.set_float("PremiumAccount", 1.0f);
+}
+
+struct BackOutCase {
+    const char* name;
+    std::vector<std::string> steps;  // script lines after New game
+};
+void PrintTo(const BackOutCase& c, std::ostream* os) { *os << c.name; }
+
+class NewGameBackOutTest : public FrontTest, public ::testing::WithParamInterface<BackOutCase> {};
+
+// Backing out of New game at any step leaves the old game exactly as it was.
+TEST_P(NewGameBackOutTest, LeavesTheOldGameToContinue) {
+    store_old_game();
     open_menu();
     const std::string before = run("prefs");
     press("ButtonNewGame");
     EXPECT_EQ(run("shown UI_choose_character"), "true");
+    for (const std::string& step : GetParam().steps) ok(step);
     press("ButtonBack01");
     EXPECT_EQ(run("shown UI_main_start"), "true");
     EXPECT_EQ(run("prefs"), before);
     press("ButtonContinueGame");
     ASSERT_EQ(scene_number(), 2);
     ok("frames 2");
-    EXPECT_EQ(run("static Garage_controller.moneys"), "750");
+    EXPECT_EQ(run("static Garage_controller.moneys"), "777");
+    EXPECT_EQ(run("text text_player_name"), "Vera");
     EXPECT_EQ(run("shown Player_woman"), "true");
+    EXPECT_EQ(run("pref purchased_house1_save"), "int 1");
 }
 
-TEST_F(FrontTest, NewGameIsCommittedAtTheChoiceKeepingOnlyTheTwoMarkers) {
-    engine::prefs().set_float("PremiumAccount", 1.0f);
-    engine::prefs().set_int("no_rating_save", 1);
-    engine::prefs().set_int("moneys_save", 900);
-    engine::prefs().set_int("startPrompt_save", 1);
+INSTANTIATE_TEST_SUITE_P(
+    Menu, NewGameBackOutTest,
+    ::testing::Values(BackOutCase{"AtTheChoice", {}},
+                      BackOutCase{"AfterChoosingTheMan", {"click ButtonChoose_1", "step 3", "click ButtonBack02",
+                                                          "step 3"}},
+                      BackOutCase{"AfterTypingAName",
+                                  {"click ButtonChoose_2", "step 3", "type name_field Nadia", "click ButtonRandomName",
+                                   "click ButtonBack02", "step 3", "click ButtonChoose_1", "step 3",
+                                   "click ButtonBack02", "step 3"}},
+                      BackOutCase{"AfterARefusedName",
+                                  {"click ButtonChoose_1", "step 3", "type name_field Al", "click ButtonStartGame",
+                                   "step 1", "click ButtonBack02", "step 3"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FrontTest, NewGameIsStoredAsItStartsKeepingOnlyTheTwoMarkers) {
+    store_old_game();
     open_menu();
+    const std::string before = run("prefs");
     press("ButtonNewGame");
+    press("ButtonChoose_1");
+    ok("step 3");
+    press("ButtonBack02");
+    ok("step 3");
     press("ButtonChoose_2");
-    EXPECT_EQ(run("prefs"),
-              "PremiumAccount=float:1;continue_save=int:1;no_rating_save=int:1;sexual_character=int:2");
+    EXPECT_EQ(run("prefs"), before) << "nothing is stored at the choice";
     ok("step 3");
     ok("type name_field Anna");
     ok("click ButtonStartGame");
-    EXPECT_EQ(run("pref playername_save"), "string Anna");
+    EXPECT_EQ(run("prefs"),
+              "PremiumAccount=float:1;continue_save=int:1;no_rating_save=int:1;playername_save=string:Anna;"
+              "sexual_character=int:2");
     ok("frames 1");
     EXPECT_EQ(scene_number(), 2);
 }
@@ -126,7 +166,10 @@ TEST_F(FrontTest, NewGameWithoutMarkersLeavesNeither) {
     open_menu();
     press("ButtonNewGame");
     press("ButtonChoose_1");
-    EXPECT_EQ(run("prefs"), "continue_save=int:1;sexual_character=int:1");
+    ok("step 3");
+    ok("type name_field Oleg");
+    ok("click ButtonStartGame");
+    EXPECT_EQ(run("prefs"), "continue_save=int:1;playername_save=string:Oleg;sexual_character=int:1");
 }
 
 struct NameCase {
@@ -279,18 +322,40 @@ TEST_F(FrontTest, ChoosingAFigureMakesItDanceOnce) {
     EXPECT_EQ(woman->get_bool(dance), false);
 }
 
-TEST_F(FrontTest, OtherGamesOpensTheSettingsAddressAndABadAddressIsRefused) {
-    open_menu();
-    press("ButtonOtherGames");
-    ASSERT_FALSE(engine::engine_context().opened_urls.empty());
-    EXPECT_EQ(engine::engine_context().opened_urls.back(), menu().other_games_url);
-    EXPECT_EQ(sound(), "click playing");
-    menu().other_games_url = "file:///etc/passwd";
-    run("log");
-    press("ButtonOtherGames");
-    EXPECT_EQ(engine::engine_context().opened_urls.size(), 1u);
-    EXPECT_NE(run("log").find("could not open"), std::string::npos);
-    EXPECT_EQ(scene_number(), 1);
+// A page that cannot be opened is said on screen with its address, in the
+// menu's language; one that opens says nothing.
+TEST_F(FrontTest, OtherGamesOpensTheSettingsAddressAndSaysWhenItCannot) {
+    struct Case {
+        SystemLanguage language;
+        const char* url;  // "" for the settings' address
+        const char* said;  // "" when nothing is said
+    };
+    const Case cases[] = {
+        {SystemLanguage::english, "", ""},
+        {SystemLanguage::english, "file:///etc/passwd", "The page could not be opened. Its address:\nfile:///etc/passwd"},
+        {SystemLanguage::russian, "mailto:someone", "Не удалось открыть страницу. Её адрес:\nmailto:someone"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        engine::prefs().delete_all();
+        engine::engine_context().opened_urls.clear();
+        open_menu(c.language);
+        EXPECT_EQ(run("shown text_othergames_failed"), "false");
+        if (*c.url) menu().other_games_url = c.url;
+        press("ButtonOtherGames");
+        EXPECT_EQ(sound(), "click playing");
+        ok("step 0.6");
+        if (!*c.said) {
+            ASSERT_EQ(engine::engine_context().opened_urls.size(), 1u);
+            EXPECT_EQ(engine::engine_context().opened_urls.back(), menu().other_games_url);
+            EXPECT_EQ(run("shown text_othergames_failed"), "false");
+        } else {
+            EXPECT_TRUE(engine::engine_context().opened_urls.empty());
+            EXPECT_EQ(run("shown text_othergames_failed"), "true");
+            EXPECT_EQ(object("text_othergames_failed").get<engine::Text>()->text, c.said);
+        }
+        EXPECT_EQ(scene_number(), 1);
+    }
 }
 
 TEST_F(FrontTest, AMenuWithoutItsPiecesDoesNothingAndNeverFails) {

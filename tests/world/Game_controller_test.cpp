@@ -191,13 +191,19 @@ TEST_F(WorldControllerTest, StandingNextToTheCarKeepsTheLastRecordFartherAway) {
     EXPECT_FLOAT_EQ(store().get_float("player_posX"), 800);
 }
 
-TEST_F(WorldControllerTest, QuitSoonAfterEntryWritesTheLiftedHeightsAgain) {
+// The quit save takes the places as they stand, not the last 2.5 s record:
+// here, before any check ran, the heights the entry placed them at.
+TEST_F(WorldControllerTest, QuitSoonAfterEntryWritesWhereTheyStand) {
     store().set_float("player_posY", 20);
     store().set_float("maincar_posY", 20);
     build();
     seconds(1.0f);
+    Vec3 moved = scene().find("Player_man")->transform.position();
+    moved.x += 30;
+    scene().find("Player_man")->transform.set_position(moved);
     scene().quit();
-    EXPECT_FLOAT_EQ(store().get_float("player_posY"), 20.5f);
+    EXPECT_FLOAT_EQ(store().get_float("player_posX"), moved.x);
+    EXPECT_FLOAT_EQ(store().get_float("player_posY"), 21.0f);
     EXPECT_FLOAT_EQ(store().get_float("maincar_posY"), 20.5f);
     EXPECT_TRUE(store().has("moneys_save"));
 }

@@ -16,6 +16,7 @@ engine::ads::StandInSettings ad_stand_in_settings(engine::ads::FillMode mode) {
     s.load_delay = ad_settings::load_delay;
     s.no_fill_message = ad_settings::no_fill_message;
     s.close_after = ad_settings::close_after;
+    s.input_after = ad_settings::input_after;
     s.video_length = ad_settings::video_length;
     s.video_skip_after = ad_settings::video_skip_after;
     s.promotions = {

@@ -6,12 +6,16 @@
 #include "content/economy/economy_places.h"
 #include "content/economy/obstacles.h"
 #include "content/settings/economy_settings.h"
+#include "content/ui/hud_places.h"
+#include "content/ui/widget_kit.h"
 #include "economy/Drop_controller.h"
 #include "economy/Drop_object.h"
 #include "economy/MoneySpawnPoint.h"
 #include "economy/money_ring_destroy.h"
 #include "economy/moneta.h"
 #include "economy/secretpack.h"
+#include "economy/secretpack_toast.h"
+#include "garage/Garage_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/media/audio.h"
@@ -110,6 +114,30 @@ SceneObject& make_drop(Scene& scene, const std::string& name, int identifier, co
     return drop;
 }
 
+// The count after a find: on the game screen in the slot under the prompt
+// window and the get-in hint.
+Secretpack_toast& build_pack_toast(Scene& scene) {
+    SceneObject* garage_object = scene.find("Garage_controller");
+    Garage_controller* garage = garage_object ? garage_object->get<Garage_controller>() : nullptr;
+    SceneObject* ui = garage && garage->ui_game ? garage->ui_game.get() : scene.find("UI_game");
+    SceneObject& holder = scene.create("secretpack_toast", ui);
+    auto& toast = holder.add<Secretpack_toast>();
+    if (garage_object) toast.garage_controller = *garage_object;
+    toast.show_seconds = content::settings::economy::secretpack_toast_seconds;
+    const engine::UiRect at = content::hud::toast;
+    const auto in_panel = [&](float x, float w, float h) {
+        return engine::UiRect{at.anchor, {at.offset.x + x, at.offset.y}, {w, h}};
+    };
+    SceneObject& panel =
+        content::ui::image(scene, "secretpack_toast_panel", &holder, at, {0.06f, 0.07f, 0.11f, 0.86f}, "", 6).object();
+    toast.secretpack_toast_panel = panel;
+    content::ui::image(scene, "icon_secretpack_toast", &panel, in_panel(-130, 28, 28), {1.0f, 0.85f, 0.3f, 1},
+                       "secretpack", 7);
+    auto& text = content::ui::text(scene, "text_secretpack_found", &panel, in_panel(15, 250, 36), "", 19.0f, 7);
+    toast.text_secretpack_found = text;
+    return toast;
+}
+
 void build_collectibles(Scene& scene) {
     SceneObject& root = scene.create("economy");
     const std::vector<Roof> roofs = build_roof_ramps(scene, root);
@@ -138,10 +166,11 @@ void build_collectibles(Scene& scene) {
     }
 
     SceneObject& packs = scene.create("secretpacks", &root);
+    Secretpack_toast& toast = build_pack_toast(scene);
     int n = 0;
     for (const NamedSpot& spot : pack_candidates(roofs)) {
         const Vec3 at = obstacles.free_near(spot.at).value_or(spot.at);
-        make_pack(scene, ++n, at, &packs);
+        make_pack(scene, ++n, at, &packs).get<secretpack>()->toast = toast;
         taken.push_back(at);
     }
 

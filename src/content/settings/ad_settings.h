@@ -23,6 +23,9 @@ inline constexpr float load_delay = 1.5f;
 inline constexpr const char* no_fill_message = "No fill";
 // The interstitial's close button comes after this.
 inline constexpr float close_after = 5.0f;
+// Seconds an ad takes no tap or key after it opens, so that taps meant for
+// the game are not taken as click-throughs.
+inline constexpr float input_after = 1.0f;
 // The video ad runs this long and can be skipped after video_skip_after.
 inline constexpr float video_length = 15.0f;
 inline constexpr float video_skip_after = 5.0f;

@@ -38,6 +38,8 @@ inline constexpr float drop_spin_speed = 40.0f;
 
 // Paid by the half-way and by the last secret pack.
 inline constexpr int secretpack_bonus = 3000;
+// Seconds the city shows "Secret pack N of 20" after a find.
+inline constexpr float secretpack_toast_seconds = 3.0f;
 // Packs hidden in the city; the garage counts towards 20, so a few are spare.
 inline constexpr int secretpack_count = 24;
 
