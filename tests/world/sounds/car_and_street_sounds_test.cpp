@@ -44,6 +44,7 @@ TEST(CarSoundsTest, SquealFollowsTheSlide) {
         float sideways, forward;
         bool handbrake;
         float volume;
+        float brake = 0.0f;
     };
     const Case cases[] = {
         {0, 20, false, 0},     // straight at speed: silent
@@ -52,13 +53,19 @@ TEST(CarSoundsTest, SquealFollowsTheSlide) {
         {9, 0, false, 1},      {-12, 0, false, 1},  // either way, at most full
         {0, 12, true, 1},      // locked wheels at speed
         {0, 1, true, 0},       // the handbrake at a crawl
+        {0, 20, false, 1, 1.0f},   // braking hard at speed
+        {0, 20, false, 0, 0.5f},   // braking gently
+        {0, 5, false, 0, 1.0f},    // braking hard, nearly stopped
+        {0, -20, false, 0, 1.0f},  // the reverse pedal while reversing drives, not brakes
         {not_a_number, 0, false, 0},
     };
     Car_sounds sounds;
     set_city_curves(sounds);
+    sounds.brake_from = content::settings::audio::brake_squeal_from;
+    sounds.brake_pedal = content::settings::audio::brake_squeal_pedal;
     for (const Case& c : cases)
-        EXPECT_NEAR(sounds.squeal_volume(c.sideways, c.forward, c.handbrake), c.volume, 1e-4f)
-            << c.sideways << " " << c.forward << " " << c.handbrake;
+        EXPECT_NEAR(sounds.squeal_volume(c.sideways, c.forward, c.handbrake, c.brake), c.volume, 1e-4f)
+            << c.sideways << " " << c.forward << " " << c.handbrake << " " << c.brake;
 }
 
 class CarImpactTest : public GameTest {
