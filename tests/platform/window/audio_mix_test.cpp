@@ -58,6 +58,24 @@ TEST_F(AudioMixRender, EveryWayOfStoppingFadesInsteadOfClicking) {
     }
 }
 
+// A loop that starts at the top of its wave comes in without a click.
+TEST_F(AudioMixRender, ALoopStartingMidWaveComesInWithoutAClick) {
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->name = "hum";
+    clip->sample_rate = 44100;
+    std::vector<float> s(44100);
+    for (std::size_t i = 0; i < s.size(); ++i) s[i] = 0.6f * std::cos(6.2831853f * 441.0f * static_cast<float>(i) / 44100.0f);
+    clip->samples = std::move(s);
+    auto& hum = source("hum", clip);
+    hum.loop = true;
+    play(0.2f);
+    const float started_at = now();
+    hum.play();
+    play(0.5f);
+    EXPECT_LE(largest_step(started_at, started_at + 0.1f), largest_step(started_at + 0.2f, now()) * 1.05f);
+    EXPECT_GT(peak(started_at + 0.2f, now()), 0.2f);
+}
+
 // A one-shot of the clip the source holds as its own still sounds: a car's
 // impact source plays its own impact clip once per hit.
 TEST_F(AudioMixRender, AOneShotOfTheSourcesOwnClipSounds) {

@@ -258,6 +258,9 @@ void AudioMixer::update(const std::vector<AudioSource*>& sources, const Transfor
             }
             alSourcei(v.al_source, AL_LOOPING, s->loop ? AL_TRUE : AL_FALSE);
             place(v.al_source, *s);
+            // A loop may start anywhere in its wave: it comes in from silence,
+            // which OpenAL ramps up to the gain set at the next update.
+            if (start && made && s->loop) alSourcef(v.al_source, AL_GAIN, 0.0f);
         } else if (v.playing) {
             let_go(v);
         }
