@@ -3,10 +3,12 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "platform/core/engine.h"
@@ -75,10 +77,54 @@ bool AudioMixer::start(ALCdevice* device, const int* attributes) {
     return true;
 }
 
+namespace {
+// While OpenAL tries its backends in turn, a backend's own sound library
+// (ALSA without a card) prints its failures on the terminal; they are held
+// back for that moment, and only counted.
+class QuietTerminal {
+public:
+    QuietTerminal() : held_(std::tmpfile()), saved_(held_ ? dup(STDERR_FILENO) : -1) {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(fileno(held_), STDERR_FILENO);
+    }
+    ~QuietTerminal() {
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+        }
+        if (held_) std::fclose(held_);
+    }
+    QuietTerminal(const QuietTerminal&) = delete;
+    QuietTerminal& operator=(const QuietTerminal&) = delete;
+
+    std::size_t lines_held() const {
+        if (!held_) return 0;
+        std::fflush(stderr);
+        std::rewind(held_);
+        std::size_t lines = 0;
+        for (int c = std::fgetc(held_); c != EOF; c = std::fgetc(held_)) lines += c == '\n';
+        return lines;
+    }
+
+private:
+    std::FILE* held_;
+    int saved_;
+};
+}  // namespace
+
 bool AudioMixer::open() {
     // OpenAL's own configuration decides the output (a sound card, a sound
     // server, its wave writer); we take what it opens.
-    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCdevice* device = nullptr;
+    std::size_t noise = 0;
+    {
+        QuietTerminal quiet;
+        device = alcOpenDevice(nullptr);
+        noise = quiet.lines_held();
+    }
+    if (noise > 0) log("window: " + std::to_string(noise) + " lines from the sound libraries kept off the terminal");
     if (!device || !start(device, nullptr)) {
         log("window: no audio device, running silent");
         return false;
