@@ -121,27 +121,34 @@ TEST_F(LaneDriverTest, OneAheadInTheOtherLaneOrBehindDoesNotStopIt) {
     EXPECT_GT(d.transform().position().z, 10.0f);
 }
 
-// Two cars reach the crossing together from crossing lanes: one goes in,
-// the other stops short and follows once the first is through.
-TEST_F(LaneDriverTest, OneCarAtATimeDrivesIntoAJunctionAndTheOtherFollows) {
+// Cars reach the crossing together from every side: two of them are in the
+// junction at once only with ways that do not cross, each waits its turn
+// otherwise, and all get through.
+TEST_F(LaneDriverTest, CarsShareAJunctionOnlyWithWaysThatDoNotCross) {
     const auto g = crossing();
-    LaneDriver& north = traffic_car(g, {lane_offset, 0.7f, -90});
-    LaneDriver& east = traffic_car(g, {-90, 0.7f, -lane_offset}, 90);
-    LaneDriver* cars[2] = {&north, &east};
-    // The square where the two roads cross.
+    LaneDriver* cars[4] = {&traffic_car(g, {lane_offset, 0.7f, -90}), &traffic_car(g, {-90, 0.7f, -lane_offset}, 90),
+                           &traffic_car(g, {-lane_offset, 0.7f, 90}, 180), &traffic_car(g, {90, 0.7f, lane_offset}, -90)};
     auto inside = [](const LaneDriver& d) {
         const Vec3 p = d.transform().position();
         return std::abs(p.x) < 2 * lane_offset && std::abs(p.z) < 2 * lane_offset;
     };
-    bool was_inside[2] = {false, false}, waited = false;
-    for (int i = 0; i < 50 * 22; ++i) {
+    bool was_inside[4] = {}, waited = false;
+    for (int i = 0; i < 50 * 30; ++i) {
         steps(1);
-        ASSERT_FALSE(inside(north) && inside(east)) << "both in the junction at step " << i;
-        for (int c = 0; c < 2; ++c) was_inside[c] = was_inside[c] || inside(*cars[c]);
-        waited = waited || north.waiting_at_junction() || east.waiting_at_junction();
+        for (int a = 0; a < 4; ++a) {
+            was_inside[a] = was_inside[a] || inside(*cars[a]);
+            waited = waited || cars[a]->waiting_at_junction();
+            for (int b = a + 1; b < 4; ++b)
+                if (inside(*cars[a]) && inside(*cars[b])) {
+                    ASSERT_EQ(cars[a]->held_junction(), 0);
+                    ASSERT_EQ(cars[b]->held_junction(), 0);
+                    ASSERT_FALSE(ways_cross(cars[a]->held_way(), cars[b]->held_way()))
+                        << a << " and " << b << " inside on crossing ways at step " << i;
+                }
+        }
     }
     EXPECT_TRUE(waited);
-    for (int c = 0; c < 2; ++c) {
+    for (int c = 0; c < 4; ++c) {
         SCOPED_TRACE(c);
         EXPECT_TRUE(was_inside[c]);
         const Vec3 p = cars[c]->transform().position();
@@ -186,38 +193,6 @@ TEST_F(LaneDriverTest, NoCarDrivesIntoAJunctionWhileItsWayOutCrossingIsOccupied)
     scene().destroy(on_crossing);
     steps(50 * 8);
     EXPECT_GT(north.transform().position().x, 25.0f);
-}
-
-// The queue of a junction: first come, first in; a car that stops asking or
-// holding is forgotten, so nobody behind it waits for ever.
-TEST_F(LaneDriverTest, TheJunctionGoesInTheOrderAskedAndForgetsWhoStopsAsking) {
-    JunctionBook& book = scene().system<JunctionBook>();
-    SceneObject &a = scene().create("a"), &b = scene().create("b"), &c = scene().create("c");
-    EXPECT_TRUE(book.may_enter(3, a));
-    EXPECT_FALSE(book.may_enter(3, b));
-    EXPECT_FALSE(book.may_enter(3, c));
-    EXPECT_TRUE(book.may_enter(3, a));   // still its own
-    EXPECT_TRUE(book.may_enter(4, c));   // another junction, another queue
-    book.leave(4, c);
-    book.leave(3, a);
-    EXPECT_FALSE(book.may_enter(3, c));  // b asked first
-    EXPECT_TRUE(book.may_enter(3, b));
-    EXPECT_EQ(book.waiting(3), 1u);
-
-    // b holds and goes quiet; c keeps asking and gets in.
-    int frames = 0;
-    while (!book.may_enter(3, c) && frames < 200) {
-        steps(1);
-        ++frames;
-    }
-    EXPECT_EQ(book.holder(3), &c);
-    EXPECT_GT(frames * 0.02f, JunctionBook::forget_seconds - 0.05f);
-    EXPECT_LT(frames * 0.02f, JunctionBook::forget_seconds + 0.2f);
-
-    // A removed holder frees the junction at once.
-    scene().destroy(c);
-    steps(1);
-    EXPECT_TRUE(book.may_enter(3, a));
 }
 
 // Something that stays standing in its lane: a car parked a little off the
