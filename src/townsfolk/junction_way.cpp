@@ -7,8 +7,6 @@ namespace engine {
 
 namespace {
 
-constexpr float same_lane = 0.5f;  // metres between the starts of two ways from one lane
-
 using Flat = glm::vec2;
 
 Flat flat(const Vec3& p) { return {p.x, p.z}; }
@@ -37,7 +35,6 @@ float segment_distance(Flat a, Flat b, Flat c, Flat d) {
 }  // namespace
 
 bool ways_cross(const JunctionWay& a, const JunctionWay& b) {
-    if (glm::length(flat(a.in) - flat(b.in)) < same_lane) return false;
     const std::array<std::array<Flat, 2>, 2> sa{{{flat(a.in), flat(a.corner)}, {flat(a.corner), flat(a.out)}}};
     const std::array<std::array<Flat, 2>, 2> sb{{{flat(b.in), flat(b.corner)}, {flat(b.corner), flat(b.out)}}};
     for (const auto& s : sa)

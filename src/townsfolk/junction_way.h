@@ -1,8 +1,8 @@
 #pragma once
 // A car's way through a junction: in from the crossing before it, round the
 // corner where its two lanes meet, out to the crossing after it. Two ways
-// cross when they come nearer than two cars side by side need; two ways in
-// from the same lane follow one another and never cross.
+// cross when they come nearer than two cars side by side need: two from one
+// lane too, so that no car follows another into a junction it stops in.
 
 #include "platform/core/math.h"
 

@@ -66,12 +66,12 @@ TEST_F(JunctionBookTest, LetsACarInOnlyWhileNoWayInsideCrossesItsOwn) {
         {"SE", "NW", true},   // right turns from opposite sides
         {"SE", "WS", true},   // right turns side by side
         {"SE", "ES", true},   // a right turn and the left turn that keeps clear of it
-        {"SN", "SE", true},   // from the same lane: one behind the other
         {"SN", "WE", false},  // straight across each other
         {"SE", "WE", false},  // out into the same lane
         {"SW", "NS", false},  // a left turn across the oncoming lane
         {"SW", "EN", false},  // a left turn and a right turn that meet at the corner
         {"WN", "EW", false},  // a left turn across the oncoming straight
+        {"SN", "SE", false},  // from the same lane: the second waits for the first to be out
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.inside) + " inside, " + c.asking + " asking");
