@@ -119,3 +119,24 @@ TEST_F(JunctionBookTest, GoesInTheOrderAskedAndForgetsWhoStopsAsking) {
     frames(1, 0.02f);
     EXPECT_TRUE(book.may_enter(3, a, way("EW")));
 }
+
+// Out of the junction, a car is out of its queue too: one let in leaves no
+// place behind, nor one that gives up waiting, and a car whose way crosses
+// theirs gets in at once.
+TEST_F(JunctionBookTest, ACarGoneInOrAwayKeepsNoPlaceInTheQueue) {
+    JunctionBook& book = scene().system<JunctionBook>();
+    SceneObject &first = scene().create("first"), &second = scene().create("second"),
+                &third = scene().create("third");
+    ASSERT_TRUE(book.may_enter(0, first, way("SN")));
+    ASSERT_FALSE(book.may_enter(0, second, way("WE")));
+    book.leave(0, first);
+    ASSERT_TRUE(book.may_enter(0, second, way("WE")));
+    EXPECT_EQ(book.waiting(0), 0u);
+    book.leave(0, second);
+    EXPECT_TRUE(book.may_enter(0, third, way("NS"))) << "kept out by one who has gone";
+    ASSERT_FALSE(book.may_enter(0, first, way("EW")));
+    book.leave(0, first);  // gives up waiting
+    EXPECT_EQ(book.waiting(0), 0u);
+    book.leave(0, third);
+    EXPECT_TRUE(book.may_enter(0, second, way("SN")));
+}

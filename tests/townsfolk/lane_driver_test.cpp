@@ -247,6 +247,28 @@ TEST_F(LaneDriverTest, WaitsForTheOncomingCarBeforeDrivingRoundAParkedOne) {
     EXPECT_GT(oncoming.transform().up().y, 0.9f);
 }
 
+// Stuck a while, moving again, stuck again: each time counts from naught,
+// and a car never stuck for stuck_seconds at a stretch stays.
+TEST_F(LaneDriverTest, TheStuckTimeStartsAgainOnceTheCarMoves) {
+    LaneDriver& d = traffic_car(straight_road(), {lane_offset, 0.7f, -500});
+    VehicleCar& kit = *d.object().get<VehicleCar>();
+    const float power = kit.engine_power;
+    const float a_while = d.driving.stuck_seconds * 0.7f;
+    Ref<SceneObject> car = d.object();
+    kit.engine_power = 0;  // it cannot move
+    steps(static_cast<int>(a_while * 50));
+    EXPECT_NEAR(d.stuck_time(), a_while, 0.5f);
+    kit.engine_power = power;
+    steps(50 * 4);
+    ASSERT_GT(kit.forward_speed(), 2.0f);
+    EXPECT_EQ(d.stuck_time(), 0.0f);
+    kit.engine_power = 0;
+    d.object().get<Rigidbody>()->set_velocity({0, 0, 0});  // stopped dead, as by a wall
+    steps(static_cast<int>(a_while * 50));
+    ASSERT_TRUE(car) << "removed for the two times together";
+    EXPECT_LT(d.stuck_time(), d.driving.stuck_seconds);
+}
+
 TEST_F(LaneDriverTest, AStuckCarIsRemovedAndCountedDown) {
     SceneObject& m = scene().create("TrafficManager");
     auto& manager = m.add<TrafficManager>();
