@@ -28,7 +28,8 @@ constexpr float beside_body = 0.5f;        // short of its front: beside it
 constexpr float pass_side_room = 0.5f;     // beside and short of what it passes
 constexpr float back_speed = 1.5f;         // backing off to pull out
 constexpr float back_room = 3.0f;
-constexpr float pass_aim_share = 0.5f;  // of the look-ahead, steering round what it passes          // kept clear behind it when it backs off
+constexpr float pass_aim_share = 0.5f;
+constexpr float nudge_slack = 0.5f;  // m/s over the nudge speed: still held up  // of the look-ahead, steering round what it passes          // kept clear behind it when it backs off
 constexpr float fallback_shift = 3.5f;     // to pass where the road has no oncoming lane
 constexpr float pass_lane_half_width = 2.5f;
 constexpr float person_side_room = 0.25f;  // kept beside a person it edges round
@@ -109,6 +110,7 @@ float LaneDriver::way_ahead_speed() {
     const float reach = driving.sight_distance + own_reach + driving.sight_half_width + 1.0f;
     in_way_ = nullptr;
     pass_gap_ = -1.0f;
+    bool held_by_person = false;
     scene().system<TrafficSight>().for_each_near(p, reach, [&](const RoadUser& u) {
         if (u.object == &object() || waits_for_me(u)) return;
         const bool passed = u.object == passing_.get();
@@ -127,7 +129,11 @@ float LaneDriver::way_ahead_speed() {
         const float keep = passed ? pass_side_room
                            : u.vehicle ? (stands_still(*u.object, true) ? driving.pass_room : driving.car_gap)
                                        : driving.person_gap;
-        speed = std::min(speed, std::max(0.0f, (bumper_gap - keep) * brake_per_metre));
+        const float room_speed = std::max(0.0f, (bumper_gap - keep) * brake_per_metre);
+        if (!u.vehicle && room_speed < driving.nudge_speed) held_by_person = true;
+        // Held up by people on foot too long, with no way round them: it
+        // nudges them aside.
+        speed = std::min(speed, !u.vehicle && nudging_ ? std::max(room_speed, driving.nudge_speed) : room_speed);
         if (passed) pass_gap_ = bumper_gap;
         if (!passed && (!in_way_ || ahead < in_way_ahead_)) {
             in_way_ = u.object;
@@ -136,6 +142,10 @@ float LaneDriver::way_ahead_speed() {
         }
     });
     if (stop_ahead_ >= 0.0f) speed = std::min(speed, stop_ahead_ * brake_per_metre);
+    const auto* car = object().get<VehicleCar>();
+    const bool slow = car && std::abs(car->forward_speed()) < driving.nudge_speed + nudge_slack;
+    person_hold_ = held_by_person && slow ? person_hold_ + time().delta() : 0.0f;
+    nudging_ = person_hold_ >= driving.nudge_after;
     return speed;
 }
 

@@ -11,7 +11,8 @@
 // left by its driver) it passes on the left, over the oncoming lane when
 // that is clear (backing off first when it stands too close to pull out); a
 // person who stays standing there, on a lane or in a junction, it edges
-// round on the nearer free side. At a junction it turns into no lane with a
+// round on the nearer free side, and when there is no way round it nudges
+// them aside at a walking pace. At a junction it turns into no lane with a
 // car parked near its start, when it has another way. A car that has been
 // stuck (off its lane, overturned, or unable to move) for stuck_seconds is
 // removed and the traffic manager's live-car counter lowered. How it drives
@@ -43,6 +44,8 @@ struct LaneDriving {
     float junction_ask;        // asks for the junction this far before stopping
     float parked_seconds;      // a car standing in its way this long is passed
     float person_patience;     // and a person
+    float nudge_after;         // held up by people in its way this long, it nudges them aside
+    float nudge_speed;         // at a walking pace, too slow to knock them down
     float pass_speed;
     float pass_room;           // kept to a parked car, enough to pull out round it
     float parked_avoid_reach;  // no turn into a lane with a car parked this near its start
@@ -119,6 +122,8 @@ private:
     float shift_ = 0.0f;       // metres left of its lane it drives now
     float shift_target_ = 0.0f;
     float pass_gap_ = -1.0f;  // bumper to what it passes, when that is in its way
+    float person_hold_ = 0.0f;  // seconds people on foot have held it up
+    bool nudging_ = false;
     bool backing_ = false;    // too close to pull out or edge round it: backs off first
 };
 

@@ -99,6 +99,7 @@ TEST_F(LaneDriverTest, StopsForWhoeverStandsInTheWayAndDrivesOnWhenClear) {
         start_fresh();
         LaneDriver& d = traffic_car(straight_road(), {lane_offset, 0.7f, -60});
         d.driving.person_patience = 60.0f;  // waits for the person all the while, not driving round
+        d.driving.nudge_after = 60.0f;
         SceneObject& in_the_way = standing(tag, {lane_offset, 1.0f, 20});
         steps(50 * 20);
         const float z = d.transform().position().z;
