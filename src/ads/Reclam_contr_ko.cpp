@@ -1,6 +1,7 @@
 #include "ads/Reclam_contr_ko.h"
 
 #include "ads/reclam_controller.h"
+#include "common/scene_refs.h"
 #include "platform/ad_services/ad_services.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
@@ -52,7 +53,7 @@ void Reclam_contr_ko::ShowInterstitial_Ko() {
 void Reclam_contr_ko::HandleInterstitialLoaded(Interstitial&, const AdEventArgs&) {
     engine::log("HandleInterstitialLoaded event received");
     reclam_controller* controller = object().get<reclam_controller>();
-    if (!controller || !controller->first_ads) return;
+    if (!common::check_set(*this, controller, "reclam_controller") || !controller->first_ads) return;
     if (interstitial && interstitial->is_loaded()) interstitial->show();
     controller->first_ads = false;
 }

@@ -18,17 +18,19 @@ public:
     std::string video_game_id;
     bool video_test_mode = true;
 
-    // An ad may be shown only while this is below 0.5.
+    // An ad may be shown only while this is below ready_below.
     float global_timer = 0.0f;
     // The first interstitial of this run is shown as soon as it loads.
     bool first_ads = false;
     bool data_no = false;
     engine::LocalDateTime data_time;
 
-    static constexpr float start_cooldown = 20.0f;
-    static constexpr float video_cooldown = 22.0f;
-    static constexpr float interstitial_cooldown = 20.0f;
-    static constexpr float ready_below = 0.5f;
+    // Settings, in seconds: the cool-down from the start of a city run, the
+    // ones a video ad and an interstitial add, and how near its end an ad may show.
+    float start_cooldown = 0.0f;
+    float video_cooldown = 0.0f;
+    float interstitial_cooldown = 0.0f;
+    float ready_below = 0.0f;
 
     void awake() override;
     void start() override;

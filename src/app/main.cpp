@@ -1,6 +1,7 @@
 // vorlanta: the game in a window, or headless and driven by a script.
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "content/city/city_scene.h"
 #include "platform/console/ad_commands.h"
 #include "platform/console/script_driver.h"
+#include "platform/console/waiting_input.h"
 #include "platform/core/engine.h"
 #include "platform/navigation/navigation_system.h"
 #include "platform/window/game_window.h"
@@ -102,12 +104,6 @@ int run_headless(const Options& o) {
     engine::scenes().load_now(content::splash_scene);
     engine::ScriptDriver driver(content::shared_static_fields());
     for (const engine::CommandSpec& c : engine::ads::ad_commands()) driver.add_command(c);
-    driver.add_command({"screenshot", "screenshot PATH", [](engine::CommandContext&) -> std::string {
-                            throw engine::CommandError("no window to take a screenshot of (headless)");
-                        }});
-    driver.add_command({"key", "key NAME", [](engine::CommandContext&) -> std::string {
-                            throw engine::CommandError("no window to press keys in (headless)");
-                        }});
     driver.set_stop_check([] { return stop_signal != 0; });
     int status = 0;
     if (o.script_path.empty()) {
@@ -139,13 +135,26 @@ int run_windowed(const Options& o) {
     engine::scenes().load_now(content::splash_scene);
     int status = 0;
     bool closed = false;
+    // Commands come from --script FILE, else from standard input unless it is
+    // a terminal (a player's). While none has come, the game plays on.
+    std::ifstream file;
+    engine::WaitingInput piped(STDIN_FILENO, [&] {
+        if (!closed && !window.frame()) closed = true;
+        return !closed;
+    });
+    std::istream from_stdin(&piped);
+    std::istream* commands = nullptr;
     if (!o.script_path.empty()) {
-        std::ifstream in;
-        if (const std::string why = open_script(o.script_path, in); !why.empty()) {
+        if (const std::string why = open_script(o.script_path, file); !why.empty()) {
             say("cannot read script " + o.script_path + ": " + why);
             engine::scenes().quit();
             return 2;
         }
+        commands = &file;
+    } else if (!isatty(STDIN_FILENO)) {
+        commands = &from_stdin;
+    }
+    if (commands) {
         engine::ScriptDriver driver(content::shared_static_fields());
         for (const engine::CommandSpec& c : engine::ads::ad_commands()) driver.add_command(c);
         driver.add_command({"screenshot", "screenshot PATH", [&window](engine::CommandContext& ctx) {
@@ -165,7 +174,7 @@ int run_windowed(const Options& o) {
         driver.set_frame_runner([&](float dt) {
             if (!closed && !window.frame(dt)) closed = true;
         });
-        status = driver.run(in, std::cout);
+        status = driver.run(*commands, std::cout);
         if (driver.quit_requested()) return after_quit(status);
     }
     if (!closed) window.run();

@@ -6,6 +6,7 @@
 
 #include "ads/reclam_controller.h"
 #include "ads/rotator_reclam.h"
+#include "common/scene_refs.h"
 #include "frontend/UIGame_promt.h"
 #include "garage/Garage_controller.h"
 #include "garage/Nitro.h"
@@ -85,6 +86,7 @@ const std::vector<SharedStatic>& shared_statics() {
         shared("Garage_controller.game_quality", Garage_controller::game_quality),
         shared("Nitro.nitro_unlocked", Nitro::nitro_unlocked),
         shared("Car_noexit_collider_controll.outcat_possible", Car_noexit_collider_controll::outcat_possible),
+        {[] { common::forget_reported_missing(); }, {}},
     };
     return table;
 }

@@ -1,5 +1,6 @@
 #include "economy/MoneySpawnPoint.h"
 
+#include "common/scene_refs.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 
@@ -10,7 +11,7 @@ void MoneySpawnPoint::awake() {
 }
 
 void MoneySpawnPoint::spawn() {
-    if (!money_pref) return;
+    if (!common::check_set(*this, money_pref, "money_pref")) return;
     this_money = scene().clone(money_pref, transform().position(), transform().rotation());
 }
 

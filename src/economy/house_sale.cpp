@@ -1,5 +1,6 @@
 #include "economy/house_sale.h"
 
+#include "common/scene_refs.h"
 #include "economy/garage_link.h"
 #include "economy/house_table.h"
 #include "economy/house_texts.h"
@@ -65,7 +66,7 @@ void house_sale::on_trigger_exit(engine::Collider& other) {
 
 void house_sale::ButtonBuyHouse() {
     const economy::House* house = economy::house(count_this_house);
-    if (!house || dialog_stage == sold_stage) return;
+    if (!common::check_set(*this, house, "count_this_house") || dialog_stage == sold_stage) return;
     if (common::balance(common::Coin::money) < price) {
         play(click);
         if (common::Garage_link* g = economy::garage_of(garage_controller)) g->flash_missing(true, false);

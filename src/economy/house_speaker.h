@@ -24,8 +24,9 @@ public:
     std::string player_name;
     int dialog_stage = 0;
 
-    static constexpr float dialog_distance = 20.0f;
-    static constexpr float leave_distance = 40.0f;
+    // Set in the scene, in metres.
+    float dialog_distance = 0.0f;
+    float leave_distance = 0.0f;
 
     // Removes the speaker with its speech window and button.
     void remove_self();

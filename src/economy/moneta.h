@@ -23,10 +23,11 @@ public:
     bool crystal_change = false;
     bool money_change = false;
 
-    // Rolls 1..98: up to 20 nothing, 98 a gold part, the rest money.
-    static constexpr int roll_max = 98;
-    static constexpr int empty_up_to = 20;
-    static constexpr float spin_speed = 50.0f;
+    // Set in the scene: rolls 1..roll_max, up to empty_up_to nothing,
+    // roll_max a gold part, the rest money; degrees a second of spin.
+    int roll_max = 0;
+    int empty_up_to = 0;
+    float spin_speed = 0.0f;
 
     void awake() override;
     void update() override;

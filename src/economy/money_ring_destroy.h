@@ -8,7 +8,7 @@ class money_ring_destroy : public engine::Component {
 public:
     // Set in the scene.
     engine::ClipRef money_ring;
-    static constexpr float lifetime = 1.0f;
+    float lifetime = 0.0f;  // seconds
 
     void awake() override;
 };

@@ -26,7 +26,10 @@ void secretpack::on_trigger_enter(engine::Collider& other) {
     taken_ = true;
 
     engine::Prefs& prefs = engine::prefs();
+    const int before = common::Collection::secretpack;
     count_find();
+    if (toast && common::Collection::secretpack != before)
+        toast->show_count(common::Collection::secretpack, common::Collection::secretpack_maxcount);
     prefs.set_int(save_keys::secretpack_save.name, common::Collection::secretpack);
     prefs.set_int(save_keys::secretpack_key(pack_nomber), 1);
 

@@ -12,9 +12,10 @@ public:
     engine::Ref<engine::Text> logo_title;
     engine::Ref<engine::Text> logo_subtitle;
     engine::Ref<engine::Image> logo_line;
-    float logo_in_seconds = 0.8f;
-    // When the line under the title is full.
-    float line_full_at = 2.0f;
+    // Set in the scene, in seconds from the start: the title is in, and the
+    // line under it is full.
+    float logo_in_seconds = 0.0f;
+    float line_full_at = 0.0f;
 
     float time = 0.0f;
 

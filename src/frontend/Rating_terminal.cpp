@@ -1,6 +1,7 @@
 #include "frontend/Rating_terminal.h"
 
 #include "common/language.h"
+#include "common/scene_refs.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/media/widgets.h"
@@ -9,6 +10,7 @@
 
 namespace {
 bool is_player_body(const engine::Collider& c) { return !c.is_trigger && c.object().tag == "Player"; }
+const common::Words rate_label{"Rate the game", "Оценить игру"};
 }  // namespace
 
 void Rating_terminal::start() {
@@ -17,9 +19,9 @@ void Rating_terminal::start() {
 }
 
 void Rating_terminal::on_trigger_enter(engine::Collider& other) {
-    if (!is_player_body(other) || !button_rate_game) return;
+    if (!is_player_body(other) || !common::check_set(*this, button_rate_game, "button_rate_game")) return;
     if (auto* text = button_rate_game->get_in_children<engine::Text>())
-        text->text = (common::language_on(garage_controller) == common::Language::russian) ? "Оценить игру" : "Rate the game";
+        text->text = common::pick(rate_label, common::language_on(garage_controller));
     button_rate_game->set_active(true);
 }
 

@@ -3,6 +3,8 @@
 
 #include "frontend/Start_game.h"
 
+#include "common/language.h"
+#include "common/view.h"
 #include "frontend/random_pick.h"
 #include "frontend/start_menu_texts.h"
 #include "frontend/system_language.h"
@@ -19,9 +21,7 @@ constexpr engine::Color continue_on{0.783f, 0.783f, 0.783f, 1};
 constexpr engine::Color continue_off{0.245f, 0.245f, 0.245f, 1};
 constexpr engine::Color error_colour{1, 0.43f, 0.43f, 1};
 
-void set_text(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->text = value;
-}
+using common::set_text;
 
 const std::string* entry(const std::vector<std::string>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size()) ? &list[index] : nullptr;
@@ -30,15 +30,10 @@ const std::string* entry(const std::vector<std::string>& list, int index) {
 }  // namespace
 
 const std::vector<std::string>& Start_game::advices() const {
-    return language_nomber == 1.0f ? ru_advices : en_advices;
+    return common::language_of(language_nomber) == common::Language::russian ? ru_advices : en_advices;
 }
 
-void Start_game::click() {
-    auto* source = object().get<engine::AudioSource>();
-    if (!source || !click_sound) return;
-    source->clip = click_sound;
-    source->play();
-}
+void Start_game::click() { common::play_on_own_source(*this, click_sound); }
 
 void Start_game::choose_language() {
     engine::Prefs& prefs = engine::prefs();
@@ -50,10 +45,15 @@ void Start_game::choose_language() {
     prefs.set_float(save_keys::language.name, language_nomber);
 }
 
+const frontend::Start_menu_texts& Start_game::texts() const {
+    return common::language_of(language_nomber) == common::Language::russian ? frontend::start_menu_russian
+                                                                              : frontend::start_menu_english;
+}
+
 void Start_game::set_language_texts() {
-    if (language_nomber != 0.0f && language_nomber != 1.0f) return;
-    const frontend::Start_menu_texts& t =
-        language_nomber == 1.0f ? frontend::start_menu_russian : frontend::start_menu_english;
+    // A stored number that names no language keeps the scene's own texts.
+    if (!common::named_language(language_nomber)) return;
+    const frontend::Start_menu_texts& t = texts();
     set_text(text_game_name, t.game_name);
     set_text(text_button_continue, t.button_continue);
     set_text(text_button_newgame, t.button_newgame);
@@ -88,12 +88,13 @@ void Start_game::start() {
     if (Main_camera && camera_default_point0)
         Main_camera->transform.set_position(camera_default_point0->transform.position());
     if (input_error_text) input_error_text->set_active(false);
+    if (text_othergames_failed) text_othergames_failed->object().set_active(false);
 }
 
 void Start_game::ButtonNewGame() {
     click();
-    // The saved game is wiped only when a new character is chosen, so that
-    // Back from here still leaves the old game to continue.
+    // Nothing is stored until the new game starts: backing out at any step
+    // leaves the old game to continue.
     new_game_pending = true;
     choose_menu_selected = false;
     main_menu = false;
@@ -108,7 +109,30 @@ void Start_game::ButtonContinueGame() {
 
 void Start_game::ButtonOtherGames() {
     click();
-    if (!engine::open_url(other_games_url)) engine::log("start menu: could not open " + other_games_url);
+    if (text_othergames_failed) text_othergames_failed->object().set_active(false);
+    // open_url refuses anything but an http(s) address.
+    if (!engine::open_url(other_games_url)) {
+        say_other_games_failed();
+        return;
+    }
+    start_routine(Watch_other_games_opening());
+}
+
+// No browser on the machine: the launcher fails a moment after the press.
+engine::Routine Start_game::Watch_other_games_opening() {
+    for (int i = 0; i < 40; ++i) {
+        co_await engine::wait_seconds(0.25f);
+        const engine::UrlOpening state = engine::last_url_opening();
+        if (state == engine::UrlOpening::failed) say_other_games_failed();
+        if (state != engine::UrlOpening::waiting) co_return;
+    }
+}
+
+void Start_game::say_other_games_failed() {
+    engine::log("start menu: could not open " + other_games_url);
+    if (!text_othergames_failed) return;
+    text_othergames_failed->text = texts().page_failed + other_games_url;
+    text_othergames_failed->object().set_active(true);
 }
 
 void Start_game::ButtonNextAdvice() {
@@ -123,30 +147,23 @@ void Start_game::ButtonNextAdvice() {
 void Start_game::ButtonChoose(int sexual) {
     click();
     if (gliding()) return;
-    engine::Prefs& prefs = engine::prefs();
-    if (new_game_pending) {
-        save_keys::new_game(prefs);
-        new_game_pending = false;
-    }
+    // The figure is held here and stored with the name by ButtonStartGame.
     sexual_varios = sexual;
     if (sexual == 2) {
         choose_man = false;
         choose_woman = true;
         if (const std::string* name = entry(female_names, femalename_nomber)) player_name = *name;
-        prefs.set_int(save_keys::sexual_character.name, 2);
         start_routine(Animation_choose_woman());
     } else if (sexual == 1) {
         choose_man = true;
         choose_woman = false;
         if (const std::string* name = entry(male_names, malename_nomber)) player_name = *name;
-        prefs.set_int(save_keys::sexual_character.name, 1);
         start_routine(Animation_choose_man());
     }
     if (name_field) name_field->text = player_name;
     choose_menu_selected = true;
     main_menu = choose_menu = false;
     move_to_human_action = true;
-    save_keys::write_marker(prefs, save_keys::continue_save);
 }
 
 void Start_game::ButtonBack01() {
@@ -189,8 +206,19 @@ void Start_game::ButtonStartGame() {
         InputError();
         return;
     }
-    engine::prefs().set_string(save_keys::playername_save.name, player_name);
+    store_new_game();
     engine::scenes().load(city_scene);
+}
+
+// The wipe, the figure, the continue marker and the name, written in one
+// frame: the store commits them in one transaction.
+void Start_game::store_new_game() {
+    engine::Prefs& prefs = engine::prefs();
+    if (new_game_pending) save_keys::new_game(prefs);
+    new_game_pending = false;
+    if (sexual_varios == 1 || sexual_varios == 2) prefs.set_int(save_keys::sexual_character.name, sexual_varios);
+    save_keys::write_marker(prefs, save_keys::continue_save);
+    prefs.set_string(save_keys::playername_save.name, player_name);
 }
 
 void Start_game::InputError() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/start_menu_texts.h"
 #include "platform/animation/animation_controller.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -39,6 +40,8 @@ public:
     std::vector<std::string> ru_advices, en_advices, male_names, female_names;
     engine::ClipRef click_sound;
     std::string other_games_url;
+    // Shown under the other-games button when no browser opened the page.
+    TextRef text_othergames_failed;
 
     void start() override;
     void update() override;
@@ -68,13 +71,16 @@ public:
     int malename_nomber = 0, last_malename_nomber = 0;
     int femalename_nomber = 0, last_femalename_nomber = 0;
     int sexual_varios = 0;
-    // New game was pressed: the saved game is wiped when the choice is made.
+    // New game was pressed: the old game is wiped when the new one starts.
     bool new_game_pending = false;
 
 private:
     engine::Routine Animation_choose_man();
     engine::Routine Animation_choose_woman();
     engine::Routine dance(engine::Ref<engine::AnimationController> animator);
+    engine::Routine Watch_other_games_opening();
+    void say_other_games_failed();
+    const frontend::Start_menu_texts& texts() const;
 
     void choose_language();
     void set_language_texts();
@@ -86,5 +92,6 @@ private:
     void place_camera(const ObjectRef& point, bool with_angles);
     bool gliding() const { return move_to_human_action || move_out_human_action; }
     void click();
+    void store_new_game();
     const std::vector<std::string>& advices() const;
 };

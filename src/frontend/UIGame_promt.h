@@ -1,8 +1,8 @@
 #pragma once
 // The prompt window of the city. Other components raise a prompt by number
-// through common/raises.h (these statics name the same flags); it opens a
-// second later with a chime, in the city's language, and closes ten seconds
-// after that.
+// through common/raises.h (these statics name the same flags); it opens
+// show_delay seconds later with a chime, in the city's language, and closes
+// close_delay seconds after that.
 
 #include <string>
 
@@ -27,8 +27,9 @@ public:
     // The prompt to show, 0 to 9.
     inline static int& prompt_nomber = common::Prompt_requests::prompt_nomber;
 
-    static constexpr float show_delay = 1.0f;
-    static constexpr float close_delay = 10.0f;
+    // Seconds, set in the scene.
+    float show_delay = 0.0f;
+    float close_delay = 0.0f;
 
     engine::Ref<engine::SceneObject> garage_controller;
     engine::Ref<engine::SceneObject> prompt_window;

@@ -1,6 +1,7 @@
 #pragma once
-// A full-screen image that fades from its starting opacity to clear and then
-// removes its object (the dark cover at the start of a scene).
+// A full-screen image that holds for hold_seconds, fades from its starting
+// opacity to clear by fade_per_second and removes its object after
+// life_seconds (the dark cover at the start of a scene).
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -8,9 +9,10 @@
 
 class blackout_display : public engine::Component {
 public:
-    static constexpr float hold_seconds = 0.1f;
-    static constexpr float fade_per_second = 0.6f;
-    static constexpr float life_seconds = 2.0f;
+    // Set in the scene: seconds, opacity per second, seconds.
+    float hold_seconds = 0.0f;
+    float fade_per_second = 0.0f;
+    float life_seconds = 0.0f;
 
     engine::Ref<engine::Image> _guiTexture;
     float globaltime = 0.0f;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/view.h"
 #include "frontend/Start_game.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
@@ -15,11 +16,9 @@ constexpr float glide_to_speed = 1.9f;
 constexpr float glide_back_speed = 3.2f;
 constexpr float arrival_distance = 0.1f;
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+using common::show;
 
-void show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) object->set_active(shown);
-}
+float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 // Normalised linear interpolation along the shorter arc.
 engine::Quat nlerp(const engine::Quat& from, engine::Quat to, float t) {

@@ -13,13 +13,17 @@ struct Start_menu_texts {
     const char* header_choose_name;
     const char* button_name_select;
     const char* random_name;
+    // Before the address, when no browser could open the other-games page.
+    const char* page_failed;
 };
 
 inline constexpr Start_menu_texts start_menu_russian{
     "Vorlanta", "Продолжить", "Новая игра", "Другие игры", "Выбери персонажа",
-    "Введите имя", "Выбери имя", "Выбрать", "Случайное имя"};
+    "Введите имя", "Выбери имя", "Выбрать", "Случайное имя",
+    "Не удалось открыть страницу. Её адрес:\n"};
 inline constexpr Start_menu_texts start_menu_english{
     "Vorlanta", "Continue", "New game", "Other games", "Choose a character",
-    "Enter your name", "Choose a name", "Select", "Random name"};
+    "Enter your name", "Choose a name", "Select", "Random name",
+    "The page could not be opened. Its address:\n"};
 
 }  // namespace frontend

@@ -25,7 +25,7 @@ public:
     // Wheels, colour, tint, suspension, spoiler: the tuning menus in order.
     std::array<Framing, 5> menus{};
     std::array<engine::Ref<engine::SceneObject>, 5> menu_panels;
-    float ease = 4.0f;  // per second
+    float ease = 0.0f;  // per second, set in the scene
 
     void start() override;
     void late_update() override;

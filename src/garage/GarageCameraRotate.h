@@ -6,7 +6,7 @@
 
 class GarageCameraRotate : public engine::Component {
 public:
-    float speedModifier = 1.0f;  // degrees per pixel of finger travel
+    float speedModifier = 0.0f;  // degrees per pixel of finger travel, set in the scene
     float rotationY = 0.0f;      // this frame's turn
     engine::Touch touch;
 

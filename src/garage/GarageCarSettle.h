@@ -6,8 +6,10 @@
 
 class GarageCarSettle : public engine::Component {
 public:
-    float rest_height = -1.5f;  // local height when standing on the floor
-    float gravity = 9.81f;
+    // Set in the scene: the local height when standing on the floor, and the
+    // fall's acceleration (world units a second squared).
+    float rest_height = 0.0f;
+    float gravity = 0.0f;
 
     void update() override;
 

@@ -1,6 +1,7 @@
 #include "garage/GarageDoors.h"
 
 #include "common/language.h"
+#include "common/scene_refs.h"
 #include "common/view.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
@@ -75,7 +76,7 @@ bool GarageDoors::move_door_towards(const engine::Vec3& target) {
 }
 
 void GarageDoors::fixed_update() {
-    if (!garage_door) return;
+    if (!common::check_set(*this, garage_door, "garage_door")) return;
     if (open_door_action) {
         garage_door->set_active(true);
         if (move_door_towards(garagedoor_finishpos)) {

@@ -27,8 +27,9 @@ public:
 // On the volume in front of the door, with the motor's audio source.
 class GarageDoors : public engine::Component {
 public:
-    static constexpr float door_speed = 0.8f;  // world units a second
-    static constexpr float arrive_distance = 0.1f;
+    // Set in the scene: world units a second, and how near counts as there.
+    float door_speed = 0.0f;
+    float arrive_distance = 0.0f;
 
     engine::Ref<engine::SceneObject> garage_door;
     float garage_up_offset = 0.0f;  // set in the scene

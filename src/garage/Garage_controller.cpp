@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "garage/Upgrade_tuning.h"
+#include "garage/garage_texts.h"
 #include "common/view.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
@@ -12,9 +13,6 @@ using common::show;
 
 namespace {
 
-constexpr float blackout_hold_seconds = 0.1f;
-constexpr float blackout_clear_rate = 1.4f;  // opacity per second
-constexpr float drop_panel_seconds = 5.0f;
 
 // What a found drop unlocks.
 struct Drop {
@@ -88,6 +86,7 @@ void Garage_controller::start() {
     show(garage_light_lamps, false);
     show(garage_light_ceiling, false);
     show(ui_panel_find_drop, false);
+    say_refusal("");
     panelDropActive_timer = 0.0f;
     BlackOutDisplay();
     InsertAllText();
@@ -100,6 +99,7 @@ void Garage_controller::update() {
     step_blackout(dt);
     step_drop_panel(dt);
     step_wallet_flash(dt);
+    step_refusal(dt);
 
     // A stored volume outside 0..1 is used clamped and not written back.
     const float volume = std::clamp(sound_volume, 0.0f, 1.0f);
@@ -116,8 +116,22 @@ void Garage_controller::flash_missing(bool money, bool gold_parts_missing) {
 
 void Garage_controller::refuse_purchase(int money_cost, int goldparts_cost) {
     button_shop_enter();
-    flash_missing(common::balance(common::Coin::money) < money_cost,
-                  common::balance(common::Coin::gold_parts) < goldparts_cost);
+    const int money_short = std::max(0, money_cost - common::balance(common::Coin::money));
+    const int gold_short = std::max(0, goldparts_cost - common::balance(common::Coin::gold_parts));
+    flash_missing(money_short > 0, gold_short > 0);
+    say_refusal(missing_text(money_short, gold_short, common::language_of(language_nomber)));
+}
+
+void Garage_controller::say_refusal(const std::string& words) {
+    refusal_left_ = words.empty() ? 0.0f : refusal_seconds;
+    for (const TextRef& text : {text_refusal_upgrade, text_refusal_tuning}) common::set_text(text, words);
+    for (const ObjectRef& line : {ui_refusal_upgrade, ui_refusal_tuning}) show(line, !words.empty());
+}
+
+void Garage_controller::step_refusal(float dt) {
+    if (refusal_left_ <= 0.0f) return;
+    refusal_left_ -= dt;
+    if (refusal_left_ <= 0.0f) say_refusal("");
 }
 
 // A flashing part of the wallet blinks between the flash colour and white,

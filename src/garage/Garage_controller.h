@@ -64,22 +64,33 @@ public:
     bool BlackOutDisplay_action = false;
     float blackout_timer = 0.0f;
     float blackout_a = 0.0f;
+    // Set in the scene: seconds the cover stays black, then opacity per
+    // second as it clears; seconds the found-drop panel shows.
+    float blackout_hold_seconds = 0.0f;
+    float blackout_clear_rate = 0.0f;
+    float drop_panel_seconds = 0.0f;
 
     // Settings.
     engine::Ref<engine::Slider> ui_settings_sound_slider;
-    float sound_volume = 0.7f;
+    float sound_volume = 0.0f;  // read from the saved game at creation
     std::string privacy_policy_url;
     // Shown under the privacy-policy button when no browser opened the page.
     TextRef text_privacy_failed;
+    // A refused purchase or a locked part, said in words for a while: a line
+    // on the upgrade screen and one on the tuning screen, each shown with its
+    // screen.
+    ObjectRef ui_refusal_upgrade, ui_refusal_tuning;
+    TextRef text_refusal_upgrade, text_refusal_tuning;
+    float refusal_seconds = 3.0f;
     // The buttons of the settings: the chosen one stands out.
     engine::Color chosen_setting_colour{0.98f, 0.80f, 0.30f, 1.0f};
     engine::Color other_setting_colour{0.63f, 0.65f, 0.69f, 0.97f};
     // The upgrade buttons: what the wallet pays for, and what it does not.
     engine::Color affordable_colour{0.25f, 0.75f, 0.35f, 0.97f};
     engine::Color unaffordable_colour{0.42f, 0.44f, 0.48f, 0.9f};
-    // The wallet's texts while a part of it flashes, and how long.
+    // The wallet's texts while a part of it flashes, and how long (seconds, set in the scene).
     engine::Color flash_colour{1.0f, 0.3f, 0.25f, 1.0f};
-    float flash_seconds = 1.2f;
+    float flash_seconds = 0.0f;
 
     // Engine upgrades.
     int power_engine_lvl = 0;
@@ -141,8 +152,10 @@ public:
     void set_house_income(int house, bool on) override;
     void flash_missing(bool money, bool gold_parts) override;
     // A refused purchase of money and gold parts: the error sound, as the
-    // shop button plays it, and the missing parts flash.
+    // shop button plays it, the missing parts flash and are said in words.
     void refuse_purchase(int money_cost, int goldparts_cost);
+    // Shows words on the refusal line for refusal_seconds; "" hides it.
+    void say_refusal(const std::string& words);
     // Refreshes every garage text and applies the upgrade tables and the quality.
     void InsertAllText();
 
@@ -187,6 +200,8 @@ private:
     void say_privacy_policy_failed();
     void mark_chosen_setting(const TextRef& label, bool chosen);
     void step_wallet_flash(float dt);
+    void step_refusal(float dt);
     void tint_upgrade_button(const ObjectRef& plus, bool affordable);
     float flash_money_left_ = 0.0f, flash_gold_left_ = 0.0f;
+    float refusal_left_ = 0.0f;
 };

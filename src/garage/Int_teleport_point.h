@@ -12,7 +12,9 @@ class SceneObject;
 
 class Int_teleport_point : public engine::Component {
 public:
-    static constexpr float lit_distance = 18.0f;
+    // The room's lights are on at the first frame when the player is nearer
+    // than this (world units); set in the scene.
+    float lit_distance = 0.0f;
 
     bool teleport_to_int = false;
     bool teleport_to_city = false;

@@ -1,5 +1,6 @@
 #include "garage/Nitro.h"
 
+#include "common/scene_refs.h"
 #include "common/view.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
@@ -23,7 +24,7 @@ void Nitro::start() {
 }
 
 void Nitro::set_bar(float fraction) {
-    if (!nitro_panel_line) return;
+    if (!common::check_set(*this, nitro_panel_line, "nitro_panel_line")) return;
     nitro_panel_line->transform.set_local_scale({fraction, 1, 1});
     if (auto* image = nitro_panel_line->get<engine::Image>()) image->fill = fraction;
 }

@@ -16,8 +16,9 @@ class Nitro : public engine::Component {
 public:
     inline static bool& nitro_unlocked = common::Collection::nitro_unlocked;
 
-    static constexpr float power_factor = 3.0f;
-    static constexpr float speed_factor = 1.3f;
+    // Set in the scene: the boost's engine power and speed limit factors.
+    float power_factor = 0.0f;
+    float speed_factor = 0.0f;
 
     bool nitro = false;  // a boost or its reload is under way
     float nitro_timer = 0.0f;

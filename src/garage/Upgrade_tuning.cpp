@@ -4,8 +4,10 @@
 
 #include "common/language.h"
 #include "common/raises.h"
+#include "common/scene_refs.h"
 #include "common/wallet.h"
 #include "garage/Garage_controller.h"
+#include "garage/garage_texts.h"
 #include "common/view.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
@@ -108,7 +110,7 @@ void Upgrade_tuning::play_sound(const engine::ClipRef& clip) {
 
 void Upgrade_tuning::AssignColor() {
     my_color = std::clamp(my_color, 1, colors + 1);
-    if (!car_body) return;
+    if (!common::check_set(*this, car_body, "car_body")) return;
     if (my_color <= colors)
         car_body->color = car_color[at(my_color - 1)];
     else
@@ -117,7 +119,7 @@ void Upgrade_tuning::AssignColor() {
 
 void Upgrade_tuning::AssignTinted() {
     my_tinted = std::clamp(my_tinted, 1, 3);
-    if (car_glass) car_glass->color = {0, 0, 0, tint_opacity[my_tinted - 1]};
+    if (common::check_set(*this, car_glass, "car_glass")) car_glass->color = {0, 0, 0, tint_opacity[my_tinted - 1]};
 }
 
 void Upgrade_tuning::AssignSuspension() {
@@ -141,14 +143,14 @@ void Upgrade_tuning::AssignSpoiler() {
 
 void Upgrade_tuning::SearchWheelsCollidersOnScene() {
     for (auto& c : game_car_wheel_colliders) c.reset();
-    if (!main_game_car) return;
+    if (!common::check_set(*this, main_game_car, "main_game_car")) return;
     for (std::size_t i = 0; i < 4; ++i)
         game_car_wheel_colliders[i] =
             main_game_car->find_child(wheel_pivot_names[i] + engine::VehicleCar::wheel_collider_suffix);
 }
 
 void Upgrade_tuning::DapCar() {
-    if (!garage_car) return;
+    if (!common::check_set(*this, garage_car, "garage_car")) return;
     engine::Vec3 p = garage_car->transform.position();
     p.y += dap_height;
     garage_car->transform.set_position(p);
@@ -324,6 +326,13 @@ void Upgrade_tuning::select_spoiler(int spoiler) {
     engine::prefs().set_int(my_spoiler_save.name, my_spoiler);
     AssignSpoiler();
     refresh();
+}
+
+void Upgrade_tuning::explain_locked() {
+    Garage_controller* g = controller();
+    if (!g) return;
+    g->button_shop_enter();
+    g->say_refusal(common::pick(locked_part_text, common::language_of(g->language_nomber)));
 }
 
 void Upgrade_tuning::button_select_no_spoiler() { select_spoiler(0); }

@@ -126,6 +126,8 @@ public:
     // Wheel set 1-6, or spoiler 1-3 (0 takes the spoiler off), as the buttons above.
     void select_wheel(int set);
     void select_spoiler(int spoiler);
+    // A locked wheel set or spoiler was tapped: the error sound, and where it is found.
+    void explain_locked();
 
 private:
     Garage_controller* controller() const;

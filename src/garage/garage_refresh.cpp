@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "garage/Garage_controller.h"
 #include "platform/media/widgets.h"
@@ -112,8 +113,9 @@ void Garage_controller::InsertAllText() {
     // Setting labels: the chosen option is the darker one, on a bright button.
     mark_chosen_setting(text_button_quality_low, game_quality == 2);
     mark_chosen_setting(text_button_quality_high, game_quality == 1);
-    mark_chosen_setting(text_button_language_en, language_nomber == 0.0f);
-    mark_chosen_setting(text_button_language_ru, language_nomber == 1.0f);
+    const std::optional<common::Language> language = common::named_language(language_nomber);
+    mark_chosen_setting(text_button_language_en, language == common::Language::english);
+    mark_chosen_setting(text_button_language_ru, language == common::Language::russian);
     if (game_quality == 2) {
         set_color(text_button_quality_low, dark_grey);
         set_color(text_button_quality_high, light_grey);
@@ -121,22 +123,18 @@ void Garage_controller::InsertAllText() {
         set_color(text_button_quality_low, light_grey);
         set_color(text_button_quality_high, dark_grey);
     }
-    if (language_nomber == 0.0f) {
-        set_color(text_button_language_en, dark_grey);
-        set_color(text_button_language_ru, light_grey);
-    } else if (language_nomber == 1.0f) {
-        set_color(text_button_language_en, light_grey);
-        set_color(text_button_language_ru, dark_grey);
+    if (language) {
+        const bool russian = *language == common::Language::russian;
+        set_color(text_button_language_en, russian ? light_grey : dark_grey);
+        set_color(text_button_language_ru, russian ? dark_grey : light_grey);
     }
 
     if (game_quality == 1) engine::system().quality_level = quality_level_high;
     if (game_quality == 2) engine::system().quality_level = quality_level_low;
 
-    if (language_nomber == 0.0f || language_nomber == 1.0f) {
-        const common::Language language = common::language_of(language_nomber);
+    if (language)
         for (const GarageText& row : garage_texts(power_engine_lvl, maxspeed_lvl))
-            set_text(this->*(row.field), common::pick(row.words, language));
-    }
+            set_text(this->*(row.field), common::pick(row.words, *language));
 
     const bool power_affordable = moneys >= current_cost_money_upgrade_powerengine &&
                                   gold_parts >= current_cost_goldparts_upgrade_powerengine;

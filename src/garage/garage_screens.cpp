@@ -4,6 +4,7 @@
 
 #include "common/language.h"
 #include "common/raises.h"
+#include "common/scene_refs.h"
 #include "garage/Garage_controller.h"
 #include "garage/Upgrade_tuning.h"
 #include "common/view.h"
@@ -62,6 +63,7 @@ void change_screen(G& g, const ScreenChange& change) {
     }
     if (change.refresh == Refresh::full) g.refresh_all();
     if (change.refresh != Refresh::none) g.BlackOutDisplay();
+    g.say_refusal("");  // a refusal belongs to the screen it was said on
     for (Panel p : change.shown) show(g.*p, true);
     for (Panel p : change.hidden) show(g.*p, false);
 }
@@ -171,10 +173,9 @@ engine::Routine Garage_controller::Watch_privacy_policy_opening() {
 }
 
 void Garage_controller::say_privacy_policy_failed() {
-    if (!text_privacy_failed) return;
-    const bool russian = common::language_of(language_nomber) == common::Language::russian;
-    text_privacy_failed->text = (russian ? "Не удалось открыть страницу. Её адрес:\n"
-                                         : "The page could not be opened. Its address:\n") +
-                                privacy_policy_url;
+    if (!common::check_set(*this, text_privacy_failed, "text_privacy_failed")) return;
+    static const common::Words not_opened{"The page could not be opened. Its address:\n",
+                                          "Не удалось открыть страницу. Её адрес:\n"};
+    text_privacy_failed->text = common::pick(not_opened, common::language_of(language_nomber)) + privacy_policy_url;
     text_privacy_failed->object().set_active(true);
 }

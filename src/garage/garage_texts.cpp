@@ -38,3 +38,35 @@ std::vector<GarageText> garage_texts(int power_engine_lvl, int maxspeed_lvl) {
         GARAGE_TEXT(text_garage_button, "Garage", "Гараж"),
     };
 }
+
+namespace {
+
+// Russian counts after "не хватает" take the genitive: 1, 21, 31 ... the
+// singular; every other count the plural.
+const char* russian_count(int n, const char* one, const char* other) {
+    return n % 10 == 1 && n % 100 != 11 ? one : other;
+}
+
+std::string english_part(int n, const char* one, const char* other) {
+    return std::to_string(n) + " " + (n == 1 ? one : other);
+}
+
+}  // namespace
+
+const common::Words locked_part_text{"Locked: found in a part drop in the city",
+                                     "Закрыто: найдите это в городе, в ящике с деталями"};
+
+std::string missing_text(int money, int gold_parts, common::Language language) {
+    std::vector<std::string> parts;
+    const bool russian = language == common::Language::russian;
+    if (money > 0)
+        parts.push_back(russian ? std::to_string(money) + " " + russian_count(money, "монеты", "монет")
+                                : english_part(money, "coin", "coins"));
+    if (gold_parts > 0)
+        parts.push_back(russian ? std::to_string(gold_parts) + " " +
+                                      russian_count(gold_parts, "золотой детали", "золотых деталей")
+                                : english_part(gold_parts, "gold part", "gold parts"));
+    if (parts.empty()) return "";
+    const std::string both = parts.size() == 2 ? parts[0] + (russian ? " и " : " and ") + parts[1] : parts[0];
+    return (russian ? "Не хватает " : "Needs ") + both;
+}

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/scene_refs.h"
 #include "platform/core/engine.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/navigation/navigation_system.h"
@@ -21,10 +22,6 @@ const char* const car_gestures[] = {"hello_anim01", "talk_no_anim", "angry1_anim
 const char* const talk_gestures[] = {"talk_anim01", "talk_anim02", "talk_anim03", "talk_anim04",
                                      "talk_anim05", "talk_anim06", "talk_anim07", "talk_anim08"};
 
-constexpr float fall_speed = 2.0f;
-constexpr float death_speed = 10.0f;
-constexpr float weak_death_speed = 1.5f;
-constexpr float frightened_speed = 5.0f;
 constexpr int first_area_only = 1;
 constexpr const char* vehicle_tag = "Vehicle";
 
@@ -83,7 +80,7 @@ void AICharacterControl::update() {
     if (!agent || !agent->is_live()) return;
     if (agent->path_pending()) return;
     MuckAbout();
-    if (!character) return;
+    if (!common::check_set(*this, character, "OnFootCharacter")) return;
     if (agent->remaining_distance() > agent->stopping_distance)
         character->move(agent->desired_velocity() * 0.5f, false, false);
     else
@@ -266,7 +263,7 @@ void AICharacterControl::die() {
 }
 
 void AICharacterControl::DisableRagdoll(bool active) {
-    if (!playerRoot) return;
+    if (!common::check_set(*this, playerRoot, "playerRoot")) return;
     std::vector<Rigidbody*> bodies;
     playerRoot->get_all_in_children(bodies);
     for (Rigidbody* rb : bodies) rb->is_kinematic = !active;
@@ -276,7 +273,7 @@ void AICharacterControl::DisableRagdoll(bool active) {
 }
 
 bool AICharacterControl::parameter(const std::string& name) const {
-    if (!animator) return false;
+    if (!common::check_set(*this, animator, "Animator")) return false;
     return animator->get_bool(name).value_or(false);
 }
 
@@ -306,7 +303,7 @@ void AICharacterControl::look_at(const Vec3& point) {
 }
 
 Ref<SceneObject> AICharacterControl::hold(const Template& thing, const Vec3& local_position, const Vec3& local_euler) {
-    if (!thing || !my_right_hand) return {};
+    if (!thing || !common::check_set(*this, my_right_hand, "my_right_hand")) return {};
     const Transform& hand = my_right_hand->transform;
     SceneObject& held = scene().clone(thing, hand.position(), hand.rotation());
     held.transform.set_parent(&my_right_hand->transform, true);

@@ -60,7 +60,14 @@ public:
     static inline const engine::Vec3 bootle_local_euler{11.46f, -68.127f, -1.529f};
     static inline const engine::Vec3 phone_local_position{-0.013f, 0.178f, 0.052f};
     static inline const engine::Vec3 phone_local_euler{4.54f, -10.03f, 19.125f};
-    static constexpr float removal_delay = 10.0f;
+    // Set in the template: seconds a pedestrian knocked dead lies before it
+    // is removed; the car speeds (m/s) from which a hit makes it fall, kills
+    // it, or kills it when weak; its agent's speed once frightened.
+    float removal_delay = 0.0f;
+    float fall_speed = 0.0f;
+    float death_speed = 0.0f;
+    float weak_death_speed = 0.0f;
+    float frightened_speed = 0.0f;
 
     void start() override;
     void update() override;

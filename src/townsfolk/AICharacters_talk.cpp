@@ -1,5 +1,6 @@
 #include "townsfolk/AICharacters_talk.h"
 
+#include "common/scene_refs.h"
 #include "platform/core/engine.h"
 #include "townsfolk/AICharacterControl.h"
 
@@ -8,7 +9,8 @@ using namespace engine;
 SceneObject* AICharacters_talk::clone_at(const Ref<SceneObject>& point) {
     const Template& t =
         humansTemplates[static_cast<std::size_t>(engine::random().range_int(0, static_cast<int>(humansTemplates.size()) - 1))];
-    if (!point || !t) return nullptr;
+    if (!common::check_set(*this, point, "AI_1_point/AI_2_point") || !common::check_set(*this, t, "humansTemplates"))
+        return nullptr;
     return &scene().clone(t, point->transform.position(), point->transform.rotation());
 }
 

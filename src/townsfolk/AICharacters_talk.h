@@ -1,8 +1,8 @@
 #pragma once
 // A talking pair: at its first frame clones two pedestrians, each from a
 // template drawn from humansTemplates, at AI_1_point and AI_2_point, sets
-// them talking for one conversation length (12..44 s, the same for both, so
-// they walk off together) and removes its own object. With no templates it
+// them talking for one conversation length (shortest_talk..longest_talk
+// whole seconds, the same for both, so they walk off together) and removes its own object. With no templates it
 // only removes itself; a missing point ends only that pedestrian.
 
 #include <vector>
@@ -12,8 +12,9 @@
 
 class AICharacters_talk : public engine::Component {
 public:
-    static constexpr int shortest_talk = 12;
-    static constexpr int longest_talk = 44;
+    // Seconds, both included; set in the scene.
+    int shortest_talk = 0;
+    int longest_talk = 0;
 
     std::vector<engine::Template> humansTemplates;
     engine::Ref<engine::SceneObject> AI_1_point;

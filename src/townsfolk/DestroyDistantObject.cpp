@@ -1,5 +1,6 @@
 #include "townsfolk/DestroyDistantObject.h"
 
+#include "common/scene_refs.h"
 #include "platform/core/scene.h"
 #include "platform/vehicle_kit/camera_view.h"
 #include "platform/vehicle_kit/traffic_manager.h"
@@ -18,7 +19,8 @@ void DestroyDistantObject::start() { start_routine(check_dist()); }
 
 bool DestroyDistantObject::check_once() {
     TrafficManager* manager = traffic_manager(scene());
-    if (!manager || !manager->player || !myRoot || !myBody) return false;
+    if (!common::check_set(*this, myRoot, "myRoot") || !common::check_set(*this, myBody, "myBody")) return false;
+    if (!manager || !manager->player) return false;
     const float d = glm::length(transform().position() - manager->player->transform.position());
     if (d <= clearDistance || renderer_seen(*myBody)) return false;
     scene().destroy(*myRoot);

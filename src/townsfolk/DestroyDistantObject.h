@@ -1,5 +1,5 @@
 #pragma once
-// The despawner on a pedestrian or traffic car: every 1.5 s, when its object
+// The despawner on a pedestrian or traffic car: every check_seconds, when its object
 // is farther than clearDistance from the traffic manager's player and myBody
 // is seen by no camera, it removes myRoot and lowers the manager's counter of
 // live pedestrians (human) and of live traffic cars (vehicle). Seen means
@@ -12,9 +12,9 @@
 
 class DestroyDistantObject : public engine::Component {
 public:
-    static constexpr float check_seconds = 1.5f;
-
-    float clearDistance = 150.0f;
+    // Set in the scene: seconds between looks, and metres.
+    float check_seconds = 0.0f;
+    float clearDistance = 0.0f;
     engine::Ref<engine::SceneObject> myRoot;
     engine::Ref<engine::MeshRenderer> myBody;
     bool human = false;

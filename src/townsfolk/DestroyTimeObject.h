@@ -5,7 +5,7 @@
 
 class DestroyTimeObject : public engine::Component {
 public:
-    float destroy_time = 10.0f;
+    float destroy_time = 0.0f;  // seconds, set in the scene
 
     void start() override;
 };

@@ -6,7 +6,7 @@
 
 class Miss_check_rotate : public engine::Component {
 public:
-    float spin_speed = 50.0f;
+    float spin_speed = 0.0f;  // set in the scene
     float rotate_y = 0.0f;
 
     void update() override;

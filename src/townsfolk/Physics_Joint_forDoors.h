@@ -10,10 +10,11 @@ class Physics_Joint_forDoors : public engine::Component {
 public:
     bool vehicle_s = false;  // cars (tag "Vehicle") set it off
     bool humans_s = false;   // people (tags "Player", "Human") set it off
-    float angle_min_limit = -90.0f;
-    float angle_max_limit = 90.0f;
-    int higle_spring = 10;
-    int higle_damper = 4;
+    // Set in the scene: the swing's limits in degrees, its spring and damper.
+    float angle_min_limit = 0.0f;
+    float angle_max_limit = 0.0f;
+    int higle_spring = 0;
+    int higle_damper = 0;
 
     void on_collision_enter(const engine::Collision& hit) override;
 

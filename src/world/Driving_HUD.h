@@ -22,7 +22,7 @@ public:
     engine::Ref<engine::SceneObject> button_outcar;
     engine::Ref<engine::MiniMapCamera> minimap;
 
-    static constexpr float outcar_speed_below = 20.0f;
+    float outcar_speed_below = 0.0f;  // km/h, set in the scene
 
     void start() override;
 

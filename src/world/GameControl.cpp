@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/raises.h"
+#include "common/scene_refs.h"
 #include "common/garage_link.h"
 #include "common/language.h"
 #include "common/view.h"
@@ -24,8 +25,9 @@ namespace {
 const Vec3 closed_rotation{-90, 0, 0};
 
 // The car parts 1..5 (boot, bonnet, front right, back right, back left door):
-// open rotation and labels.
+// the field of the part's object, its open rotation and labels.
 struct CarPart {
+    const char* field;
     Vec3 open_rotation;
     common::Words open;
     common::Words close;
@@ -35,11 +37,11 @@ const common::Words drive_label{"Drive", "За руль"};
 
 const CarPart& part(int k) {
     static const CarPart table[5]{
-        {{-160, 0, 0}, {"Open boot", "Открыть багажник"}, {"Close boot", "Закрыть багажник"}},
-        {{-25, 0, 0}, {"Open bonnet", "Открыть капот"}, {"Close bonnet", "Закрыть капот"}},
-        {{-90, -65, 0}, {"Open door", "Открыть дверь"}, {"Close door", "Закрыть дверь"}},
-        {{-90, -65, 0}, {"Open door", "Открыть дверь"}, {"Close door", "Закрыть дверь"}},
-        {{-90, 65, 0}, {"Open door", "Открыть дверь"}, {"Close door", "Закрыть дверь"}},
+        {"car_baggage", {-160, 0, 0}, {"Open boot", "Открыть багажник"}, {"Close boot", "Закрыть багажник"}},
+        {"car_bonnet", {-25, 0, 0}, {"Open bonnet", "Открыть капот"}, {"Close bonnet", "Закрыть капот"}},
+        {"car_FR_door", {-90, -65, 0}, {"Open door", "Открыть дверь"}, {"Close door", "Закрыть дверь"}},
+        {"car_BR_door", {-90, -65, 0}, {"Open door", "Открыть дверь"}, {"Close door", "Закрыть дверь"}},
+        {"car_BL_door", {-90, 65, 0}, {"Open door", "Открыть дверь"}, {"Close door", "Закрыть дверь"}},
     };
     return table[k - 1];
 }
@@ -97,7 +99,7 @@ void GameControl::GetOutVehicle() {
 }
 
 void GameControl::CameraSwitch() {
-    if (!vehicleCamera) return;
+    if (!common::check_set(*this, vehicleCamera, "vehicleCamera")) return;
     vehicleCamera->view_index += 1;
     if (vehicleCamera->view_index > static_cast<int>(vehicleCamera->fixed_views.size())) vehicleCamera->view_index = 0;
 }
@@ -151,7 +153,7 @@ void GameControl::close_all_block() {
     show(button_open_carElements, false);
     close_all_elements_timer -= time().delta();
     for (int k = 1; k <= 5; ++k)
-        if (open_flag(k)) turn_towards(object_of(k), closed_rotation, close_all_speed);
+        if (open_flag(k)) turn_towards(k, closed_rotation, close_all_speed);
     if (close_all_elements_timer <= 0.0f) {
         show(button_open_carElements, true);
         close_all_elements = false;
@@ -166,8 +168,8 @@ void GameControl::single_part_block() {
     const int k = opencar_trigger_control;
     if (k >= 1 && k <= 5) {
         current_trigger = k;
-        if (open_flag(k)) turn_towards(object_of(k), closed_rotation, close_one_speed);
-        else turn_towards(object_of(k), part(k).open_rotation, open_one_speed);
+        if (open_flag(k)) turn_towards(k, closed_rotation, close_one_speed);
+        else turn_towards(k, part(k).open_rotation, open_one_speed);
     }
     if (open_element_timer <= 0.0f) {
         show(button_open_carElements, true);
@@ -176,8 +178,9 @@ void GameControl::single_part_block() {
     }
 }
 
-void GameControl::turn_towards(const Ref<SceneObject>& part_object, const Vec3& euler, float speed) {
-    if (!part_object) return;
+void GameControl::turn_towards(int k, const Vec3& euler, float speed) {
+    const Ref<SceneObject>& part_object = object_of(k);
+    if (!common::check_set(*this, part_object, part(k).field)) return;
     Transform& t = part_object->transform;
     t.set_local_rotation(rotate_towards(t.local_rotation(), quat_from_euler(euler), speed * time().delta()));
 }
@@ -233,7 +236,9 @@ const std::vector<Ref<SceneObject>>& GameControl::players() {
 }
 
 float GameControl::camera_car_distance() const {
-    if (!main_game_camera || !main_game_car) return 1e9f;
+    if (!common::check_set(*this, main_game_camera, "main_game_camera") ||
+        !common::check_set(*this, main_game_car, "main_game_car"))
+        return 1e9f;
     return distance(main_game_camera->transform.position(), main_game_car->transform.position());
 }
 

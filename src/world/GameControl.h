@@ -71,11 +71,12 @@ public:
     void CameraSwitch();
     void Open_Car_Elements();
 
-    // Speeds of the swings, degrees per second.
-    static constexpr float close_all_speed = 80.0f;
-    static constexpr float close_one_speed = 250.0f;
-    static constexpr float open_one_speed = 100.0f;
-    static constexpr float guard_seconds = 3.0f;
+    // Set in the scene: speeds of the swings, degrees per second, and the
+    // seconds after getting in or out before the next change.
+    float close_all_speed = 0.0f;
+    float close_one_speed = 0.0f;
+    float open_one_speed = 0.0f;
+    float guard_seconds = 0.0f;
 
     // For tests and the HUD.
     bool part_open(int part) const;
@@ -90,7 +91,8 @@ private:
     void button_block();
     void close_all_block();
     void single_part_block();
-    void turn_towards(const engine::Ref<engine::SceneObject>& part, const engine::Vec3& euler, float speed);
+    // Turns car part k (1..5) towards the rotation.
+    void turn_towards(int k, const engine::Vec3& euler, float speed);
     void feed_vehicle_kit();
     // The on-foot characters tagged "Player": found once, looked up again only
     // when one of them is gone or no longer tagged so.

@@ -1,6 +1,7 @@
 #include "world/Game_controller.h"
 
 #include "common/raises.h"
+#include "common/scene_refs.h"
 #include "common/wallet.h"
 #include "common/view.h"
 #include "platform/core/engine.h"
@@ -65,7 +66,7 @@ Footprint car_footprint(SceneObject& car) {
 // A car saved inside a wall (after a crash, say) comes back at the nearest
 // find-car place that is free instead.
 void Game_controller::move_car_out_of_scenery() {
-    if (!main_game_car) return;
+    if (!common::check_set(*this, main_game_car, "main_game_car")) return;
     PhysicsWorld& world = scene().system<PhysicsWorld>();
     Transform& car = main_game_car->transform;
     const Footprint size = car_footprint(*main_game_car);
@@ -127,7 +128,7 @@ void Game_controller::place_car_and_player() {
                                                  keys::player_posZ, 0.5f, "player");
     player_rotation = {0.0f, saved_place::read_angle(prefs(), keys::player_rotY), 0.0f};
 
-    if (!main_game_player) return;
+    if (!common::check_set(*this, main_game_player, "main_game_player")) return;
     Transform& player = main_game_player->transform;
     if (player_incar == 1) {
         if (point_player_spawn_near_car)
@@ -226,8 +227,8 @@ Routine Game_controller::Check_player_and_car_distance() {
     }
 }
 
-bool Game_controller::outside_area(const Vec3& p) {
-    return p.x < area_min_x || p.x > area_max_x || p.z < area_min_z || p.z > area_max_z;
+bool Game_controller::outside_area(const Vec3& p) const {
+    return p.x < area.min_x || p.x > area.max_x || p.z < area.min_z || p.z > area.max_z;
 }
 
 Routine Game_controller::Check_player_position() {
@@ -241,9 +242,8 @@ Routine Game_controller::Check_player_position() {
         saved_place::put_back_if_not_finite(player, {785.7f, 21.0f, 1028.2f}, keys::player_rotY.missing);
         saved_place::put_back_if_not_finite(car, {762.9f, 21.0f, 1030.9f}, keys::maincar_rotY.missing);
 
+        record_places();
         if (distance(player.position(), car.position()) > 6.0f) {
-            player_position = player.local_position();
-            player_rotation = player.local_euler_angles();
             if (player_position.y < -10.0f)
                 player.set_local_position({player_position.x, 21.0f, player_position.z});
             if (outside_area(player_position)) player.set_local_position({785.7f, 21.0f, 1028.2f});
@@ -256,8 +256,6 @@ Routine Game_controller::Check_player_position() {
             log("save_player_position");
         }
 
-        maincar_position = car.local_position();
-        maincar_rotation = car.local_euler_angles();
         if (maincar_position.y < 15.0f) car.set_local_position({maincar_position.x, 21.0f, maincar_position.z});
         if (outside_area(maincar_position)) car.set_local_position({762.9f, 21.0f, 1030.9f});
         save_car_record();
@@ -275,7 +273,8 @@ void Game_controller::HornOff() {
 
 void Game_controller::ButtonTeleportMainCar() {
     near_teleport_points.clear();
-    if (!main_camera || !main_game_car) return;
+    if (!common::check_set(*this, main_camera, "main_camera") || !common::check_set(*this, main_game_car, "main_game_car"))
+        return;
     const Vec3 camera = main_camera->transform.position();
     for (const Ref<SceneObject>& point : teleport_points) {
         if (!point) continue;
@@ -298,9 +297,23 @@ Routine Game_controller::DelayHorn() {
     if (horn) horn->play();
 }
 
-// The records as they stand; the scene is not read again.
+void Game_controller::record_places() {
+    if (!main_game_player || !main_game_car) return;
+    const Transform& player = main_game_player->transform;
+    const Transform& car = main_game_car->transform;
+    if (distance(player.position(), car.position()) > 6.0f) {
+        player_position = player.local_position();
+        player_rotation = player.local_euler_angles();
+    }
+    maincar_position = car.local_position();
+    maincar_rotation = car.local_euler_angles();
+}
+
+// The places as they stand at quit, also while an ad holds the game paused
+// and the 2.5 s check has not run since the player last moved.
 void Game_controller::on_application_quit() {
     save_wallet();
+    record_places();
     save_player_record();
     save_car_record();
 }

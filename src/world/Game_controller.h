@@ -37,9 +37,11 @@ public:
     void HornOff();
     void ButtonTeleportMainCar();
 
-    // The playable area; both ends inside.
-    static constexpr float area_min_x = 580.0f, area_max_x = 1500.0f;
-    static constexpr float area_min_z = 540.0f, area_max_z = 1220.0f;
+    // The playable area, both ends inside; set in the scene from the city's plan.
+    struct Area {
+        float min_x = 0.0f, max_x = 0.0f, min_z = 0.0f, max_z = 0.0f;
+    };
+    Area area;
 
 private:
     void choose_character();
@@ -47,9 +49,12 @@ private:
     void move_car_out_of_scenery();
     void remove_collected_drops();
     bool vehicle_camera_enabled() const;
-    static bool outside_area(const engine::Vec3& p);
+    bool outside_area(const engine::Vec3& p) const;
     void save_wallet();
     void save_player_record();
+    // Takes the places as they stand now into the records, as the 2.5 s
+    // check does: the player only when away from the car.
+    void record_places();
     void save_car_record();
 
     engine::Routine Save_money_diamond();

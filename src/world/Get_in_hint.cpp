@@ -12,27 +12,25 @@ namespace {
 
 struct HintWords {
     bool at_door, keyboard;
-    const char* english;
-    const char* russian;
+    common::Words words;
 };
 
 // On a touch screen at the door the get-in button itself is the hint.
 const HintWords hint_words[] = {
-    {true, true, "E: get in", "E: сесть в машину"},
-    {false, true, "E: get in, at the driver's door (marked)", "E: сесть в машину, у двери водителя (отмечена)"},
-    {false, false, "Go to the driver's door (marked) to get in", "Подойдите к двери водителя (отмечена), чтобы сесть"},
-    {true, false, "", ""},
+    {true, true, {"E: get in", "E: сесть в машину"}},
+    {false, true, {"E: get in, at the driver's door (marked)", "E: сесть в машину, у двери водителя (отмечена)"}},
+    {false, false, {"Go to the driver's door (marked) to get in", "Подойдите к двери водителя (отмечена), чтобы сесть"}},
+    {true, false, {"", ""}},
 };
 
 }  // namespace
 
-const char* Get_in_hint::words(bool at_door, bool keyboard, bool russian) {
+const std::string& Get_in_hint::words(bool at_door, bool keyboard, common::Language language) {
+    static const std::string none;
     for (const HintWords& w : hint_words)
-        if (w.at_door == at_door && w.keyboard == keyboard) return russian ? w.russian : w.english;
-    return "";
+        if (w.at_door == at_door && w.keyboard == keyboard) return common::pick(w.words, language);
+    return none;
 }
-
-bool Get_in_hint::russian() const { return common::language_on(garage_controller) == common::Language::russian; }
 
 void Get_in_hint::update() {
     // The model not chosen is removed at creation: follow the one left.
@@ -42,9 +40,9 @@ void Get_in_hint::update() {
                       distance(player->transform.position(), car->transform.position()) <= near_distance;
     const GameControl* control = GameControl::manager;
     const bool at_door = control && control->opencar_trigger_control == 6;
-    const char* line = near ? words(at_door, input().keyboard, russian()) : "";
+    const std::string line = near ? words(at_door, input().keyboard, common::language_on(garage_controller)) : "";
     if (hint_text)
         if (auto* t = hint_text->get<Text>()) t->text = line;
-    if (hint_backdrop) hint_backdrop->set_active(*line != '\0');
+    if (hint_backdrop) hint_backdrop->set_active(!line.empty());
     if (door_mark) door_mark->set_active(near);
 }

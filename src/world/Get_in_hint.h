@@ -3,6 +3,9 @@
 // the key on a keyboard) and a glowing mark on the ground at the driver's
 // door, where the get-in button appears.
 
+#include <string>
+
+#include "common/language.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene_object.h"
@@ -16,14 +19,11 @@ public:
     engine::Ref<engine::SceneObject> door_mark;    // on the ground at the driver's door
     // Its language number picks the words; "Garage_controller" when empty.
     engine::Ref<engine::SceneObject> garage_controller;
-    float near_distance = 7.0f;
+    float near_distance = 0.0f;  // metres, set in the scene
 
     void update() override;
 
     // The line for a player near the car: at the door or not yet, with a
     // keyboard or on a touch screen.
-    static const char* words(bool at_door, bool keyboard, bool russian);
-
-private:
-    bool russian() const;
+    static const std::string& words(bool at_door, bool keyboard, common::Language language);
 };

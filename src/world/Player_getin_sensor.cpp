@@ -1,5 +1,6 @@
 #include "world/Player_getin_sensor.h"
 
+#include "common/scene_refs.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/collider.h"
 #include "world/GameControl.h"
@@ -33,7 +34,7 @@ void Player_getin_sensor::on_trigger_enter(Collider& other) {
 void Player_getin_sensor::on_trigger_stay(Collider& other) {
     GetInSensor::on_trigger_stay(other);
     GameControl* control = GameControl::manager;
-    if (!control) return;
+    if (!common::check_set(*this, control, "GameControl")) return;
     const std::string& tag = other.object().tag;
     if (tag == handle_tag) {
         control->opencar_trigger_control = 6;
@@ -51,7 +52,7 @@ void Player_getin_sensor::on_trigger_exit(Collider& other) {
         return;
     }
     GameControl* control = GameControl::manager;
-    if (!control) return;
+    if (!common::check_set(*this, control, "GameControl")) return;
     if (tag == handle_tag) {
         if (control->getInVehicle) control->getInVehicle->set_active(false);
         control->opencar_trigger_control = 0;

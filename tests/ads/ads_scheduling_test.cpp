@@ -213,7 +213,8 @@ TEST_F(AdsThreadScheduling, EveryEventOfAShownAdIsLoggedInItsWords) {
     ads().local_sdk().send_next_impression_without_data();
     start();
     frames(2);
-    scene().find("ad_interstitial")->get<engine::Button>()->click();
+    frames(61);  // an ad takes no tap in its first second
+    ASSERT_TRUE(scene().find("ad_interstitial_cta")->get<engine::Button>()->click());
     frames(1);
     const std::vector<std::string> expected = {
         "Video ads: initialized for game 5083517 in test mode",

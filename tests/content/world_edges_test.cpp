@@ -6,7 +6,6 @@
 #include "content/plan/city_layout.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/vehicle_kit/vehicle_car.h"
-#include "world/Game_controller.h"
 #include "world/GameControl.h"
 
 namespace {
@@ -54,10 +53,10 @@ TEST_F(WorldEdgesTest, TheCarCannotBeDrivenOutOfTheArea) {
         frames(60 * 14);
         EXPECT_GT(car.get<engine::VehicleCar>()->speed(), -1.0f);
         const Vec3 p = car.transform.position();
-        EXPECT_GE(p.x, Game_controller::area_min_x);
-        EXPECT_LE(p.x, Game_controller::area_max_x);
-        EXPECT_GE(p.z, Game_controller::area_min_z);
-        EXPECT_LE(p.z, Game_controller::area_max_z);
+        EXPECT_GE(p.x, content::city::area_min_x);
+        EXPECT_LE(p.x, content::city::area_max_x);
+        EXPECT_GE(p.z, content::city::area_min_z);
+        EXPECT_LE(p.z, content::city::area_max_z);
         EXPECT_GT(p.y, 18.0f) << "still on the ground";
         TearDown();
     }

@@ -33,6 +33,8 @@ const Template rolling_pickup = [](Scene& s) -> SceneObject& {
     moneta& m = o.add<moneta>();
     m.money_min = content::settings::economy::money_min;
     m.money_max = content::settings::economy::money_max;
+    m.roll_max = content::settings::economy::pickup_roll_max;
+    m.empty_up_to = content::settings::economy::pickup_empty_up_to;
     return o;
 };
 const Template lasting_pickup = [](Scene& s) -> SceneObject& { return s.create("moneta"); };

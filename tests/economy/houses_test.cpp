@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/settings/economy_settings.h"
 #include "economy/house_sale.h"
 #include "economy/houses_sentence_buy.h"
 #include "game_fixture.h"
@@ -27,6 +28,8 @@ protected:
             window = &s.create(std::string("UI_dealer_dialog_") + name);
             button = &s.create(std::string("UI_game_buttonBuyHouse_") + name);
             component = &owner->add<T>();
+            component->dialog_distance = content::settings::economy::speaker_dialog_distance;
+            component->leave_distance = content::settings::economy::speaker_leave_distance;
             component->UI_dealer_dialog = window;
             component->UI_game_buttonBuyHouse = button;
         });

@@ -26,7 +26,9 @@ protected:
         return [this](Scene& s) -> SceneObject& {
             SceneObject& o = s.create("ring_sound");
             o.add<AudioSource>();
-            o.add<money_ring_destroy>().money_ring = coin;
+            auto& ring = o.add<money_ring_destroy>();
+            ring.money_ring = coin;
+            ring.lifetime = content::settings::economy::pickup_sound_seconds;
             return o;
         };
     }
@@ -39,6 +41,9 @@ protected:
             auto& m = root.add<moneta>();
             m.money_min = content::settings::economy::money_min;
             m.money_max = content::settings::economy::money_max;
+            m.roll_max = content::settings::economy::pickup_roll_max;
+            m.empty_up_to = content::settings::economy::pickup_empty_up_to;
+            m.spin_speed = content::settings::economy::pickup_spin_speed;
             m.moneymodel = s.create("moneymodel", &root);
             m.goldpartmodel = s.create("goldpartmodel", &root);
             m.moneyLight = s.create("moneyLight", &root);
@@ -124,6 +129,8 @@ TEST_F(PickupTest, OddsOverManyPlacesMatchTwentySeventySevenOneInNinetyEight) {
         moneta& m = root.add<moneta>();
         m.money_min = content::settings::economy::money_min;
         m.money_max = content::settings::economy::money_max;
+        m.roll_max = content::settings::economy::pickup_roll_max;
+        m.empty_up_to = content::settings::economy::pickup_empty_up_to;
         made.push_back(&m);
         return root;
     };

@@ -31,11 +31,12 @@ protected:
                 t.is_trigger = true;
                 auto& p = o.add<secretpack>();
                 p.bonus_money = content::settings::economy::secretpack_bonus;
+                p.spin_speed = content::settings::economy::pickup_spin_speed;
                 p.pack_nomber = i;
                 p.ring_sound_destroy = [](Scene& sc) -> SceneObject& {
                     SceneObject& r = sc.create("ring_sound");
                     r.add<AudioSource>();
-                    r.add<money_ring_destroy>();
+                    r.add<money_ring_destroy>().lifetime = content::settings::economy::pickup_sound_seconds;
                     return r;
                 };
                 packs.push_back(&o);

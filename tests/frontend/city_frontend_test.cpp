@@ -108,6 +108,7 @@ TEST_F(FrontTest, TheKioskSpotIsDrawnFromTheListAndAnEmptyListPlacesNone) {
 }
 
 struct ShapeCase {
+    const char* name;
     int width, height;
     int type;
     float group_a, group_b;
@@ -115,6 +116,7 @@ struct ShapeCase {
     const char* log;  // empty: nothing logged
     float advice;
 };
+void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.name; }
 
 class ScreenShapeTest : public FrontTest, public ::testing::WithParamInterface<ShapeCase> {};
 
@@ -141,12 +143,14 @@ TEST_P(ScreenShapeTest, TheCityAndTheMenuFitTheirPanelsToTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, ScreenShapeTest,
-    ::testing::Values(ShapeCase{2340, 1080, 1, 0.8f, 0.85f, "-65.000 -36.000 0.000", "Long_display", 0.9f},
-                      ShapeCase{1920, 1080, 2, 1, 1, "0.000 0.000 0.000", "Normal_display", 1},
-                      ShapeCase{2048, 1536, 3, 1, 1, "40.000 15.000 0.000", "Pad_display", 1.1f},
-                      ShapeCase{1495, 1000, 0, 1, 1, "0.000 0.000 0.000", "", 1},
-                      ShapeCase{1885, 1000, 0, 1, 1, "0.000 0.000 0.000", "", 1},
-                      ShapeCase{1280, 0, 0, 1, 1, "0.000 0.000 0.000", "", 1}));
+    ::testing::Values(
+        ShapeCase{"long_2340x1080", 2340, 1080, 1, 0.8f, 0.85f, "-65.000 -36.000 0.000", "Long_display", 0.9f},
+        ShapeCase{"normal_1920x1080", 1920, 1080, 2, 1, 1, "0.000 0.000 0.000", "Normal_display", 1},
+        ShapeCase{"pad_2048x1536", 2048, 1536, 3, 1, 1, "40.000 15.000 0.000", "Pad_display", 1.1f},
+        ShapeCase{"between_pad_and_normal_1495x1000", 1495, 1000, 0, 1, 1, "0.000 0.000 0.000", "", 1},
+        ShapeCase{"between_normal_and_long_1885x1000", 1885, 1000, 0, 1, 1, "0.000 0.000 0.000", "", 1},
+        ShapeCase{"no_height_1280x0", 1280, 0, 0, 1, 1, "0.000 0.000 0.000", "", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScreenShape, GapBandsAndAMissingHeightAreNotClassified) {
     const std::pair<float, int> cases[] = {{2.1767f, 1}, {1.91f, 1}, {1.9f, 0}, {1.895f, 0}, {1.89f, 0},

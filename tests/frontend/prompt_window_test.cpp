@@ -5,6 +5,7 @@
 
 #include "common/garage_link.h"
 #include "common/raises.h"
+#include "content/settings/frontend_settings.h"
 #include "game_fixture.h"
 #include "frontend/Prompts_trigger_controller.h"
 #include "frontend/UIGame_promt.h"
@@ -30,6 +31,8 @@ protected:
         auto& owner = scene().create("UIGame_promt");
         source = &owner.add<engine::AudioSource>();
         prompts = &owner.add<UIGame_promt>();
+        prompts->show_delay = content::settings::frontend::prompt_show_seconds;
+        prompts->close_delay = content::settings::frontend::prompt_close_seconds;
         prompts->garage_controller = garage_object;
         prompts->prompt_window = *window;
         prompts->prompt_name_text = scene().create("prompt_name_text").add<engine::Text>();
@@ -169,11 +172,13 @@ TEST_F(PromptWindowTest, ANumberOutOfRangeKeepsThePreviousTexts) {
 }
 
 struct TriggerCase {
+    const char* name;
     int kind;
     const char* key;  // null: a kind that does nothing
     int prompt;
     bool interrupts;
 };
+void PrintTo(const TriggerCase& c, std::ostream* out) { *out << c.name; }
 
 class PromptTriggerTest : public GameTest, public ::testing::WithParamInterface<TriggerCase> {
 protected:
@@ -221,8 +226,10 @@ TEST_P(PromptTriggerTest, ThePlayerRaisesItsPromptOncePerSavedGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PromptTriggerTest,
-                         ::testing::Values(TriggerCase{1, "startPrompt_save", 0, false},
-                                           TriggerCase{2, "nearcarPrompt_save", 1, true},
-                                           TriggerCase{0, nullptr, 0, false}, TriggerCase{3, nullptr, 0, false}));
+                         ::testing::Values(TriggerCase{"start_prompt", 1, "startPrompt_save", 0, false},
+                                           TriggerCase{"near_car_prompt", 2, "nearcarPrompt_save", 1, true},
+                                           TriggerCase{"kind_0_does_nothing", 0, nullptr, 0, false},
+                                           TriggerCase{"kind_3_does_nothing", 3, nullptr, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

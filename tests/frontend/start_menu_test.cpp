@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "menu_fixture.h"
 #include "platform/animation/animation_controller.h"
@@ -13,11 +17,13 @@ using engine::SystemLanguage;
 namespace {
 
 struct LanguageCase {
+    const char* name;
     SystemLanguage system;
     std::optional<float> stored;
     bool russian;
     const char* stored_after;
 };
+void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.name; }
 
 class MenuLanguageTest : public FrontTest, public ::testing::WithParamInterface<LanguageCase> {};
 
@@ -38,62 +44,119 @@ TEST_P(MenuLanguageTest, SystemLanguageOnFirstStartAndTheStoredChoiceAfter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, MenuLanguageTest,
-                         ::testing::Values(LanguageCase{SystemLanguage::ukrainian, {}, true, "float 1"},
-                                           LanguageCase{SystemLanguage::belarusian, {}, true, "float 1"},
-                                           LanguageCase{SystemLanguage::german, {}, false, "float 0"},
-                                           LanguageCase{SystemLanguage::german, 1.0f, true, "float 1"},
-                                           LanguageCase{SystemLanguage::russian, 0.0f, false, "float 0"}));
+                         ::testing::Values(
+                             LanguageCase{"ukrainian_system", SystemLanguage::ukrainian, {}, true, "float 1"},
+                             LanguageCase{"belarusian_system", SystemLanguage::belarusian, {}, true, "float 1"},
+                             LanguageCase{"german_system", SystemLanguage::german, {}, false, "float 0"},
+                             LanguageCase{"german_system_russian_stored", SystemLanguage::german, 1.0f, true, "float 1"},
+                             LanguageCase{"russian_system_english_stored", SystemLanguage::russian, 0.0f, false,
+                                          "float 0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FrontTest, ListsHoldADozenAdviceLinesAndTwentyNamesEach) {
-    open_menu();
-    EXPECT_GE(menu().ru_advices.size(), 12u);
-    EXPECT_GE(menu().en_advices.size(), 12u);
-    EXPECT_GE(menu().male_names.size(), 20u);
-    EXPECT_GE(menu().female_names.size(), 20u);
+TEST_F(FrontTest, NextAdviceShowsAnotherLineInTheMenusLanguageOnEveryPress) {
+    open_menu(SystemLanguage::russian);
+    const auto& advices = menu().ru_advices;
+    std::string shown = run("text text_advice");
+    std::set<std::string> seen{shown};
+    for (int i = 0; i < 8; ++i) {
+        press("ButtonNextAdvice");
+        const std::string next = run("text text_advice");
+        EXPECT_NE(next, shown) << "press " << i;
+        EXPECT_TRUE(std::find(advices.begin(), advices.end(), next) != advices.end()) << next;
+        EXPECT_EQ(sound(), "click playing");
+        seen.insert(next);
+        shown = next;
+    }
+    EXPECT_GE(seen.size(), 4u) << "drawn from the whole list, not between two lines";
 }
 
 TEST_F(FrontTest, ContinueIsDimAndSilentWithoutASavedGame) {
+    auto continue_brightness = [this] {
+        const engine::Color c = object("text_button_continue").get<engine::Text>()->color;
+        return c.r + c.g + c.b;
+    };
     open_menu();
-    EXPECT_FLOAT_EQ(object("text_button_continue").get<engine::Text>()->color.r, 0.245f);
+    const float without_save = continue_brightness();
     press("ButtonContinueGame");
     EXPECT_EQ(scene_number(), 1);
     EXPECT_EQ(sound(), "none stopped");
+
+    engine::prefs().set_int("continue_save", 1);
+    open_menu();
+    EXPECT_GT(continue_brightness(), without_save + 0.5f);
 }
 
-TEST_F(FrontTest, NewGameThenBackLeavesTheOldGameToContinue) {
-    engine::prefs().set_int("continue_save", 1);
-    engine::prefs().set_int("sexual_character", 2);
-    engine::prefs().set_int("moneys_save", 750);
-    engine::prefs().set_string("playername_save", "Vera");
+// An old game: money, a name, a bought house, the woman, and the two kept markers.
+void store_old_game() {
+    engine::Prefs& p = engine::prefs();
+    p.set_int("continue_save", 1);
+    p.set_int("sexual_character", 2);
+    p.set_int("moneys_save", 777);
+    p.set_string("playername_save", "Vera");
+    p.set_int("purchased_house1_save", 1);
+    p.set_int("no_rating_save", 1);
+    p.set_float("PremiumAccount", 1.0f);
+}
+
+struct BackOutCase {
+    const char* name;
+    std::vector<std::string> steps;  // script lines after New game
+};
+void PrintTo(const BackOutCase& c, std::ostream* os) { *os << c.name; }
+
+class NewGameBackOutTest : public FrontTest, public ::testing::WithParamInterface<BackOutCase> {};
+
+// Backing out of New game at any step leaves the old game exactly as it was.
+TEST_P(NewGameBackOutTest, LeavesTheOldGameToContinue) {
+    store_old_game();
     open_menu();
-    EXPECT_FLOAT_EQ(object("text_button_continue").get<engine::Text>()->color.r, 0.783f);
     const std::string before = run("prefs");
     press("ButtonNewGame");
     EXPECT_EQ(run("shown UI_choose_character"), "true");
+    for (const std::string& step : GetParam().steps) ok(step);
     press("ButtonBack01");
     EXPECT_EQ(run("shown UI_main_start"), "true");
     EXPECT_EQ(run("prefs"), before);
     press("ButtonContinueGame");
     ASSERT_EQ(scene_number(), 2);
     ok("frames 2");
-    EXPECT_EQ(run("static Garage_controller.moneys"), "750");
+    EXPECT_EQ(run("static Garage_controller.moneys"), "777");
+    EXPECT_EQ(run("text text_player_name"), "Vera");
     EXPECT_EQ(run("shown Player_woman"), "true");
+    EXPECT_EQ(run("pref purchased_house1_save"), "int 1");
 }
 
-TEST_F(FrontTest, NewGameIsCommittedAtTheChoiceKeepingOnlyTheTwoMarkers) {
-    engine::prefs().set_float("PremiumAccount", 1.0f);
-    engine::prefs().set_int("no_rating_save", 1);
-    engine::prefs().set_int("moneys_save", 900);
-    engine::prefs().set_int("startPrompt_save", 1);
+INSTANTIATE_TEST_SUITE_P(
+    Menu, NewGameBackOutTest,
+    ::testing::Values(BackOutCase{"AtTheChoice", {}},
+                      BackOutCase{"AfterChoosingTheMan", {"click ButtonChoose_1", "step 3", "click ButtonBack02",
+                                                          "step 3"}},
+                      BackOutCase{"AfterTypingAName",
+                                  {"click ButtonChoose_2", "step 3", "type name_field Nadia", "click ButtonRandomName",
+                                   "click ButtonBack02", "step 3", "click ButtonChoose_1", "step 3",
+                                   "click ButtonBack02", "step 3"}},
+                      BackOutCase{"AfterARefusedName",
+                                  {"click ButtonChoose_1", "step 3", "type name_field Al", "click ButtonStartGame",
+                                   "step 1", "click ButtonBack02", "step 3"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FrontTest, NewGameIsStoredAsItStartsKeepingOnlyTheTwoMarkers) {
+    store_old_game();
     open_menu();
+    const std::string before = run("prefs");
     press("ButtonNewGame");
+    press("ButtonChoose_1");
+    ok("step 3");
+    press("ButtonBack02");
+    ok("step 3");
     press("ButtonChoose_2");
-    EXPECT_EQ(run("prefs"),
-              "PremiumAccount=float:1;continue_save=int:1;no_rating_save=int:1;sexual_character=int:2");
+    EXPECT_EQ(run("prefs"), before) << "nothing is stored at the choice";
     ok("step 3");
     ok("type name_field Anna");
     ok("click ButtonStartGame");
-    EXPECT_EQ(run("pref playername_save"), "string Anna");
+    EXPECT_EQ(run("prefs"),
+              "PremiumAccount=float:1;continue_save=int:1;no_rating_save=int:1;playername_save=string:Anna;"
+              "sexual_character=int:2");
     ok("frames 1");
     EXPECT_EQ(scene_number(), 2);
 }
@@ -103,13 +166,18 @@ TEST_F(FrontTest, NewGameWithoutMarkersLeavesNeither) {
     open_menu();
     press("ButtonNewGame");
     press("ButtonChoose_1");
-    EXPECT_EQ(run("prefs"), "continue_save=int:1;sexual_character=int:1");
+    ok("step 3");
+    ok("type name_field Oleg");
+    ok("click ButtonStartGame");
+    EXPECT_EQ(run("prefs"), "continue_save=int:1;playername_save=string:Oleg;sexual_character=int:1");
 }
 
 struct NameCase {
+    const char* name;
     const char* typed;
     bool accepted;
 };
+void PrintTo(const NameCase& c, std::ostream* out) { *out << c.name; }
 
 class NameTest : public FrontTest, public ::testing::WithParamInterface<NameCase> {};
 
@@ -135,11 +203,17 @@ TEST_P(NameTest, NamesOfThreeTextUnitsOrMoreAreStoredExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, NameTest,
-                         ::testing::Values(NameCase{"", false}, NameCase{"Al", false}, NameCase{"Ян", false},
-                                           NameCase{"😀", false}, NameCase{"Ann", true}, NameCase{"   ", true},
-                                           NameCase{"Zoë", true}, NameCase{"Ярослава", true},
-                                           NameCase{"😀😀", true}, NameCase{"שלום", true},
-                                           NameCase{"O'Neil \"Ace\"; DROP", true}));
+                         ::testing::Values(NameCase{"empty", "", false}, NameCase{"two_letters", "Al", false},
+                                           NameCase{"two_cyrillic_letters", "Ян", false},
+                                           NameCase{"one_emoji_two_units", "😀", false},
+                                           NameCase{"three_letters", "Ann", true},
+                                           NameCase{"three_spaces", "   ", true},
+                                           NameCase{"letter_with_diaeresis", "Zoë", true},
+                                           NameCase{"cyrillic_name", "Ярослава", true},
+                                           NameCase{"two_emoji_four_units", "😀😀", true},
+                                           NameCase{"hebrew", "שלום", true},
+                                           NameCase{"quotes_and_sql", "O'Neil \"Ace\"; DROP", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FrontTest, TypingInTheFieldCapsTheNameAndEveryRefusalShowsTheLine) {
     open_menu();
@@ -248,18 +322,40 @@ TEST_F(FrontTest, ChoosingAFigureMakesItDanceOnce) {
     EXPECT_EQ(woman->get_bool(dance), false);
 }
 
-TEST_F(FrontTest, OtherGamesOpensTheSettingsAddressAndABadAddressIsRefused) {
-    open_menu();
-    press("ButtonOtherGames");
-    ASSERT_FALSE(engine::engine_context().opened_urls.empty());
-    EXPECT_EQ(engine::engine_context().opened_urls.back(), menu().other_games_url);
-    EXPECT_EQ(sound(), "click playing");
-    menu().other_games_url = "file:///etc/passwd";
-    run("log");
-    press("ButtonOtherGames");
-    EXPECT_EQ(engine::engine_context().opened_urls.size(), 1u);
-    EXPECT_NE(run("log").find("could not open"), std::string::npos);
-    EXPECT_EQ(scene_number(), 1);
+// A page that cannot be opened is said on screen with its address, in the
+// menu's language; one that opens says nothing.
+TEST_F(FrontTest, OtherGamesOpensTheSettingsAddressAndSaysWhenItCannot) {
+    struct Case {
+        SystemLanguage language;
+        const char* url;  // "" for the settings' address
+        const char* said;  // "" when nothing is said
+    };
+    const Case cases[] = {
+        {SystemLanguage::english, "", ""},
+        {SystemLanguage::english, "file:///etc/passwd", "The page could not be opened. Its address:\nfile:///etc/passwd"},
+        {SystemLanguage::russian, "mailto:someone", "Не удалось открыть страницу. Её адрес:\nmailto:someone"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        engine::prefs().delete_all();
+        engine::engine_context().opened_urls.clear();
+        open_menu(c.language);
+        EXPECT_EQ(run("shown text_othergames_failed"), "false");
+        if (*c.url) menu().other_games_url = c.url;
+        press("ButtonOtherGames");
+        EXPECT_EQ(sound(), "click playing");
+        ok("step 0.6");
+        if (!*c.said) {
+            ASSERT_EQ(engine::engine_context().opened_urls.size(), 1u);
+            EXPECT_EQ(engine::engine_context().opened_urls.back(), menu().other_games_url);
+            EXPECT_EQ(run("shown text_othergames_failed"), "false");
+        } else {
+            EXPECT_TRUE(engine::engine_context().opened_urls.empty());
+            EXPECT_EQ(run("shown text_othergames_failed"), "true");
+            EXPECT_EQ(object("text_othergames_failed").get<engine::Text>()->text, c.said);
+        }
+        EXPECT_EQ(scene_number(), 1);
+    }
 }
 
 TEST_F(FrontTest, AMenuWithoutItsPiecesDoesNothingAndNeverFails) {

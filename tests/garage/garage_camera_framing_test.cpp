@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/settings/garage_settings.h"
 #include "engine_fixture.h"
 #include "garage/GarageCameraFraming.h"
 #include "platform/media/rendering.h"
@@ -21,6 +22,7 @@ protected:
         cam->add<engine::Camera>();
         framing = &cam->add<GarageCameraFraming>();
         framing->whole_car = {{0, 2, -7}, {15, 0, 0}, 45};
+        framing->ease = content::settings::garage::camera_ease_per_second;
         for (int i = 0; i < 5; ++i) {
             panels[i] = &scene().create("panel_" + std::to_string(i));
             panels[i]->set_active(false);

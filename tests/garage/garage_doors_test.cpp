@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/settings/garage_settings.h"
 #include "game_fixture.h"
 #include "garage/GarageDoors.h"
 #include "garage/Garage_controller.h"
@@ -26,6 +27,8 @@ protected:
         doors = &front.add<GarageDoors>();
         doors->garage_door = door;
         doors->garage_up_offset = 3.0f;
+        doors->door_speed = content::settings::garage::door_speed;
+        doors->arrive_distance = content::settings::garage::door_arrive_distance;
         doors->garageautomoving_sound = std::make_shared<engine::AudioClip>(
             engine::AudioClip{"motor", 100, std::vector<float>(1000, 0.0f)});
         engine::SceneObject& button = scene().create("button_door");

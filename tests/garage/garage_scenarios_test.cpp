@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "city_fixture.h"
 #include "platform/console/script_driver.h"
@@ -110,32 +111,88 @@ TEST_P(GarageScenario, GarageOpensAndClosesBehindTheFade) {
     EXPECT_EQ(run("shown garage_light"), "true");
 }
 
-TEST_P(GarageScenario, BuyingTheFirstPowerLevelWithExactlyItsPrice) {
-    start("moneys_save int 600;goldparts_save int 1");
-    engine::VehicleCar& kit = car();
-    run("click button_garage_enter");
-    run("click garage_button_upgrade");
-    EXPECT_EQ(run("text text_button_upgrade_power_money_cost"), "600");
-    EXPECT_EQ(run("text text_button_upgrade_power_goldpart_cost"), "1");
+// A line and its answer in English and in Russian (null: the same).
+struct Answer {
+    const char* line;
+    const char* english;
+    const char* russian = nullptr;
+};
 
-    run("click button_upgrade_powerengine");
-    EXPECT_EQ(run("static Garage_controller.moneys"), "0");
-    EXPECT_EQ(run("static Garage_controller.gold_parts"), "0");
-    EXPECT_EQ(run("pref power_engine_lvl_save"), "int 1");
-    EXPECT_EQ(run("pref moneys_save"), "int 0");
-    EXPECT_EQ(run("pref goldparts_save"), "int 0");
-    EXPECT_EQ(run("text text_button_upgrade_power_money_cost"), "1500");
-    EXPECT_EQ(run("text text_button_upgrade_power_goldpart_cost"), "2");
-    EXPECT_EQ(run("text text_upgrade_powerengine_name"), in("Power (1)", "Мощность (1)"));
-    EXPECT_EQ(run("shown green_powerengine_lvl_1"), "true");
-    EXPECT_EQ(run("shown green_powerengine_lvl_2"), "false");
-    EXPECT_EQ(run("sound Garage_controller"), "click playing");
-    EXPECT_EQ(run("static rotator_reclam.reclam_on_easy"), "true");
-    EXPECT_FLOAT_EQ(kit.engine_power, 70.0f);
-    // Nothing left for the next level.
-    EXPECT_EQ(run("shown upgrade_engine_button_image_plus_off"), "true");
+// One press of a buy button in the garage: the saved game it starts from,
+// the screens opened on the way, and what the lines answer before and after.
+struct Purchase {
+    const char* name;
+    const char* prefs;
+    std::vector<const char*> screens;
+    std::vector<Answer> before;
+    const char* button;
+    std::vector<Answer> after;
+    float engine_power = 0;  // of the car's kit after the press; 0: not checked
+};
+
+const Purchase purchases[] = {
+    {"first power level with exactly its price",
+     "moneys_save int 600;goldparts_save int 1",
+     {"button_garage_enter", "garage_button_upgrade"},
+     {{"text text_button_upgrade_power_money_cost", "600"}, {"text text_button_upgrade_power_goldpart_cost", "1"}},
+     "button_upgrade_powerengine",
+     {{"static Garage_controller.moneys", "0"},
+      {"static Garage_controller.gold_parts", "0"},
+      {"pref power_engine_lvl_save", "int 1"},
+      {"pref moneys_save", "int 0"},
+      {"pref goldparts_save", "int 0"},
+      {"text text_button_upgrade_power_money_cost", "1500"},
+      {"text text_button_upgrade_power_goldpart_cost", "2"},
+      {"text text_upgrade_powerengine_name", "Power (1)", "Мощность (1)"},
+      {"shown green_powerengine_lvl_1", "true"},
+      {"shown green_powerengine_lvl_2", "false"},
+      {"sound Garage_controller", "click playing"},
+      {"static rotator_reclam.reclam_on_easy", "true"},
+      // Nothing left for the next level.
+      {"shown upgrade_engine_button_image_plus_off", "true"}},
+     70.0f},
+    {"wheel set two with exactly its price",
+     "moneys_save int 800",
+     {"button_garage_enter", "garage_button_upgrade", "garage_button_tuning"},
+     {{"shown Panel_wheelpanels", "true"}, {"text text_cost_moneys_wheel2", "800"}, {"text text_wheel2_select", ""}},
+     "Button_select_wheel2",
+     {{"static Garage_controller.moneys", "0"},
+      {"pref moneys_save", "int 0"},
+      {"pref wheel2_purchased_save", "int 1"},
+      {"pref my_wheels_save", "int 2"},
+      {"sound Garage_controller", "purchase playing"},
+      {"shown panel_cost_in_wheel2", "false"},
+      {"text text_wheel2_select", "Select", "Выбрать"},
+      {"shown garage_group_wheels2", "true"},
+      {"shown garage_group_wheels1", "false"}}},
+    {"wheel set two bought before is put on again for nothing",
+     "moneys_save int 300;wheel2_purchased_save int 1;my_wheels_save int 1",
+     {"button_garage_enter", "garage_button_upgrade", "garage_button_tuning"},
+     {{"shown panel_cost_in_wheel2", "false"}, {"text text_wheel2_select", "Select", "Выбрать"}},
+     "Button_select_wheel2",
+     {{"static Garage_controller.moneys", "300"},
+      {"pref moneys_save", "int 300"},
+      {"pref my_wheels_save", "int 2"},
+      {"sound Garage_controller", "install playing"},
+      {"shown garage_group_wheels2", "true"},
+      {"shown garage_group_wheels1", "false"}}},
+};
+
+TEST_P(GarageScenario, EachPurchaseTakesItsPriceAndShowsWhatWasBought) {
+    for (const Purchase& p : purchases) {
+        SCOPED_TRACE(p.name);
+        start_fresh();
+        start(p.prefs);
+        engine::VehicleCar* kit = p.engine_power > 0 ? &car() : nullptr;
+        for (const char* screen : p.screens) run(std::string("click ") + screen);
+        for (const Answer& a : p.before) EXPECT_EQ(run(a.line), in(a.english, a.russian ? a.russian : a.english)) << a.line;
+        run(std::string("click ") + p.button);
+        for (const Answer& a : p.after) EXPECT_EQ(run(a.line), in(a.english, a.russian ? a.russian : a.english)) << a.line;
+        if (kit) {
+            EXPECT_FLOAT_EQ(kit->engine_power, p.engine_power);
+        }
+    }
 }
-
 TEST_P(GarageScenario, APressAtTheTopLevelChangesNothing) {
     start("power_engine_lvl_save int 6;maxspeed_lvl_save int 7;moneys_save int 5000;goldparts_save int 9");
     engine::VehicleCar& kit = car();
@@ -176,33 +233,6 @@ TEST_P(GarageScenario, FeatureNumbersFollowTheLevels) {
     EXPECT_EQ(run("text text_feature_control_float"), "6.3");
 }
 
-TEST_P(GarageScenario, WheelSetTwoIsBoughtOnceThenReselectedFree) {
-    start("moneys_save int 800");
-    run("click button_garage_enter");
-    run("click garage_button_upgrade");
-    run("click garage_button_tuning");
-    EXPECT_EQ(run("shown Panel_wheelpanels"), "true");
-    EXPECT_EQ(run("text text_cost_moneys_wheel2"), "800");
-    EXPECT_EQ(run("text text_wheel2_select"), "");
-
-    run("click Button_select_wheel2");
-    EXPECT_EQ(run("static Garage_controller.moneys"), "0");
-    EXPECT_EQ(run("pref moneys_save"), "int 0");
-    EXPECT_EQ(run("pref wheel2_purchased_save"), "int 1");
-    EXPECT_EQ(run("pref my_wheels_save"), "int 2");
-    EXPECT_EQ(run("sound Garage_controller"), "purchase playing");
-    EXPECT_EQ(run("shown panel_cost_in_wheel2"), "false");
-    EXPECT_EQ(run("text text_wheel2_select"), in("Select", "Выбрать"));
-    EXPECT_EQ(run("shown garage_group_wheels2"), "true");
-    EXPECT_EQ(run("shown garage_group_wheels1"), "false");
-
-    run("click Button_select_wheel1");
-    run("click Button_select_wheel2");
-    EXPECT_EQ(run("sound Garage_controller"), "install playing");
-    EXPECT_EQ(run("static Garage_controller.moneys"), "0");
-    EXPECT_EQ(run("pref my_wheels_save"), "int 2");
-}
-
 TEST_P(GarageScenario, TheRandomColourSurvivesARestart) {
     start("moneys_save int 1000");
     run("click button_garage_enter");
@@ -214,14 +244,14 @@ TEST_P(GarageScenario, TheRandomColourSurvivesARestart) {
     EXPECT_EQ(run("sound Garage_controller"), "paint playing");
     const std::string r = run("pref random_color_r_save"), g = run("pref random_color_g_save"),
                       b = run("pref random_color_b_save");
-    const engine::Color painted = content::material("car_body")->color;
+    const engine::Color painted = content::find_material("car_body")->color;
     EXPECT_EQ(painted.a, 1.0f);
 
     restart_in_city();
     EXPECT_EQ(run("pref random_color_r_save"), r);
     EXPECT_EQ(run("pref random_color_g_save"), g);
     EXPECT_EQ(run("pref random_color_b_save"), b);
-    EXPECT_EQ(content::material("car_body")->color, painted);
+    EXPECT_EQ(content::find_material("car_body")->color, painted);
 }
 
 TEST_P(GarageScenario, TwentyOfTwentyPacksUnlockNitroOnTheFirstRefresh) {

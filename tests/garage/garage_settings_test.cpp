@@ -15,6 +15,9 @@ class GarageSettingsTest : public CityTest {
 protected:
     void open_settings() {
         load_city();
+        open_settings_in_city();
+    }
+    void open_settings_in_city() {
         frames(1);
         click("button_garage_enter");
         frames(60);
@@ -73,6 +76,28 @@ TEST_F(GarageSettingsTest, ChoosingTheLanguageInUseDoesNothing) {
     EXPECT_FALSE(rotator_reclam::reclam_on_easy);
     EXPECT_EQ(colour("text_button_language_en"), dark);
     EXPECT_EQ(colour("text_button_language_ru"), light);
+}
+
+// The language button of the stored number is marked; a number neither
+// button stores leaves both labels as they were built.
+TEST_F(GarageSettingsTest, TheStoredLanguageNumberMarksItsButton) {
+    enum class Marked { english, russian, none };
+    const struct {
+        float stored;
+        Marked marked;
+    } cases[] = {{0.0f, Marked::english}, {1.0f, Marked::russian}, {2.0f, Marked::none}, {0.5f, Marked::none}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stored language " << c.stored);
+        start_fresh();
+        prefs().set_float("language", c.stored);
+        load_city();
+        const engine::Color built_en = colour("text_button_language_en"), built_ru = colour("text_button_language_ru");
+        open_settings_in_city();
+        const engine::Color en = colour("text_button_language_en"), ru = colour("text_button_language_ru");
+        const bool marked = c.marked != Marked::none, russian = c.marked == Marked::russian;
+        EXPECT_EQ(en, !marked ? built_en : russian ? light : dark);
+        EXPECT_EQ(ru, !marked ? built_ru : russian ? dark : light);
+    }
 }
 
 TEST_F(GarageSettingsTest, TheVolumeFollowsTheSliderAndIsKeptWhenLetGo) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "city_fixture.h"
+#include "content/settings/garage_settings.h"
 #include "game_fixture.h"
 #include "world/driving_city_fixture.h"
 #include "garage/Garage_controller.h"
@@ -32,6 +33,7 @@ protected:
         arrival->transform.set_position({98, 0.2f, 3});
         doorway = &scene().create("doorway").add<Int_teleport_point>();
         doorway->teleport_to_int = true;
+        doorway->lit_distance = content::settings::garage::room_lit_distance;
         doorway->teleport_point = arrival;
         doorway->int_lights = lights;
         doorway->garage_controller_object = controller->object();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/settings/garage_settings.h"
 #include "game_fixture.h"
 #include "garage/Nitro.h"
 #include "platform/media/audio.h"
@@ -21,6 +22,8 @@ protected:
         nitro = &c.add<Nitro>();
         nitro->nitro_maxtimer = 4.0f;
         nitro->nitro_reload_maxtimer = 10.0f;
+        nitro->power_factor = content::settings::garage::nitro_power_factor;
+        nitro->speed_factor = content::settings::garage::nitro_speed_factor;
         for (auto* slot : {&nitro->nitro_button, &nitro->nitro_panel, &nitro->nitro_panel_line,
                            &nitro->nitro_effect_1, &nitro->nitro_effect_2})
             *slot = scene().create("nitro_part", &c);

@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "ads/rotator_reclam.h"
 #include "city_fixture.h"
 #include "content/look/materials.h"
+#include "content/vehicles/traffic_cars.h"
 #include "garage/Garage_controller.h"
 #include "garage/Upgrade_tuning.h"
 #include "platform/media/audio.h"
+#include "platform/media/rendering.h"
 #include "platform/media/widgets.h"
 #include "platform/vehicle_kit/vehicle_car.h"
 
@@ -61,8 +64,8 @@ TEST_F(UpgradeTuningTest, FirstStartShowsTheStandardCarAndItsLocks) {
     EXPECT_TRUE(object("panel_cost_in_spoiler1").active_self());
     EXPECT_EQ(text("text_spoiler1_select"), "");
     EXPECT_TRUE(object("Image_ok_corner_nospoiler").active_self());
-    EXPECT_EQ(content::material("car_glass")->color, (engine::Color{0, 0, 0, 0.3f}));
-    EXPECT_EQ(content::material("car_body")->color, tuning().car_color[0]);
+    EXPECT_EQ(content::find_material("car_glass")->color, (engine::Color{0, 0, 0, 0.3f}));
+    EXPECT_EQ(content::find_material("car_body")->color, tuning().car_color[0]);
     EXPECT_FLOAT_EQ(object("garage_car_body").transform.local_position().y, 0.301f);
 }
 
@@ -83,6 +86,10 @@ TEST_F(UpgradeTuningTest, APurchaseTheWalletDoesNotCoverChangesNothing) {
 TEST_F(UpgradeTuningTest, TintIsChargedOnEveryChangeAndItsCurrentButtonIsHidden) {
     prefs().set_int("moneys_save", 1000);
     open_tuning();
+    // A traffic car of our own, whatever the random spawns made so far.
+    const auto kinds = content::vehicles::traffic_car_templates();
+    ASSERT_FALSE(kinds.empty());
+    engine::SceneObject& traffic_car = scene().clone(kinds.front().build, {700, 20, 1000}, engine::Quat(1, 0, 0, 0));
     click("button_select_menu_changetinted");
     click("Button_select_tinted50");
     EXPECT_FALSE(shown("Button_select_tinted50"));
@@ -92,9 +99,15 @@ TEST_F(UpgradeTuningTest, TintIsChargedOnEveryChangeAndItsCurrentButtonIsHidden)
     EXPECT_EQ(Garage_controller::moneys, 1000 - 2 * cost);
     EXPECT_EQ(prefs().get_int("moneys_save"), 1000 - 2 * cost);
     EXPECT_EQ(prefs().get_int("my_tinted_save"), 3);
-    EXPECT_EQ(content::material("car_glass")->color, (engine::Color{0, 0, 0, 0.85f}));
+    EXPECT_EQ(content::find_material("car_glass")->color, (engine::Color{0, 0, 0, 0.85f}));
     // The tint is the police car's: the traffic keeps its own glass.
-    EXPECT_EQ(content::material("traffic_car_glass")->color, (engine::Color{0.08f, 0.1f, 0.14f, 0.55f}));
+    std::vector<engine::MeshRenderer*> renderers;
+    traffic_car.get_all_in_children(renderers);
+    const engine::MeshRenderer* glass = nullptr;
+    for (const auto* renderer : renderers)
+        if (renderer->material && renderer->material->name == "traffic_car_glass") glass = renderer;
+    ASSERT_NE(glass, nullptr);
+    EXPECT_EQ(glass->material->color, (engine::Color{0.08f, 0.1f, 0.14f, 0.55f}));
     EXPECT_FALSE(object("Button_select_tinted90").get<engine::Button>()->click());
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/settings/street_life_settings.h"
 #include "platform/physics/hinge_joint.h"
 #include "platform/physics/physics_fixture.h"
 #include "townsfolk/Physics_Joint_forDoors.h"
@@ -20,6 +21,11 @@ protected:
         box.size = {2.0f, 0.1f, 1.6f};
         box.center = {1.05f, 0, 0};
         auto& p = g.add<Physics_Joint_forDoors>();
+        const auto& hinge = content::settings::street_life::gate_hinge;
+        p.angle_min_limit = hinge.min_angle;
+        p.angle_max_limit = hinge.max_angle;
+        p.higle_spring = hinge.spring;
+        p.higle_damper = hinge.damper;
         p.vehicle_s = cars;
         p.humans_s = people;
         return p;

@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "content/settings/street_life_settings.h"
 #include "engine_fixture.h"
 #include "platform/core/engine.h"
 #include "platform/media/rendering.h"
@@ -21,6 +22,7 @@
 #include "townsfolk/fountain_distance.h"
 
 using namespace engine;
+namespace street_life = content::settings::street_life;
 
 namespace {
 
@@ -45,11 +47,20 @@ protected:
         root.layer = layer;
         auto& body = root.add<MeshRenderer>();
         auto& d = root.add<DestroyDistantObject>();
+        d.check_seconds = street_life::despawn_check_seconds;
+        d.clearDistance = street_life::pedestrian_clear_distance;
         d.myRoot = root;
         d.myBody = body;
         d.human = human;
         d.vehicle = vehicle;
         return d;
+    }
+    // The fountain's check as the city sets it up.
+    static fountain_distance& fountain(SceneObject& o) {
+        auto& f = o.add<fountain_distance>();
+        f.spray_distance = street_life::fountain_spray_distance;
+        f.check_seconds = street_life::fountain_check_seconds;
+        return f;
     }
     SceneObject* player_ = nullptr;
     SceneObject* camera_ = nullptr;
@@ -120,7 +131,7 @@ TEST_F(StreetLifeTest, TheFountainSpraysNearerThan52CheckedEveryTwoSeconds) {
         start_fresh();
         SceneObject& f = scene().create("fountain");
         auto& water = f.add<ParticleSystem>();
-        f.add<fountain_distance>().main_camera = camera_;
+        fountain(f).main_camera = camera_;
         camera_->transform.set_position({0, 0, c.distance});
         seconds(1.9f);
         EXPECT_FALSE(water.is_playing());
@@ -140,10 +151,10 @@ TEST_F(StreetLifeTest, TheFountainSpraysNearerThan52CheckedEveryTwoSeconds) {
 }
 
 TEST_F(StreetLifeTest, AFountainWithoutParticlesOrCameraDoesNothing) {
-    scene().create("bare").add<fountain_distance>().main_camera = camera_;
+    fountain(scene().create("bare")).main_camera = camera_;
     SceneObject& f = scene().create("blind");
     auto& water = f.add<ParticleSystem>();
-    f.add<fountain_distance>();
+    fountain(f);
     seconds(4.5f);
     EXPECT_FALSE(water.is_playing());
 }
@@ -155,6 +166,8 @@ TEST_F(StreetLifeTest, ATalkingPairSharesOneConversationLength) {
         engine::random().seed(static_cast<std::uint32_t>(seed));
         SceneObject& spawner = scene().create("talk_spawner");
         auto& talk = spawner.add<AICharacters_talk>();
+        talk.shortest_talk = street_life::shortest_talk_seconds;
+        talk.longest_talk = street_life::longest_talk_seconds;
         for (const char* name : {"man", "woman"})
             talk.humansTemplates.push_back([name](Scene& s) -> SceneObject& {
                 SceneObject& p = s.create(name);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "content/settings/vehicle_settings.h"
 #include "game_fixture.h"
 #include "garage/Garage_controller.h"
 #include "platform/media/widgets.h"
@@ -53,6 +54,7 @@ protected:
             garage = &s.create("Garage_controller").add<Garage_controller>();
             SceneObject& h = s.create("driving_interface");
             hud = &h.add<Driving_HUD>();
+            hud->outcar_speed_below = content::settings::vehicle::get_out_below_speed;
             driving_panel = &s.create("driving_controls");
             on_foot_panel = &s.create("on_foot_controls");
             hud->driving_panel = driving_panel;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "content/plan/city_layout.h"
 #include "game_fixture.h"
 #include "frontend/UIGame_promt.h"
 #include "garage/Garage_controller.h"
@@ -46,6 +47,8 @@ protected:
             flash = &s.create("minimap_car_backflash");
             SceneObject& o = s.create("Game_controller");
             gc = &o.add<Game_controller>();
+            gc->area = {content::city::area_min_x, content::city::area_max_x, content::city::area_min_z,
+                        content::city::area_max_z};
             horn = &s.create("horn", car).add<AudioSource>();
             horn_2 = &s.create("horn_2", car).add<AudioSource>();
             auto clip = std::make_shared<AudioClip>();
@@ -188,13 +191,19 @@ TEST_F(WorldControllerTest, StandingNextToTheCarKeepsTheLastRecordFartherAway) {
     EXPECT_FLOAT_EQ(store().get_float("player_posX"), 800);
 }
 
-TEST_F(WorldControllerTest, QuitSoonAfterEntryWritesTheLiftedHeightsAgain) {
+// The quit save takes the places as they stand, not the last 2.5 s record:
+// here, before any check ran, the heights the entry placed them at.
+TEST_F(WorldControllerTest, QuitSoonAfterEntryWritesWhereTheyStand) {
     store().set_float("player_posY", 20);
     store().set_float("maincar_posY", 20);
     build();
     seconds(1.0f);
+    Vec3 moved = scene().find("Player_man")->transform.position();
+    moved.x += 30;
+    scene().find("Player_man")->transform.set_position(moved);
     scene().quit();
-    EXPECT_FLOAT_EQ(store().get_float("player_posY"), 20.5f);
+    EXPECT_FLOAT_EQ(store().get_float("player_posX"), moved.x);
+    EXPECT_FLOAT_EQ(store().get_float("player_posY"), 21.0f);
     EXPECT_FLOAT_EQ(store().get_float("maincar_posY"), 20.5f);
     EXPECT_TRUE(store().has("moneys_save"));
 }

@@ -16,6 +16,7 @@ engine::ads::StandInSettings ad_stand_in_settings(engine::ads::FillMode mode) {
     s.load_delay = ad_settings::load_delay;
     s.no_fill_message = ad_settings::no_fill_message;
     s.close_after = ad_settings::close_after;
+    s.input_after = ad_settings::input_after;
     s.video_length = ad_settings::video_length;
     s.video_skip_after = ad_settings::video_skip_after;
     s.promotions = {
@@ -66,6 +67,10 @@ void build_ads(engine::Scene& scene) {
     reclam_controller& controller = ads.add<reclam_controller>();
     controller.video_game_id = ad_settings::video_game_id;
     controller.video_test_mode = ad_settings::video_test_mode;
+    controller.start_cooldown = ad_settings::start_cooldown;
+    controller.video_cooldown = ad_settings::video_cooldown;
+    controller.interstitial_cooldown = ad_settings::interstitial_cooldown;
+    controller.ready_below = ad_settings::ready_below;
 
     if (engine::SceneObject* get_in = scene.find("getInVehicle")) {
         if (engine::Button* b = get_in->get<engine::Button>()) {

@@ -12,7 +12,7 @@
 using namespace engine;
 using content::make_block;
 using content::make_shape;
-using content::material;
+using content::make_shared_material;
 
 namespace content::city {
 
@@ -36,9 +36,9 @@ void build_ground(Scene& scene, SceneObject& root) {
     using namespace edges;
     const float cx = (west_x + east_x) / 2;
     make_block(scene, "ground", cx, (beach_top_z + north_z) / 2, ground_height - 4.0f,
-               {east_x - west_x + 2, 4.0f, north_z - beach_top_z + 2}, material("asphalt", {0.22f, 0.23f, 0.25f}),
+               {east_x - west_x + 2, 4.0f, north_z - beach_top_z + 2}, make_shared_material("asphalt", {0.22f, 0.23f, 0.25f}),
                true, &root);
-    const auto grass = material("meadow", {0.38f, 0.55f, 0.27f});
+    const auto grass = make_shared_material("meadow", {0.38f, 0.55f, 0.27f});
     const float land_top = ground_height - 0.02f;
     const float south = south_z - 2, north = north_z + beyond;
     make_block(scene, "land_west", west_x - beyond / 2, (south + north) / 2, land_top - 4.0f,
@@ -52,7 +52,7 @@ void build_ground(Scene& scene, SceneObject& root) {
 // Posts and two rails along a straight line, with a collider taller than a
 // jump over all of it.
 void build_fence(Scene& scene, SceneObject& root, const std::string& name, Vec3 from, Vec3 to) {
-    const auto wood = material("fence_wood", {0.55f, 0.40f, 0.26f});
+    const auto wood = make_shared_material("fence_wood", {0.55f, 0.40f, 0.26f});
     const Vec3 along = to - from;
     const float length = glm::length(along);
     const Vec3 dir = along / length;
@@ -74,8 +74,8 @@ void build_fence(Scene& scene, SceneObject& root, const std::string& name, Vec3 
 
 void build_hills(Scene& scene, SceneObject& root) {
     using namespace edges;
-    const auto grass = material("hill_grass", {0.33f, 0.50f, 0.25f});
-    const auto far_grass = material("hill_far", {0.40f, 0.55f, 0.42f});
+    const auto grass = make_shared_material("hill_grass", {0.33f, 0.50f, 0.25f});
+    const auto far_grass = make_shared_material("hill_far", {0.40f, 0.55f, 0.42f});
     int n = 0;
     auto hill = [&](float x, float z, float width, float height, bool far) {
         make_shape(scene, "hill_" + std::to_string(++n), Shape::sphere, {x, ground_height - height * 0.2f, z},
@@ -93,8 +93,8 @@ void build_hills(Scene& scene, SceneObject& root) {
 // A row of town beyond the north fence, too far to reach.
 void build_far_buildings(Scene& scene, SceneObject& root) {
     using namespace edges;
-    const auto walls = material("far_building", {0.62f, 0.58f, 0.54f});
-    const auto roofs = material("far_roof", {0.38f, 0.30f, 0.28f});
+    const auto walls = make_shared_material("far_building", {0.62f, 0.58f, 0.54f});
+    const auto roofs = make_shared_material("far_roof", {0.38f, 0.30f, 0.28f});
     int n = 0;
     for (float x = west_x + 10; x < east_x - 10; x += 38) {
         const float w = wobble(x, 3.0f);
@@ -108,7 +108,7 @@ void build_far_buildings(Scene& scene, SceneObject& root) {
 // of rocks out in the shallows that nobody walks or drives past.
 void build_beach_and_sea(Scene& scene, SceneObject& root) {
     using namespace edges;
-    const auto sand = material("beach_sand", {0.87f, 0.80f, 0.60f});
+    const auto sand = make_shared_material("beach_sand", {0.87f, 0.80f, 0.60f});
     const float cx = (west_x + east_x) / 2, width = east_x - west_x;
     const float flat_to = shore_z + 6;  // the dry sand is level down to here
     make_block(scene, "beach", cx, (beach_top_z + flat_to) / 2, ground_height - 4.0f,
@@ -123,11 +123,11 @@ void build_beach_and_sea(Scene& scene, SceneObject& root) {
 
     const float reach = 420.0f, sea_width = width + 2 * beyond;
     make_shape(scene, "sea_water", Shape::box, {cx, ground_height - 0.35f, shore_z + 2 - reach / 2},
-               {sea_width, 0.1f, reach}, material("sea_water", {0.12f, 0.38f, 0.62f, 0.9f}), false, &root);
+               {sea_width, 0.1f, reach}, make_shared_material("sea_water", {0.12f, 0.38f, 0.62f, 0.9f}), false, &root);
     make_block(scene, "sea_bed", cx, slope_end - reach / 2, ground_height - 6.0f, {sea_width, 4.0f, reach},
-               material("sea_bed", {0.55f, 0.5f, 0.35f}), true, &root);
+               make_shared_material("sea_bed", {0.55f, 0.5f, 0.35f}), true, &root);
 
-    const auto stone = material("breakwater_rock", {0.50f, 0.50f, 0.48f});
+    const auto stone = make_shared_material("breakwater_rock", {0.50f, 0.50f, 0.48f});
     SceneObject& rocks = scene.create("breakwater", &root);
     int n = 0;
     for (float x = west_x; x <= east_x; x += 3.2f) {

@@ -65,7 +65,7 @@ SceneObject& build_water_jet(Scene& scene) {
     water.end_size = 0.42f;
     water.start_color = {0.62f, 0.8f, 0.97f, 0.85f};
     water.end_color = {0.78f, 0.9f, 1.0f, 0.3f};
-    jet.add<DestroyTimeObject>().destroy_time = 12;
+    jet.add<DestroyTimeObject>().destroy_time = settings::street_life::hydrant_jet_seconds;
     return jet;
 }
 
@@ -86,7 +86,7 @@ bool clear_of_pickups(const std::vector<Vec3>& pickups, float x, float z) {
 
 void add_breakable(Scene& scene, SceneObject& root, const PropKind& k, const std::string& name, float x, float z) {
     SceneObject& prop = make_shape(scene, name, k.shape, {x, ground_height + 0.15f + k.size.y / 2, z}, k.size,
-                                   material(std::string(k.name) + "_paint", k.colour), true, &root);
+                                   make_shared_material(std::string(k.name) + "_paint", k.colour), true, &root);
     auto& breakable = prop.add<Physics_forObjects_and_destroy>();
     breakable.vehicle_s = true;
     breakable.humans_s = k.people_knock_it;
@@ -117,6 +117,13 @@ void build_breakables(Scene& scene, SceneObject& root) {
     }
 }
 
+void set_hinge(Physics_Joint_forDoors& joint, const settings::street_life::Hinge& hinge) {
+    joint.angle_min_limit = hinge.min_angle;
+    joint.angle_max_limit = hinge.max_angle;
+    joint.higle_spring = hinge.spring;
+    joint.higle_damper = hinge.damper;
+}
+
 SceneObject& add_hinged(Scene& scene, SceneObject& root, const std::string& name, const Vec3& at, float yaw,
                         bool upright_axis, const Vec3& leaf, const MaterialRef& look) {
     SceneObject& h = scene.create(name, &root);
@@ -130,6 +137,7 @@ SceneObject& add_hinged(Scene& scene, SceneObject& root, const std::string& name
     box.size = leaf;
     box.center = centre;
     auto& joint = h.add<Physics_Joint_forDoors>();
+    set_hinge(joint, settings::street_life::gate_hinge);
     joint.vehicle_s = true;
     joint.humans_s = upright_axis;
     townsfolk::set_layer(h, settings::street_life::props_layer);
@@ -137,8 +145,8 @@ SceneObject& add_hinged(Scene& scene, SceneObject& root, const std::string& name
 }
 
 void build_hinged(Scene& scene, SceneObject& root) {
-    const auto gate_paint = material("gate_paint", {0.2f, 0.22f, 0.2f});
-    const auto barrier_paint = material("barrier_paint", {0.95f, 0.2f, 0.15f});
+    const auto gate_paint = make_shared_material("gate_paint", {0.2f, 0.22f, 0.2f});
+    const auto barrier_paint = make_shared_material("barrier_paint", {0.95f, 0.2f, 0.15f});
     int n = 0;
     for (const Block& b : blocks()) {
         if (b.district != District::park) continue;
@@ -155,9 +163,7 @@ void build_hinged(Scene& scene, SceneObject& root) {
             *add_hinged(scene, root, "barrier_arm_" + std::to_string(++m), {b.min_x + 6, ground_height + 1.0f, b.max_z + 2.0f},
                         0, false, {3.2f, 0.12f, 0.12f}, barrier_paint)
                  .get<Physics_Joint_forDoors>();
-        arm.angle_min_limit = -10;
-        arm.angle_max_limit = 80;
-        arm.higle_spring = 40;
+        set_hinge(arm, settings::street_life::barrier_hinge);
     }
 }
 

@@ -81,6 +81,8 @@ void build_talking_pairs(Scene& scene) {
         two.transform.set_position(at + across);
         two.transform.set_euler_angles({0, yaw - 90, 0});
         auto& talk = spawner.add<AICharacters_talk>();
+        talk.shortest_talk = settings::street_life::shortest_talk_seconds;
+        talk.longest_talk = settings::street_life::longest_talk_seconds;
         talk.humansTemplates = people;
         talk.AI_1_point = one;
         talk.AI_2_point = two;
@@ -90,8 +92,8 @@ void build_talking_pairs(Scene& scene) {
 void build_fountain(Scene& scene) {
     SceneObject& f = scene.create("fountain");
     f.transform.set_position(fountain_place);
-    const auto stone = material("fountain_stone", {0.72f, 0.70f, 0.66f});
-    const auto water = material("fountain_water", {0.35f, 0.6f, 0.85f, 0.8f});
+    const auto stone = make_shared_material("fountain_stone", {0.72f, 0.70f, 0.66f});
+    const auto water = make_shared_material("fountain_water", {0.35f, 0.6f, 0.85f, 0.8f});
     SceneObject& basin = make_shape(scene, "fountain_basin", Shape::cylinder, {0, 0.4f, 0}, {6, 0.8f, 6}, stone, false, &f);
     auto& rim = basin.add<BoxCollider>();
     rim.size = {6, 1, 6};
@@ -111,6 +113,8 @@ void build_fountain(Scene& scene) {
     spray.start_color = {0.55f, 0.75f, 0.95f, 0.8f};
     spray.end_color = {0.75f, 0.88f, 1.0f, 0.35f};
     auto& near = jet.add<fountain_distance>();
+    near.spray_distance = settings::street_life::fountain_spray_distance;
+    near.check_seconds = settings::street_life::fountain_check_seconds;
     near.main_camera = scene.find("Main Camera");
 }
 

@@ -11,6 +11,10 @@ void build_vehicles(engine::Scene& scene) {
     engine::SceneObject& control_object = scene.create("GameControl");
     auto& control = control_object.add<GameControl>();
     control.controlMode = content::settings::vehicle::control_mode;
+    control.close_all_speed = content::settings::vehicle::parts_close_all_speed;
+    control.close_one_speed = content::settings::vehicle::part_close_speed;
+    control.open_one_speed = content::settings::vehicle::part_open_speed;
+    control.guard_seconds = content::settings::vehicle::get_in_guard_seconds;
     control.main_game_camera = scene.find("Main Camera");
 
     if (engine::SceneObject* car = scene.find("Police_car")) {

@@ -32,14 +32,14 @@ void build_beach(Scene& scene, SceneObject& root) {
     const float min_x = area_min_x - 15, max_x = area_max_x + 15;
     SceneObject& beach = content::make_block(scene, "beach", (min_x + max_x) / 2, (min_z + max_z) / 2, ground_height,
                                              {max_x - min_x, 0.04f, max_z - min_z},
-                                             content::material("beach_sand", {0.88f, 0.82f, 0.62f}), false, &root);
+                                             content::make_shared_material("beach_sand", {0.88f, 0.82f, 0.62f}), false, &root);
     beach.add<NavigationArea>();  // its box renderer is the walkable shape
 }
 
 // A crossing across a street: along_x when people walk along x (the street
 // runs north-south).
 void add_crossing(Scene& scene, SceneObject& root, int n, float x, float z, bool along_x) {
-    const auto paint = content::material("crossing_paint", {0.95f, 0.95f, 0.92f});
+    const auto paint = content::make_shared_material("crossing_paint", {0.95f, 0.95f, 0.92f});
     const Vec3 size = along_x ? Vec3(street_width, 0.02f, crossing_width) : Vec3(crossing_width, 0.02f, street_width);
     SceneObject& c = scene.create("crossing_" + std::to_string(n), &root);
     c.transform.set_position({x, ground_height + 0.01f, z});

@@ -21,7 +21,7 @@
 using namespace engine;
 using content::make_block;
 using content::make_shape;
-using content::material;
+using content::make_shared_material;
 
 namespace content::city {
 
@@ -42,8 +42,8 @@ Color district_colour(District d, int variant) {
 // surface (lines along them, a crossing at each end), and a plain square at
 // each junction; nothing overlaps.
 void build_streets(Scene& scene, SceneObject& root) {
-    const auto road = material("road_surface", {0.24f, 0.25f, 0.27f});
-    const auto junction = material("asphalt", {0.22f, 0.23f, 0.25f});
+    const auto road = make_shared_material("road_surface", {0.24f, 0.25f, 0.27f});
+    const auto junction = make_shared_material("asphalt", {0.22f, 0.23f, 0.25f});
     const float half = street_width / 2;
     // From fence to fence, and from the beach to the north fence.
     const float min_x = edges::west_x, max_x = edges::east_x;
@@ -80,10 +80,10 @@ void build_streets(Scene& scene, SceneObject& root) {
 }
 
 void build_blocks(Scene& scene, SceneObject& root) {
-    const auto pavement = material("pavement", {0.66f, 0.66f, 0.64f});
-    const auto grass = material("grass", {0.36f, 0.56f, 0.28f});
-    const auto paving = material("paving", {0.78f, 0.72f, 0.62f});
-    const auto sand = material("sand", {0.86f, 0.80f, 0.60f});
+    const auto pavement = make_shared_material("pavement", {0.66f, 0.66f, 0.64f});
+    const auto grass = make_shared_material("grass", {0.36f, 0.56f, 0.28f});
+    const auto paving = make_shared_material("paving", {0.78f, 0.72f, 0.62f});
+    const auto sand = make_shared_material("sand", {0.86f, 0.80f, 0.60f});
     int n = 0;
     for (const Block& b : blocks()) {
         ++n;
@@ -159,20 +159,20 @@ RoofShape roof_shape(District d, float hash) {
 }
 
 void build_buildings(Scene& scene, SceneObject& root) {
-    const auto gravel = material("roof", {0.42f, 0.40f, 0.38f});
-    const MaterialRef tiles[] = {material("roof_tiles_red", {0.62f, 0.28f, 0.20f}),
-                                 material("roof_tiles_brown", {0.45f, 0.30f, 0.24f}),
-                                 material("roof_slate", {0.32f, 0.34f, 0.38f})};
-    const auto sheet = material("roof_sheet", {0.55f, 0.58f, 0.60f});
+    const auto gravel = make_shared_material("roof", {0.42f, 0.40f, 0.38f});
+    const MaterialRef tiles[] = {make_shared_material("roof_tiles_red", {0.62f, 0.28f, 0.20f}),
+                                 make_shared_material("roof_tiles_brown", {0.45f, 0.30f, 0.24f}),
+                                 make_shared_material("roof_slate", {0.32f, 0.34f, 0.38f})};
+    const auto sheet = make_shared_material("roof_sheet", {0.55f, 0.58f, 0.60f});
     int n = 0;
     for (const Building& b : buildings()) {
         ++n;
         const std::string name = "building_" + std::to_string(n);
-        const auto wall = material("building_wall_" + std::to_string(static_cast<int>(b.district)) + "_" +
+        const auto wall = make_shared_material("building_wall_" + std::to_string(static_cast<int>(b.district)) + "_" +
                                        std::to_string(n % 3),
                                    district_colour(b.district, n % 3));
         const Color c = district_colour(b.district, n % 3);
-        const auto trim = material("building_trim_" + std::to_string(static_cast<int>(b.district)) + "_" +
+        const auto trim = make_shared_material("building_trim_" + std::to_string(static_cast<int>(b.district)) + "_" +
                                        std::to_string(n % 3),
                                    {c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, 1});
         const Vec3 size{b.width_x, b.height, b.depth_z};
@@ -204,9 +204,9 @@ void build_buildings(Scene& scene, SceneObject& root) {
 }
 
 void build_trees(Scene& scene, SceneObject& root) {
-    const auto trunk = material("tree_trunk", {0.42f, 0.30f, 0.20f});
-    const auto crown = material("tree_crown", {0.22f, 0.48f, 0.22f});
-    const auto crown_light = material("tree_crown_light", {0.36f, 0.55f, 0.22f});
+    const auto trunk = make_shared_material("tree_trunk", {0.42f, 0.30f, 0.20f});
+    const auto crown = make_shared_material("tree_crown", {0.22f, 0.48f, 0.22f});
+    const auto crown_light = make_shared_material("tree_crown_light", {0.36f, 0.55f, 0.22f});
     int n = 0;
     for (const Block& b : blocks()) {
         if (b.district != District::park && b.district != District::suburb) continue;
@@ -236,8 +236,8 @@ void build_trees(Scene& scene, SceneObject& root) {
 // Lamp posts along the sidewalks, a step in from the kerb. A car knocks one
 // over; people walk round them.
 void build_street_lamps(Scene& scene, SceneObject& root) {
-    const auto pole = material("lamp_pole", {0.25f, 0.27f, 0.30f});
-    const auto lamp = material("lamp_light", {1.0f, 0.93f, 0.70f}, true);
+    const auto pole = make_shared_material("lamp_pole", {0.25f, 0.27f, 0.30f});
+    const auto lamp = make_shared_material("lamp_light", {1.0f, 0.93f, 0.70f}, true);
     const float spacing = 36.0f, in_from_kerb = 0.8f;
     int n = 0;
     auto add = [&](float x, float z) {
@@ -265,7 +265,7 @@ void build_street_lamps(Scene& scene, SceneObject& root) {
 }
 
 void build_overpass(Scene& scene, SceneObject& root) {
-    const auto concrete = material("concrete", {0.70f, 0.70f, 0.68f});
+    const auto concrete = make_shared_material("concrete", {0.70f, 0.70f, 0.68f});
     const Vec3 c = places::overpass_centre;
     const float width = 2 * places::overpass_half_width;
     const float deck_top = c.y;
@@ -287,7 +287,7 @@ void build_overpass(Scene& scene, SceneObject& root) {
         // South ramp rises towards +z (pitch up = negative x angle).
         ramp.transform.set_local_euler_angles({side < 0 ? -angle : angle, 0, 0});
     }
-    const auto rail = material("rail", {0.85f, 0.30f, 0.20f});
+    const auto rail = make_shared_material("rail", {0.85f, 0.30f, 0.20f});
     for (float dx : {-places::overpass_half_width, places::overpass_half_width})
         make_block(scene, "overpass_rail", c.x + dx, c.z, deck_top, {0.3f, 1.0f, 40.0f}, rail, true, &root);
 }
@@ -350,15 +350,15 @@ void build_minimap_marks(Scene& scene, Game_controller& gc) {
     SceneObject& root = scene.create("minimap_marks");
     root.transform.set_position({0, 150, 0});
     SceneObject& icon = make_shape(scene, "minimap_car_icon", Shape::box, {0, 0, 0}, {6, 1, 10},
-                                   material("minimap_car", {0.15f, 0.45f, 1.0f}, true), false, &root);
+                                   make_shared_material("minimap_car", {0.15f, 0.45f, 1.0f}, true), false, &root);
     icon.layer = content::minimap_layer;
     // A white edge and a windscreen, so the car reads as a car on the map.
-    add_shape(icon, Shape::box, {0, -0.2f, 0}, {8.5f, 0.6f, 12.5f}, material("minimap_car_edge", {1, 1, 1}, true))
+    add_shape(icon, Shape::box, {0, -0.2f, 0}, {8.5f, 0.6f, 12.5f}, make_shared_material("minimap_car_edge", {1, 1, 1}, true))
         .cast_shadows = false;
-    add_shape(icon, Shape::box, {0, 0.3f, 2.2f}, {4.6f, 0.6f, 2.0f}, material("minimap_car_glass", {0.75f, 0.9f, 1.0f}, true))
+    add_shape(icon, Shape::box, {0, 0.3f, 2.2f}, {4.6f, 0.6f, 2.0f}, make_shared_material("minimap_car_glass", {0.75f, 0.9f, 1.0f}, true))
         .cast_shadows = false;
     SceneObject& flash = make_shape(scene, "minimap_car_backflash", Shape::cylinder, {0, -0.5f, 0}, {30, 0.5f, 30},
-                                    material("minimap_flash", {1.0f, 0.85f, 0.1f}, true), false, &icon);
+                                    make_shared_material("minimap_flash", {1.0f, 0.85f, 0.1f}, true), false, &icon);
     flash.layer = content::minimap_layer;
     gc.minimap_car_icon = icon;
     gc.minimap_car_backflash = flash;
@@ -425,6 +425,7 @@ void build_world(Scene& scene) {
 
     SceneObject& controller = scene.create("Game_controller");
     auto& gc = controller.add<Game_controller>();
+    gc.area = {area_min_x, area_max_x, area_min_z, area_max_z};
     gc.main_camera = camera;
     gc.main_game_car = car;
     gc.main_game_player = man;

@@ -6,12 +6,15 @@
 #include "content/economy/economy_places.h"
 #include "content/economy/obstacles.h"
 #include "content/settings/economy_settings.h"
+#include "content/ui/widget_kit.h"
 #include "economy/Drop_controller.h"
 #include "economy/Drop_object.h"
 #include "economy/MoneySpawnPoint.h"
 #include "economy/money_ring_destroy.h"
 #include "economy/moneta.h"
 #include "economy/secretpack.h"
+#include "economy/secretpack_toast.h"
+#include "garage/Garage_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/media/audio.h"
@@ -47,7 +50,9 @@ engine::Template ring_sound_template() {
         auto& source = o.add<engine::AudioSource>();
         source.spatial_blend = 1.0f;
         source.min_distance = 6.0f;
-        o.add<money_ring_destroy>().money_ring = content::sound("coin");
+        auto& ring = o.add<money_ring_destroy>();
+        ring.money_ring = content::sound("coin");
+        ring.lifetime = content::settings::economy::pickup_sound_seconds;
         return o;
     };
 }
@@ -64,6 +69,9 @@ engine::Template pickup_template(int n) {
         pickup.ring_sound_destroy = ring_sound_template();
         pickup.money_min = content::settings::economy::money_min;
         pickup.money_max = content::settings::economy::money_max;
+        pickup.roll_max = content::settings::economy::pickup_roll_max;
+        pickup.empty_up_to = content::settings::economy::pickup_empty_up_to;
+        pickup.spin_speed = content::settings::economy::pickup_spin_speed;
         return root;
     };
 }
@@ -87,6 +95,7 @@ SceneObject& make_pack(Scene& scene, int n, const Vec3& at, SceneObject* parent)
     component.pack_nomber = n;
     component.ring_sound_destroy = ring_sound_template();
     component.bonus_money = content::settings::economy::secretpack_bonus;
+    component.spin_speed = content::settings::economy::pickup_spin_speed;
     return pack;
 }
 
@@ -102,6 +111,27 @@ SceneObject& make_drop(Scene& scene, const std::string& name, int identifier, co
     component.idetificator = identifier;
     component.ring_sound_destroy = ring_sound_template();
     return drop;
+}
+
+// The count after a find: on the game screen under the garage button,
+// clear of the prompt window at the top.
+Secretpack_toast& build_pack_toast(Scene& scene) {
+    SceneObject* garage_object = scene.find("Garage_controller");
+    Garage_controller* garage = garage_object ? garage_object->get<Garage_controller>() : nullptr;
+    SceneObject* ui = garage && garage->ui_game ? garage->ui_game.get() : scene.find("UI_game");
+    SceneObject& holder = scene.create("secretpack_toast", ui);
+    auto& toast = holder.add<Secretpack_toast>();
+    if (garage_object) toast.garage_controller = *garage_object;
+    toast.show_seconds = content::settings::economy::secretpack_toast_seconds;
+    SceneObject& panel = content::ui::image(scene, "secretpack_toast_panel", &holder, {{1, 0}, {-170, 185}, {300, 48}},
+                                            {0.06f, 0.07f, 0.11f, 0.86f}, "", 6)
+                             .object();
+    toast.secretpack_toast_panel = panel;
+    content::ui::image(scene, "icon_secretpack_toast", &panel, {{1, 0}, {-300, 185}, {28, 28}},
+                       {1.0f, 0.85f, 0.3f, 1}, "secretpack", 7);
+    auto& text = content::ui::text(scene, "text_secretpack_found", &panel, {{1, 0}, {-155, 185}, {250, 36}}, "", 19.0f, 7);
+    toast.text_secretpack_found = text;
+    return toast;
 }
 
 void build_collectibles(Scene& scene) {
@@ -132,10 +162,11 @@ void build_collectibles(Scene& scene) {
     }
 
     SceneObject& packs = scene.create("secretpacks", &root);
+    Secretpack_toast& toast = build_pack_toast(scene);
     int n = 0;
     for (const NamedSpot& spot : pack_candidates(roofs)) {
         const Vec3 at = obstacles.free_near(spot.at).value_or(spot.at);
-        make_pack(scene, ++n, at, &packs);
+        make_pack(scene, ++n, at, &packs).get<secretpack>()->toast = toast;
         taken.push_back(at);
     }
 

@@ -95,8 +95,8 @@ Vec3 on_ground(float x, float z) {
 std::vector<Roof> build_roof_ramps(engine::Scene& scene, engine::SceneObject& parent) {
     const std::vector<Building> all = content::city::buildings();
     std::vector<Roof> roofs;
-    const auto concrete = content::material("roof_ramp", {0.62f, 0.6f, 0.56f});
-    const auto stripe = content::material("roof_ramp_stripe", {0.95f, 0.75f, 0.15f});
+    const auto concrete = content::make_shared_material("roof_ramp", {0.62f, 0.6f, 0.56f});
+    const auto stripe = content::make_shared_material("roof_ramp_stripe", {0.95f, 0.75f, 0.15f});
     int n = 0;
     for (const Vec3& target : roof_targets) {
         std::vector<const Building*> low;

@@ -47,14 +47,14 @@ enum class Paint { skin, shirt, sleeve, trousers, leg, shoes, hair };
 MaterialRef paint(const FigureLook& look, Paint p) {
     const std::string& n = look.name;
     switch (p) {
-        case Paint::skin: return material("figure_skin_" + n, look.skin);
-        case Paint::shirt: return material("figure_shirt_" + n, look.shirt);
+        case Paint::skin: return make_shared_material("figure_skin_" + n, look.skin);
+        case Paint::shirt: return make_shared_material("figure_shirt_" + n, look.shirt);
         case Paint::sleeve:
             return look.short_sleeves ? paint(look, Paint::skin) : paint(look, Paint::shirt);
-        case Paint::trousers: return material("figure_trousers_" + n, look.trousers);
+        case Paint::trousers: return make_shared_material("figure_trousers_" + n, look.trousers);
         case Paint::leg: return look.skirt ? paint(look, Paint::skin) : paint(look, Paint::trousers);
-        case Paint::shoes: return material("figure_shoes_" + n, look.shoes);
-        case Paint::hair: return material("figure_hair_" + n, look.hair);
+        case Paint::shoes: return make_shared_material("figure_shoes_" + n, look.shoes);
+        case Paint::hair: return make_shared_material("figure_hair_" + n, look.hair);
     }
     return paint(look, Paint::skin);
 }

@@ -44,6 +44,8 @@ void build_prompt_window(Scene& scene) {
     SceneObject& owner = scene.create("UIGame_promt");
     owner.add<AudioSource>();
     auto& prompts = owner.add<UIGame_promt>();
+    prompts.show_delay = settings::frontend::prompt_show_seconds;
+    prompts.close_delay = settings::frontend::prompt_close_seconds;
     prompts.garage_controller = scene.find("Garage_controller");
     prompts.prompt_window = window;
     prompts.prompt_name_text = title;
@@ -112,17 +114,17 @@ void build_screen_fitting(Scene& scene) {
 // offers the rating while the player stands at it.
 SceneObject& build_rating_terminal(Scene& scene) {
     using content::add_shape;
-    using content::material;
+    using content::make_shared_material;
     SceneObject& kiosk = scene.create("Rating_terminal");
     auto& volume = kiosk.add<BoxCollider>();
     volume.is_trigger = true;
     volume.size = {4, 3, 4};
     volume.center = {0, 1.5f, 0};
     SceneObject& body = content::make_shape(scene, "Rating_terminal_body", Shape::box, {0, 1.0f, 0}, {0.9f, 2.0f, 0.6f},
-                                            material("kiosk_body", {0.15f, 0.45f, 0.95f}), true, &kiosk);
-    add_shape(body, Shape::box, {0, 0.35f, -0.31f}, {0.7f, 0.6f, 0.02f}, material("kiosk_screen", {0.9f, 0.95f, 1.0f}, true))
+                                            make_shared_material("kiosk_body", {0.15f, 0.45f, 0.95f}), true, &kiosk);
+    add_shape(body, Shape::box, {0, 0.35f, -0.31f}, {0.7f, 0.6f, 0.02f}, make_shared_material("kiosk_screen", {0.9f, 0.95f, 1.0f}, true))
         .cast_shadows = false;
-    add_shape(body, Shape::sphere, {0, 1.25f, 0}, {0.5f, 0.5f, 0.2f}, material("kiosk_star", {1.0f, 0.8f, 0.15f}, true))
+    add_shape(body, Shape::sphere, {0, 1.25f, 0}, {0.5f, 0.5f, 0.2f}, make_shared_material("kiosk_star", {1.0f, 0.8f, 0.15f}, true))
         .cast_shadows = false;
     kiosk.add<AudioSource>();
 

@@ -15,7 +15,10 @@ namespace content::frontend {
 void build_blackout(engine::Scene& scene, const char* name) {
     engine::Image& cover =
         ui::image(scene, name, nullptr, {{0.5f, 0.5f}, {0, 0}, {4000, 4000}}, {0, 0, 0, 1}, "", 1000);
-    cover.object().add<blackout_display>();
+    auto& fade = cover.object().add<blackout_display>();
+    fade.hold_seconds = settings::frontend::cover_hold_seconds;
+    fade.fade_per_second = settings::frontend::cover_fade_per_second;
+    fade.life_seconds = settings::frontend::cover_life_seconds;
 }
 
 void build_menu(engine::Scene& scene) {

@@ -16,26 +16,26 @@ using namespace engine;
 using content::add_shape;
 using content::make_block;
 using content::make_shape;
-using content::material;
+using content::make_shared_material;
 
 namespace content::frontend {
 
 namespace {
 
 void build_street(Scene& scene, SceneObject& root) {
-    make_block(scene, "menu_road", 0, -9, -0.1f, {80, 0.1f, 14}, material("asphalt", {0.22f, 0.23f, 0.25f}), false,
+    make_block(scene, "menu_road", 0, -9, -0.1f, {80, 0.1f, 14}, make_shared_material("asphalt", {0.22f, 0.23f, 0.25f}), false,
                &root);
-    make_block(scene, "menu_road_line", 0, -9, 0.0f, {80, 0.01f, 0.25f}, material("road_line", {0.95f, 0.85f, 0.3f}),
+    make_block(scene, "menu_road_line", 0, -9, 0.0f, {80, 0.01f, 0.25f}, make_shared_material("road_line", {0.95f, 0.85f, 0.3f}),
                false, &root);
-    make_block(scene, "menu_sidewalk", 0, 1, -0.1f, {80, 0.25f, 6}, material("pavement", {0.66f, 0.66f, 0.64f}), false,
+    make_block(scene, "menu_sidewalk", 0, 1, -0.1f, {80, 0.25f, 6}, make_shared_material("pavement", {0.66f, 0.66f, 0.64f}), false,
                &root);
-    make_block(scene, "menu_square", 0, 14, -0.1f, {80, 0.24f, 20}, material("paving", {0.78f, 0.72f, 0.62f}), false,
+    make_block(scene, "menu_square", 0, 14, -0.1f, {80, 0.24f, 20}, make_shared_material("paving", {0.78f, 0.72f, 0.62f}), false,
                &root);
 }
 
 void build_buildings(Scene& scene, SceneObject& root) {
-    const auto glass_lit = material("menu_window_lit", {1.0f, 0.82f, 0.5f}, true);
-    const auto roof = material("roof", {0.35f, 0.33f, 0.33f});
+    const auto glass_lit = make_shared_material("menu_window_lit", {1.0f, 0.82f, 0.5f}, true);
+    const auto roof = make_shared_material("roof", {0.35f, 0.33f, 0.33f});
     struct House {
         float x, z, width, height;
         Color wall;
@@ -48,7 +48,7 @@ void build_buildings(Scene& scene, SceneObject& root) {
     for (const House& h : houses) {
         const std::string name = "menu_building_" + std::to_string(++n);
         SceneObject& o = make_block(scene, name, h.x, h.z, 0.15f, {h.width, h.height, 8},
-                                    material(name + "_wall", h.wall), false, &root);
+                                    make_shared_material(name + "_wall", h.wall), false, &root);
         add_shape(o, Shape::box, {0, h.height / 2 + 0.15f, 0}, {h.width + 0.4f, 0.3f, 8.4f}, roof);
         // Lit windows, a few a floor.
         for (float y = -h.height / 2 + 2.2f; y < h.height / 2 - 1.0f; y += 3.5f)
@@ -60,11 +60,11 @@ void build_buildings(Scene& scene, SceneObject& root) {
 // The garage front: a wide door under a sign, behind the figures.
 void build_garage_front(Scene& scene, SceneObject& root) {
     SceneObject& garage = make_block(scene, "menu_garage", 0, 12, 0.15f, {14, 6, 8},
-                                     material("garage_wall", {0.55f, 0.57f, 0.6f}), false, &root);
-    add_shape(garage, Shape::box, {0, -0.6f, -4.02f}, {8, 4.2f, 0.1f}, material("garage_door", {0.62f, 0.66f, 0.7f}));
+                                     make_shared_material("garage_wall", {0.55f, 0.57f, 0.6f}), false, &root);
+    add_shape(garage, Shape::box, {0, -0.6f, -4.02f}, {8, 4.2f, 0.1f}, make_shared_material("garage_door", {0.62f, 0.66f, 0.7f}));
     for (float y = -2.2f; y < 1.4f; y += 0.6f)
-        add_shape(garage, Shape::box, {0, y, -4.08f}, {7.8f, 0.05f, 0.05f}, material("garage_door_rib", {0.5f, 0.53f, 0.57f}));
-    add_shape(garage, Shape::box, {0, 2.05f, -4.1f}, {8.4f, 0.18f, 0.1f}, material("menu_sign", {0.35f, 0.65f, 1.0f}, true))
+        add_shape(garage, Shape::box, {0, y, -4.08f}, {7.8f, 0.05f, 0.05f}, make_shared_material("garage_door_rib", {0.5f, 0.53f, 0.57f}));
+    add_shape(garage, Shape::box, {0, 2.05f, -4.1f}, {8.4f, 0.18f, 0.1f}, make_shared_material("menu_sign", {0.35f, 0.65f, 1.0f}, true))
         .cast_shadows = false;
 }
 
@@ -72,19 +72,19 @@ void build_police_car(Scene& scene, SceneObject& root) {
     SceneObject& car = scene.create("menu_police_car", &root);
     car.transform.set_position({3.0f, 0, -5.4f});
     car.transform.set_local_euler_angles({0, 90, 0});
-    add_shape(car, Shape::box, {0, 0.65f, 0}, {1.8f, 0.6f, 4.4f}, material("menu_car_body", {0.92f, 0.93f, 0.95f}));
-    add_shape(car, Shape::box, {0, 1.2f, -0.2f}, {1.6f, 0.55f, 2.2f}, material("menu_car_glass", {0.15f, 0.2f, 0.28f}));
-    add_shape(car, Shape::box, {0, 0.66f, 0}, {1.82f, 0.2f, 3.0f}, material("menu_car_stripe", {0.1f, 0.16f, 0.38f}));
-    add_shape(car, Shape::box, {-0.3f, 1.55f, -0.2f}, {0.5f, 0.15f, 0.3f}, material("menu_light_red", {1, 0.1f, 0.1f}, true));
-    add_shape(car, Shape::box, {0.3f, 1.55f, -0.2f}, {0.5f, 0.15f, 0.3f}, material("menu_light_blue", {0.1f, 0.3f, 1}, true));
+    add_shape(car, Shape::box, {0, 0.65f, 0}, {1.8f, 0.6f, 4.4f}, make_shared_material("menu_car_body", {0.92f, 0.93f, 0.95f}));
+    add_shape(car, Shape::box, {0, 1.2f, -0.2f}, {1.6f, 0.55f, 2.2f}, make_shared_material("menu_car_glass", {0.15f, 0.2f, 0.28f}));
+    add_shape(car, Shape::box, {0, 0.66f, 0}, {1.82f, 0.2f, 3.0f}, make_shared_material("menu_car_stripe", {0.1f, 0.16f, 0.38f}));
+    add_shape(car, Shape::box, {-0.3f, 1.55f, -0.2f}, {0.5f, 0.15f, 0.3f}, make_shared_material("menu_light_red", {1, 0.1f, 0.1f}, true));
+    add_shape(car, Shape::box, {0.3f, 1.55f, -0.2f}, {0.5f, 0.15f, 0.3f}, make_shared_material("menu_light_blue", {0.1f, 0.3f, 1}, true));
     for (float x : {-0.85f, 0.85f})
         for (float z : {-1.4f, 1.4f})
-            add_shape(car, Shape::wheel, {x, 0.35f, z}, {0.3f, 0.7f, 0.7f}, material("tyre", {0.08f, 0.08f, 0.09f}));
+            add_shape(car, Shape::wheel, {x, 0.35f, z}, {0.3f, 0.7f, 0.7f}, make_shared_material("tyre", {0.08f, 0.08f, 0.09f}));
 }
 
 void build_lamps(Scene& scene, SceneObject& root) {
-    const auto pole = material("lamp_pole", {0.25f, 0.27f, 0.30f});
-    const auto bulb = material("lamp_light", {1.0f, 0.93f, 0.70f}, true);
+    const auto pole = make_shared_material("lamp_pole", {0.25f, 0.27f, 0.30f});
+    const auto bulb = make_shared_material("lamp_light", {1.0f, 0.93f, 0.70f}, true);
     int n = 0;
     for (float x : {-6.0f, 6.0f, 20.0f}) {
         SceneObject& post = make_block(scene, "menu_lamp_" + std::to_string(++n), x, -1.5f, 0.15f, {0.22f, 5.5f, 0.22f},

@@ -56,6 +56,11 @@ void build_main(Scene& scene, Start_game& menu, UI_ratio_size_startmenu& ratio) 
         menu.*e.field = caption_of(b, 28);
     }
 
+    // Said under the other-games button when no browser opened the page.
+    Text& failed = ui::text(scene, "text_othergames_failed", &root, {{0, 0.5f}, {250, 210}, {330, 64}}, "", 17, 3);
+    failed.color = {1.0f, 0.78f, 0.7f, 1};
+    menu.text_othergames_failed = failed;
+
     SceneObject& advice = ui::image(scene, "right_panel_advice", &root, {{1, 1}, {-230, -120}, {400, 160}},
                                            panel_colour, "", 1).object();
     ratio.right_panel_advice = advice;

@@ -60,7 +60,7 @@ void build_splash(engine::Scene& scene) {
     animation.logo_subtitle = subtitle;
     animation.logo_line = line;
     animation.logo_in_seconds = settings::frontend::splash_logo_in_seconds;
-    animation.line_full_at = settings::frontend::splash_load_at_seconds - 0.2f;
+    animation.line_full_at = settings::frontend::splash_line_full_seconds;
     // The logo's clip: its events change the scene, as the hook expects.
     auto& clip_player = logo.add<engine::AnimationController>();
     clip_player.graph = logo_graph();

@@ -6,7 +6,8 @@
 namespace content::garage::models {
 
 using content::add_shape;
-using content::material;
+using content::find_material;
+using content::make_shared_material;
 using engine::Shape;
 using engine::Vec3;
 
@@ -38,9 +39,9 @@ engine::SceneObject& wheel(engine::Scene& scene, const std::string& name, engine
     engine::SceneObject& w = scene.create(name, &parent);
     w.transform.set_local_position(local_position);
     const float d = 2 * s.radius;
-    add_shape(w, Shape::wheel, {0, 0, 0}, {s.width, d, d}, material("tyre", {0.08f, 0.08f, 0.09f}));
+    add_shape(w, Shape::wheel, {0, 0, 0}, {s.width, d, d}, make_shared_material("tyre", {0.08f, 0.08f, 0.09f}));
     add_shape(w, Shape::wheel, {0, 0, 0}, {s.width + 0.02f, d * s.rim, d * s.rim},
-              material("rim_" + std::to_string(set), s.rim_colour));
+              make_shared_material("rim_" + std::to_string(set), s.rim_colour));
     return w;
 }
 
@@ -48,9 +49,9 @@ engine::SceneObject& spoiler(engine::Scene& scene, const std::string& name, engi
                              const Vec3& local_position) {
     engine::SceneObject& o = scene.create(name, &parent);
     o.transform.set_local_position(local_position);
-    const auto paint = material("car_body");
-    const auto black = material("spoiler_black", {0.07f, 0.07f, 0.08f});
-    const auto carbon = material("spoiler_carbon", {0.16f, 0.17f, 0.19f});
+    const auto paint = find_material("car_body");
+    const auto black = make_shared_material("spoiler_black", {0.07f, 0.07f, 0.08f});
+    const auto carbon = make_shared_material("spoiler_carbon", {0.16f, 0.17f, 0.19f});
     switch (k) {
         case 1:  // a lip on the boot lid
             add_shape(o, Shape::box, {0, 0.8f, -2.05f}, {1.6f, 0.07f, 0.28f}, paint);
@@ -69,24 +70,24 @@ engine::SceneObject& spoiler(engine::Scene& scene, const std::string& name, engi
 }
 
 void police_body(engine::Scene&, engine::SceneObject& body) {
-    const auto paint = material("car_body");
-    const auto glass = material("car_glass");
-    const auto black = material("bumper_black", {0.09f, 0.09f, 0.1f});
+    const auto paint = find_material("car_body");
+    const auto glass = find_material("car_glass");
+    const auto black = make_shared_material("bumper_black", {0.09f, 0.09f, 0.1f});
     add_shape(body, Shape::box, {0, 0.45f, 0}, {1.9f, 0.62f, 4.5f}, paint);
     add_shape(body, Shape::box, {0, 1.0f, -0.25f}, {1.62f, 0.5f, 2.3f}, glass);
     add_shape(body, Shape::box, {0, 1.27f, -0.25f}, {1.55f, 0.06f, 2.0f}, paint);
     add_shape(body, Shape::box, {0, 0.28f, 2.27f}, {1.95f, 0.26f, 0.12f}, black);
     add_shape(body, Shape::box, {0, 0.28f, -2.27f}, {1.95f, 0.26f, 0.12f}, black);
-    add_shape(body, Shape::box, {0, 0.55f, 0}, {1.93f, 0.12f, 3.0f}, material("police_stripe", {0.1f, 0.2f, 0.55f}));
+    add_shape(body, Shape::box, {0, 0.55f, 0}, {1.93f, 0.12f, 3.0f}, make_shared_material("police_stripe", {0.1f, 0.2f, 0.55f}));
     for (float x : {-0.7f, 0.7f}) {
         add_shape(body, Shape::box, {x, 0.58f, 2.26f}, {0.32f, 0.14f, 0.04f},
-                  material("headlight", {1.0f, 0.97f, 0.85f}, true));
+                  make_shared_material("headlight", {1.0f, 0.97f, 0.85f}, true));
         add_shape(body, Shape::box, {x, 0.58f, -2.26f}, {0.32f, 0.14f, 0.04f},
-                  material("taillight", {0.9f, 0.1f, 0.1f}, true));
+                  make_shared_material("taillight", {0.9f, 0.1f, 0.1f}, true));
     }
-    add_shape(body, Shape::box, {-0.3f, 1.36f, -0.1f}, {0.55f, 0.12f, 0.25f}, material("lightbar_red", {1, 0.1f, 0.1f}, true));
+    add_shape(body, Shape::box, {-0.3f, 1.36f, -0.1f}, {0.55f, 0.12f, 0.25f}, make_shared_material("lightbar_red", {1, 0.1f, 0.1f}, true));
     add_shape(body, Shape::box, {0.3f, 1.36f, -0.1f}, {0.55f, 0.12f, 0.25f},
-              material("lightbar_blue", {0.1f, 0.3f, 1}, true));
+              make_shared_material("lightbar_blue", {0.1f, 0.3f, 1}, true));
 }
 
 }  // namespace content::garage::models

@@ -44,6 +44,8 @@ void build_wheel_sets(engine::Scene& scene, SceneObject& car, Upgrade_tuning& t)
 void build_nitro(engine::Scene& scene, SceneObject& car, Nitro& nitro) {
     nitro.nitro_maxtimer = content::settings::garage::nitro_maxtimer;
     nitro.nitro_reload_maxtimer = content::settings::garage::nitro_reload_maxtimer;
+    nitro.power_factor = content::settings::garage::nitro_power_factor;
+    nitro.speed_factor = content::settings::garage::nitro_speed_factor;
     // A flame out of each exhaust, blue at the pipe and orange where it
     // ends, left behind the car as it speeds off.
     auto flame = [&](const char* name, float x) -> SceneObject& {

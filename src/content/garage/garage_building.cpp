@@ -23,7 +23,8 @@
 namespace content::garage {
 
 using content::make_block;
-using content::material;
+using content::find_material;
+using content::make_shared_material;
 using engine::SceneObject;
 using engine::Vec3;
 
@@ -44,8 +45,8 @@ float north() { return centre.z + half_z; }
 float east() { return centre.x + half_x; }
 
 void build_shell(engine::Scene& scene, SceneObject& root) {
-    const auto walls = material("garage_building_wall", {0.78f, 0.74f, 0.66f});
-    const auto trim = material("garage_building_trim", {0.25f, 0.35f, 0.55f});
+    const auto walls = make_shared_material("garage_building_wall", {0.78f, 0.74f, 0.66f});
+    const auto trim = make_shared_material("garage_building_trim", {0.25f, 0.35f, 0.55f});
     const float x = centre.x, z = centre.z;
     make_block(scene, "garage_wall_south", x, z - half_z, ground, {2 * half_x, wall_height, wall}, walls, true, &root);
     make_block(scene, "garage_wall_west", x - half_x, z, ground, {wall, wall_height, 2 * half_z}, walls, true, &root);
@@ -66,15 +67,15 @@ void build_shell(engine::Scene& scene, SceneObject& root) {
     make_block(scene, "garage_wall_north_lintel", x, north(), ground + door_height,
                {door_width, wall_height - door_height, wall}, walls, true, &root);
     make_block(scene, "garage_roof", x, z, ground + wall_height, {2 * half_x + 0.6f, 0.3f, 2 * half_z + 0.6f},
-               material("garage_roof", {0.3f, 0.3f, 0.32f}), true, &root);
+               make_shared_material("garage_roof", {0.3f, 0.3f, 0.32f}), true, &root);
     make_block(scene, "garage_sign", x, north() + 0.2f, ground + door_height + 0.4f, {6.0f, 0.9f, 0.1f}, trim, false,
                &root);
     make_block(scene, "garage_floor", x, z, ground, {2 * half_x - 0.4f, 0.04f, 2 * half_z - 0.4f},
-               material("garage_floor"), false, &root);
+               make_shared_material("garage_floor", {0.8f, 0.8f, 0.8f, 1}), false, &root);
 
     SceneObject& lamp = content::make_shape(scene, "garage_building_lamp", engine::Shape::box,
                                             {x, ground + wall_height - 0.2f, z}, {2.0f, 0.08f, 0.5f},
-                                            material("garage_lamp", {1, 0.95f, 0.85f}, true), false, &root);
+                                            make_shared_material("garage_lamp", {1, 0.95f, 0.85f}, true), false, &root);
     auto& light = lamp.add<engine::Light>();
     light.type = engine::LightType::point;
     light.range = 12.0f;
@@ -84,7 +85,7 @@ void build_door(engine::Scene& scene, SceneObject& root) {
     SceneObject& door = content::make_shape(scene, "garage_door", engine::Shape::box,
                                             {centre.x, ground + door_height / 2, north()},
                                             {door_width, door_height, 0.2f},
-                                            material("garage_door", {0.62f, 0.66f, 0.7f}), true, &root);
+                                            make_shared_material("garage_door", {0.62f, 0.66f, 0.7f}), true, &root);
     // A car in the doorway holds the door while it closes.
     auto& under = door.add<engine::BoxCollider>();
     under.is_trigger = true;
@@ -103,6 +104,8 @@ void build_door(engine::Scene& scene, SceneObject& root) {
     auto& doors = front.add<GarageDoors>();
     doors.garage_door = door;
     doors.garage_up_offset = content::settings::garage::garage_up_offset;
+    doors.door_speed = content::settings::garage::door_speed;
+    doors.arrive_distance = content::settings::garage::door_arrive_distance;
     doors.garageautomoving_sound = content::sound("motor");
 
     SceneObject* ui_game = scene.find("UI_game");
@@ -117,11 +120,11 @@ void build_door(engine::Scene& scene, SceneObject& root) {
 
 void build_office(engine::Scene& scene, SceneObject& root, SceneObject& lights) {
     const float x = office_floor.x, z = office_floor.z, y = office_floor.y;
-    const auto walls = material("garage_office_wall", {0.70f, 0.62f, 0.52f});
+    const auto walls = make_shared_material("garage_office_wall", {0.70f, 0.62f, 0.52f});
     make_block(scene, "garage_office_floor", x, z, y - 0.2f, {2 * office_half_x, 0.2f, 2 * office_half_z},
-               material("garage_office_floor", {0.45f, 0.32f, 0.22f}), true, &root);
+               make_shared_material("garage_office_floor", {0.45f, 0.32f, 0.22f}), true, &root);
     make_block(scene, "garage_office_ceiling", x, z, y + office_height, {2 * office_half_x, 0.2f, 2 * office_half_z},
-               material("garage_ceiling"), true, &root);
+               find_material("garage_ceiling"), true, &root);
     make_block(scene, "garage_office_wall_n", x, z + office_half_z, y, {2 * office_half_x, office_height, wall}, walls,
                true, &root);
     make_block(scene, "garage_office_wall_s", x, z - office_half_z, y, {2 * office_half_x, office_height, wall}, walls,
@@ -131,19 +134,19 @@ void build_office(engine::Scene& scene, SceneObject& root, SceneObject& lights) 
     make_block(scene, "garage_office_wall_w", x - office_half_x, z, y, {wall, office_height, 2 * office_half_z}, walls,
                true, &root);
     make_block(scene, "garage_office_exit", x - office_half_x + 0.2f, z, y, {0.05f, side_door_height, side_door_width},
-               material("garage_office_exit", {0.2f, 0.6f, 0.3f}, true), false, &root);
+               make_shared_material("garage_office_exit", {0.2f, 0.6f, 0.3f}, true), false, &root);
     // A desk, a sofa and shelves.
     make_block(scene, "garage_office_desk", x + 4, z - 4, y, {2.4f, 0.8f, 1.1f},
-               material("garage_office_desk", {0.35f, 0.22f, 0.12f}), true, &root);
+               make_shared_material("garage_office_desk", {0.35f, 0.22f, 0.12f}), true, &root);
     make_block(scene, "garage_office_sofa", x + 4, z + 4.5f, y, {3.0f, 0.7f, 1.0f},
-               material("garage_office_sofa", {0.55f, 0.12f, 0.12f}), true, &root);
+               make_shared_material("garage_office_sofa", {0.55f, 0.12f, 0.12f}), true, &root);
     make_block(scene, "garage_office_shelf", x + office_half_x - 0.5f, z, y, {0.6f, 2.2f, 3.5f},
-               material("garage_office_shelf", {0.3f, 0.3f, 0.33f}), true, &root);
+               make_shared_material("garage_office_shelf", {0.3f, 0.3f, 0.33f}), true, &root);
 
     lights.transform.set_position(office_floor + Vec3(0, office_height - 0.3f, 0));
     for (float dz : {-3.5f, 3.5f}) {
         SceneObject& lamp = content::make_shape(scene, "garage_office_lamp", engine::Shape::box, {0, 0, dz},
-                                                {1.4f, 0.08f, 0.5f}, material("garage_lamp"), false, &lights);
+                                                {1.4f, 0.08f, 0.5f}, find_material("garage_lamp"), false, &lights);
         auto& light = lamp.add<engine::Light>();
         light.type = engine::LightType::point;
         light.range = 10.0f;
@@ -162,6 +165,7 @@ Int_teleport_point& doorway(engine::Scene& scene, SceneObject& root, const std::
     SceneObject& point = scene.create(arrival_name, &root);
     point.transform.set_position(arrival);
     auto& d = o.add<Int_teleport_point>();
+    d.lit_distance = content::settings::garage::room_lit_distance;
     d.teleport_point = point;
     d.int_lights = lights;
     d.garage_controller_object = scene.find("Garage_controller");

@@ -23,8 +23,8 @@ void set_tuning_settings(Upgrade_tuning& t) {
     t.gray_color_buttonspanels = content::settings::garage::gray_color_buttonspanels;
     t.select_text_eng = content::settings::garage::select_text_eng;
     t.select_text_rus = content::settings::garage::select_text_rus;
-    t.car_body = content::material("car_body");
-    t.car_glass = content::material("car_glass");
+    t.car_body = content::find_material("car_body");
+    t.car_glass = content::find_material("car_glass");
     t.click_sound = content::sound("click");
     t.install_sound = content::sound("install");
     t.purchased_sound = content::sound("purchase");
@@ -44,6 +44,10 @@ Garage_controller& build_controller(engine::Scene& scene) {
     g.click_sound = content::sound("click");
     g.error_sound = content::sound("error");
     g.privacy_policy_url = content::settings::garage::privacy_policy_url;
+    g.blackout_hold_seconds = content::settings::garage::fade_hold_seconds;
+    g.blackout_clear_rate = content::settings::garage::fade_clear_per_second;
+    g.drop_panel_seconds = content::settings::garage::drop_panel_seconds;
+    g.flash_seconds = content::settings::garage::flash_seconds;
     g.main_car = scene.find("Police_car");
     g.main_camera = scene.find("Main Camera");
     for (std::size_t i = 0; i < g.house_income.size(); ++i)

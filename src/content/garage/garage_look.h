@@ -14,6 +14,7 @@ inline constexpr engine::Color button_buy{0.16f, 0.62f, 0.32f, 0.95f};
 inline constexpr engine::Color button_setting{0.63f, 0.65f, 0.69f, 0.97f};
 inline constexpr engine::Color button_chosen{0.98f, 0.80f, 0.30f, 1.0f};  // the setting in force
 inline constexpr engine::Color panel_opaque{0.07f, 0.09f, 0.13f, 0.97f};
+inline constexpr engine::Color refusal{1.0f, 0.78f, 0.55f, 1};  // the words of a refused purchase
 inline constexpr engine::Color bar_back{0.25f, 0.27f, 0.32f, 1};
 inline constexpr engine::Color bar_power{0.95f, 0.45f, 0.15f, 1};
 inline constexpr engine::Color bar_speed{0.20f, 0.75f, 0.95f, 1};

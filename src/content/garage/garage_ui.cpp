@@ -5,6 +5,7 @@
 
 #include "content/garage/garage_content.h"
 #include "content/garage/garage_look.h"
+#include "content/garage/refusal_line_ui.h"
 #include "content/ui/localized_text.h"
 #include "content/ui/widget_kit.h"
 #include "garage/Garage_controller.h"
@@ -207,6 +208,8 @@ void build_upgrade_panel(engine::Scene& scene, G& g, SceneObject& root) {
                    &G::textobj_button_upgrade_speed_maxlvl, &G::text_button_upgrade_speed_maxlvl,
                    &G::upgrade_speed_button_image_plus_on, &G::upgrade_speed_button_image_plus_off,
                    "upgrade_speed_button_image_plus", 80});
+    // Under the two upgrades, where the eye is after pressing +.
+    build_refusal_line(scene, panel, "upgrade", at(300, 185, 520, 44), g.ui_refusal_upgrade, g.text_refusal_upgrade);
     // Top right, under the wallet: where the main screen's buttons were
     // there is no purchase, and where these are the tuning screen has none.
     auto back = content::ui::labelled_button(scene, "garage_button_back_1", "text_button_back_to_maingarage", &panel,

@@ -10,6 +10,7 @@
 #include "content/garage/showroom_dressing.h"
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
+#include "content/settings/garage_settings.h"
 #include "garage/GarageCameraFraming.h"
 #include "garage/GarageCameraRotate.h"
 #include "garage/GarageCarSettle.h"
@@ -21,7 +22,7 @@
 namespace content::garage {
 
 using content::make_block;
-using content::material;
+using content::make_shared_material;
 using engine::SceneObject;
 using engine::Vec3;
 
@@ -35,12 +36,12 @@ const Vec3 model_place{-6.35f, -1.5f, 0.3f};
 
 void build_room(engine::Scene& scene, SceneObject& root) {
     const float x = room_floor.x, z = room_floor.z, y = room_floor.y, h = room::half_width;
-    auto tiles = material("garage_room_tiles", {0.47f, 0.48f, 0.5f});
+    auto tiles = make_shared_material("garage_room_tiles", {0.47f, 0.48f, 0.5f});
     tiles->surface = engine::Surface::sidewalk;
     make_block(scene, "garage_room_floor", x, z, y - 0.2f, {room_size, 0.2f, room_size}, tiles, true, &root);
     make_block(scene, "garage_room_ceiling", x, z, y + room_height, {room_size, 0.2f, room_size},
-               material("garage_ceiling", {0.75f, 0.76f, 0.78f}), true, &root);
-    const auto wall = material("garage_wall", {0.62f, 0.64f, 0.68f});
+               make_shared_material("garage_ceiling", {0.75f, 0.76f, 0.78f}), true, &root);
+    const auto wall = make_shared_material("garage_wall", {0.62f, 0.64f, 0.68f});
     make_block(scene, "garage_room_wall_n", x, z + h, y, {room_size, room_height, 0.2f}, wall, true, &root);
     make_block(scene, "garage_room_wall_s", x, z - h, y, {room_size, room_height, 0.2f}, wall, true, &root);
     make_block(scene, "garage_room_wall_e", x + h, z, y, {0.2f, room_height, room_size}, wall, true, &root);
@@ -64,7 +65,7 @@ void build_lights(engine::Scene& scene, Garage_controller& g, SceneObject& root)
     lamps.transform.set_position(room_floor);
     for (float dx : {-room_size / 2 + 0.3f, room_size / 2 - 0.3f}) {
         SceneObject& lamp = content::make_shape(scene, "garage_lamp", engine::Shape::box, {dx, 2.8f, 0},
-                                                {0.1f, 0.25f, 3.0f}, material("garage_lamp", {1, 0.95f, 0.85f}, true),
+                                                {0.1f, 0.25f, 3.0f}, make_shared_material("garage_lamp", {1, 0.95f, 0.85f}, true),
                                                 false, &lamps);
         auto& l = lamp.add<engine::Light>();
         l.type = engine::LightType::point;
@@ -75,7 +76,7 @@ void build_lights(engine::Scene& scene, Garage_controller& g, SceneObject& root)
 
     // Three strip lamps across the ceiling (turned to point the spot down, so
     // local y runs along the room and z is their depth).
-    const auto strip = material("garage_ceiling_panel", {0.95f, 0.97f, 1}, true);
+    const auto strip = make_shared_material("garage_ceiling_panel", {0.95f, 0.97f, 1}, true);
     const Vec3 strip_size{0.3f, room_size - 4.0f, 0.06f};
     SceneObject& ceiling = content::make_shape(scene, "garage_light_ceiling", engine::Shape::box,
                                                top + Vec3(0, 0.2f, 0), strip_size, strip, false, &root);
@@ -91,7 +92,7 @@ void build_camera(engine::Scene& scene, Garage_controller& g, SceneObject& root)
     SceneObject& pivot = scene.create("garage_camera_pivot", &root);
     pivot.transform.set_position(room_floor);
     pivot.transform.set_local_euler_angles({0, 210, 0});
-    pivot.add<GarageCameraRotate>().speedModifier = 0.4f;
+    pivot.add<GarageCameraRotate>().speedModifier = content::settings::garage::view_turn_per_pixel;
     SceneObject& cam = scene.create("garage_camera", &pivot);
     cam.transform.set_local_position({0, 1.9f, -6.2f});
     cam.transform.set_local_euler_angles({10, 0, 0});
@@ -103,6 +104,7 @@ void build_camera(engine::Scene& scene, Garage_controller& g, SceneObject& root)
     camera.depth = 1.0f;
     g.garage_camera = cam;
     auto& framing = cam.add<GarageCameraFraming>();
+    framing.ease = content::settings::garage::camera_ease_per_second;
     using F = GarageCameraFraming::Framing;
     framing.whole_car = F{{0, 2.4f, -6.9f}, {17, 0, 0}, 45};
     framing.menus = {F{{0.6f, 1.1f, -4.6f}, {15, -6, 0}, 40},   // the wheels, from low and near
@@ -117,7 +119,9 @@ void build_model(engine::Scene& scene, Upgrade_tuning& t, SceneObject& root) {
     stand.transform.set_position(room_floor - model_place);
     SceneObject& car = scene.create("garage_car", &stand);
     car.transform.set_local_position(model_place);
-    car.add<GarageCarSettle>().rest_height = model_place.y;
+    auto& settle = car.add<GarageCarSettle>();
+    settle.rest_height = model_place.y;
+    settle.gravity = content::settings::garage::model_settle_gravity;
     t.garage_car = car;
 
     SceneObject& body = scene.create("garage_car_body", &car);

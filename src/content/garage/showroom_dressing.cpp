@@ -63,7 +63,7 @@ constexpr FinishLook finishes[] = {
 
 engine::MaterialRef material_of(Finish f) {
     const FinishLook& l = finishes[static_cast<int>(f)];
-    return content::material(l.material, l.colour, l.emissive);
+    return content::make_shared_material(l.material, l.colour, l.emissive);
 }
 
 struct Part {

@@ -7,6 +7,7 @@
 #include "content/garage/car_part_models.h"
 #include "content/garage/garage_content.h"
 #include "content/garage/garage_look.h"
+#include "content/garage/refusal_line_ui.h"
 #include "content/ui/localized_text.h"
 #include "content/ui/widget_kit.h"
 #include "content/settings/garage_settings.h"
@@ -40,6 +41,7 @@ struct Card {
     std::function<void()> select = nullptr;
     Price price = Price::every_change;
     bool lockable = false;
+    std::function<void()> explain_locked = nullptr;
     bool has_tick = true;
     bool has_select_label = false;
 };
@@ -61,9 +63,16 @@ CardRefs build_card(engine::Scene& scene, SceneObject& menu, const Card& c) {
     if (c.has_tick)
         refs.tick = content::ui::image(scene, "Image_ok_corner_" + c.item, &card, on_card(c.x + 55, -65, 34, 34),
                                      content::garage::look::tick, "tick", 4).object();
-    if (c.lockable)
-        refs.lock = content::ui::image(scene, "Image_block_corner_" + c.item, &card, on_card(c.x + 55, -65, 34, 34),
-                                     content::garage::look::lock, "lock", 4).object();
+    if (c.lockable) {
+        SceneObject& lock = content::ui::image(scene, "Image_block_corner_" + c.item, &card,
+                                               on_card(c.x + 55, -65, 34, 34), content::garage::look::lock, "lock", 4)
+                                .object();
+        refs.lock = lock;
+        // Shown with the lock, over the card: a tap says where the part is found.
+        auto& locked = content::ui::button(scene, "Button_locked_" + c.item, &lock,
+                                           on_card(c.x, 0, card_width, card_height), c.explain_locked, 3);
+        locked.color = {1, 1, 1, 0.0f};
+    }
     if (c.price != Price::free) {
         SceneObject* price_parent = &card;
         if (c.price == Price::once) {
@@ -131,6 +140,7 @@ void build_wheel_cards(engine::Scene& scene, SceneObject& menu, T& t) {
                                        .select = calls(t, &T::select_wheel, set),
                                        .price = set == 1 ? Price::free : Price::once,
                                        .lockable = set >= 3,
+                                       .explain_locked = calls(t, &T::explain_locked),
                                        .has_select_label = true});
         t.Button_select_wheel[i] = r.button;
         t.Image_ok_corner_wheel[i] = r.tick;
@@ -193,6 +203,7 @@ void build_spoiler_cards(engine::Scene& scene, SceneObject& menu, T& t) {
                                        .select = calls(t, &T::select_spoiler, k),
                                        .price = k == 0 ? Price::free : Price::once,
                                        .lockable = k >= 2,
+                                       .explain_locked = calls(t, &T::explain_locked),
                                        .has_select_label = true});
         t.Button_select_spoiler[i] = r.button;
         t.Image_ok_corner_spoiler[i] = r.tick;
@@ -242,6 +253,10 @@ void build_tuning_ui(engine::Scene& scene, G& g, T& t) {
                       {content::garage::look::white, content::garage::look::white, content::garage::look::white}, &T::button_select_suspension, t,
                       t.Button_select_suspens, t.Image_ok_corner_suspens, t.text_cost_moneys_suspens);
     build_spoiler_cards(scene, *t.menu_panels[4], t);
+
+    // Just above the cards of the open menu.
+    build_refusal_line(scene, root, "tuning", {{0.5f, 1.0f}, {0, -290}, {640, 44}}, g.ui_refusal_tuning,
+                       g.text_refusal_tuning);
 
     auto back = content::ui::labelled_button(scene, "garage_button_back_2", "text_button_back_to_menuupgrades", &root,
                                            {{1, 0}, {-120, 100}, {200, 56}},

@@ -48,7 +48,12 @@ engine::Surface surface_for(const std::string& name) {
     return engine::Surface::plain;
 }
 
-engine::MaterialRef material(const std::string& name, engine::Color color, bool emissive) {
+engine::MaterialRef find_material(const std::string& name) {
+    auto it = table().find(name);
+    return it != table().end() ? it->second.material : nullptr;
+}
+
+engine::MaterialRef make_shared_material(const std::string& name, engine::Color color, bool emissive) {
     auto& t = table();
     auto it = t.find(name);
     if (it != t.end()) return it->second.material;

@@ -1,6 +1,6 @@
 #pragma once
 // Named materials shared by every renderer that uses them: changing
-// material("car_body")->color repaints every part painted with it.
+// find_material("car_body")->color repaints every part painted with it.
 
 #include <string>
 
@@ -8,10 +8,14 @@
 
 namespace content {
 
-// The material of that name, made with this colour on first use; the name
-// also says which surface pattern it is drawn with (surface_for).
-engine::MaterialRef material(const std::string& name, engine::Color color = {0.8f, 0.8f, 0.8f, 1},
-                             bool emissive = false);
+// The material of that name, made with this colour on first use and the same
+// one after (a later colour is ignored); the name also says which surface
+// pattern it is drawn with (surface_for).
+engine::MaterialRef make_shared_material(const std::string& name, engine::Color color, bool emissive = false);
+
+// The material of that name if one has been made, else an empty reference;
+// never makes one.
+engine::MaterialRef find_material(const std::string& name);
 
 // The pattern a material of this name is drawn with.
 engine::Surface surface_for(const std::string& name);

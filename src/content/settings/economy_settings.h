@@ -24,11 +24,30 @@ inline constexpr int money_min = 30;
 inline constexpr int money_max = 74;
 // Seconds from a noticed empty place (plus its 0..9 s head start) to the refill.
 inline constexpr float pickup_refill_after = 120.0f;
+// A pickup rolls 1..pickup_roll_max when it is made: up to pickup_empty_up_to
+// it is empty, the top roll is a gold part and the rest money (20, 1 and 77
+// in 98), so that gold parts stay rare.
+inline constexpr int pickup_roll_max = 98;
+inline constexpr int pickup_empty_up_to = 20;
+// Pickups and secret packs turn this many degrees a second, to be noticed.
+inline constexpr float pickup_spin_speed = 50.0f;
+// The collection sound's object lives this many seconds, the sound's length.
+inline constexpr float pickup_sound_seconds = 1.0f;
+// A part drop's model turns this many degrees a second.
+inline constexpr float drop_spin_speed = 40.0f;
 
 // Paid by the half-way and by the last secret pack.
 inline constexpr int secretpack_bonus = 3000;
+// Seconds the city shows "Secret pack N of 20" after a find.
+inline constexpr float secretpack_toast_seconds = 3.0f;
 // Packs hidden in the city; the garage counts towards 20, so a few are spare.
 inline constexpr int secretpack_count = 24;
+
+// The dealer's and the sellers' speech window shows while the camera is
+// nearer than this (metres); they leave the city once it is farther than
+// speaker_leave_distance.
+inline constexpr float speaker_dialog_distance = 20.0f;
+inline constexpr float speaker_leave_distance = 40.0f;
 
 // The owner plate shows while the camera is this near its house.
 inline constexpr float owner_plate_distance = 18.0f;

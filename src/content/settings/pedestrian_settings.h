@@ -11,5 +11,14 @@ inline constexpr float spawn_max_distance = 90.0f;
 // The agent's own speed; a pedestrian walks at half of it.
 inline constexpr float walk_agent_speed = 3.0f;
 inline constexpr float stopping_distance = 0.5f;
+// A pedestrian knocked dead lies this many seconds before it is removed.
+inline constexpr float fallen_removal_seconds = 10.0f;
+// A car hitting a pedestrian faster than hit_fall_speed (m/s) knocks it
+// down; faster than hit_death_speed it dies, and a weak one already beyond
+// hit_weak_death_speed. A frightened pedestrian runs at frightened_speed.
+inline constexpr float hit_fall_speed = 2.0f;
+inline constexpr float hit_death_speed = 10.0f;
+inline constexpr float hit_weak_death_speed = 1.5f;
+inline constexpr float frightened_speed = 5.0f;
 
 }  // namespace content::settings::pedestrians

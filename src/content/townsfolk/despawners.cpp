@@ -17,6 +17,7 @@ void set_layer(SceneObject& root, int layer) {
 
 void add_despawner(SceneObject& root, float clear_distance, bool human, bool vehicle) {
     auto& d = root.add<DestroyDistantObject>();
+    d.check_seconds = settings::street_life::despawn_check_seconds;
     d.clearDistance = clear_distance;
     d.myRoot = root;
     d.myBody = root.get_in_children<MeshRenderer>();

@@ -24,6 +24,11 @@ SceneObject& build_pedestrian(Scene& scene, const figures::FigureLook& look) {
     agent.radius = 0.3f;
     agent.height = look.height;
     auto& ai = root.add<AICharacterControl>();
+    ai.removal_delay = ps::fallen_removal_seconds;
+    ai.fall_speed = ps::hit_fall_speed;
+    ai.death_speed = ps::hit_death_speed;
+    ai.weak_death_speed = ps::hit_weak_death_speed;
+    ai.frightened_speed = ps::frightened_speed;
     ai.playerRoot = root.find_child(figures::bone::hips);
     ai.my_right_hand = root.find_child(figures::bone::hand_r);
     ai.deathSoundClips = death_sounds();
@@ -42,16 +47,16 @@ std::vector<PedestrianTemplate> pedestrian_templates() {
 SceneObject& build_bootle(Scene& scene) {
     SceneObject& b = scene.create("bootle");
     add_shape(b, Shape::cylinder, {0, 0.1f, 0}, {0.07f, 0.2f, 0.07f},
-              material("bootle_glass", {0.20f, 0.55f, 0.25f, 0.85f}));
-    add_shape(b, Shape::cylinder, {0, 0.23f, 0}, {0.03f, 0.06f, 0.03f}, material("bootle_neck", {0.2f, 0.5f, 0.22f}));
+              make_shared_material("bootle_glass", {0.20f, 0.55f, 0.25f, 0.85f}));
+    add_shape(b, Shape::cylinder, {0, 0.23f, 0}, {0.03f, 0.06f, 0.03f}, make_shared_material("bootle_neck", {0.2f, 0.5f, 0.22f}));
     return b;
 }
 
 SceneObject& build_phone(Scene& scene) {
     SceneObject& p = scene.create("phone");
-    add_shape(p, Shape::box, {0, 0, 0}, {0.07f, 0.14f, 0.012f}, material("phone_case", {0.08f, 0.08f, 0.1f}));
+    add_shape(p, Shape::box, {0, 0, 0}, {0.07f, 0.14f, 0.012f}, make_shared_material("phone_case", {0.08f, 0.08f, 0.1f}));
     add_shape(p, Shape::box, {0, 0, -0.007f}, {0.06f, 0.12f, 0.002f},
-              material("phone_screen", {0.5f, 0.75f, 1.0f}, true));
+              make_shared_material("phone_screen", {0.5f, 0.75f, 1.0f}, true));
     return p;
 }
 

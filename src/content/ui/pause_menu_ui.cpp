@@ -35,7 +35,9 @@ struct Setting {
 };
 
 bool quality_is(const Garage_controller&, int q) { return Garage_controller::game_quality == q; }
-bool language_is(const Garage_controller& gc, int l) { return static_cast<int>(gc.language_nomber) == l; }
+bool language_is(const Garage_controller& gc, int l) {
+    return common::language_of(gc.language_nomber) == common::language_of(static_cast<float>(l));
+}
 
 }  // namespace
 

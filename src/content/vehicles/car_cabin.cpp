@@ -23,7 +23,7 @@ void add_cabin(SceneObject& car) {
         if (&glass->object() != &car || !glass->material || !is_car_glass(glass->material->name)) continue;
         const Vec3 size = glass->size - Vec3(2 * inset, inset, 2 * inset);
         const Vec3 at = glass->offset - Vec3(0, inset / 2, 0);
-        content::add_shape(car, Shape::box, at, size, content::material("car_cabin", {0.16f, 0.18f, 0.22f}));
+        content::add_shape(car, Shape::box, at, size, content::make_shared_material("car_cabin", {0.16f, 0.18f, 0.22f}));
         return;
     }
 }

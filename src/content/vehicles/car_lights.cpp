@@ -66,7 +66,7 @@ const LampRule& rule_for(Lamp kind) { return rules[index_of(kind)]; }
 
 MaterialRef shade_material(const Shade& s) {
     if (!*s.name) return nullptr;
-    return content::material(s.name, s.color, s.emissive);
+    return content::make_shared_material(s.name, s.color, s.emissive);
 }
 
 // A lamp shape on the same object as a shape the builder drew.

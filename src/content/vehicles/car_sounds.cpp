@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/audio/sounds.h"
+#include "content/settings/vehicle_settings.h"
 #include "content/vehicles/traffic_engine_voices.h"
 #include "platform/media/audio.h"
 #include "platform/vehicle_kit/engine_sound.h"
@@ -46,6 +47,10 @@ void add_traffic_engine_sound(Scene& scene, SceneObject& car, VehicleCar& kit, f
 
 void add_tyre_and_impact_sounds(Scene& scene, SceneObject& car) {
     auto& sounds = car.add<Car_sounds>();
+    sounds.slide_from = settings::vehicle::squeal_from;
+    sounds.full_slide = settings::vehicle::squeal_full;
+    sounds.hit_from = settings::vehicle::knock_from;
+    sounds.full_hit = settings::vehicle::knock_full;
     sounds.squeal = source_on(scene, car, "tyre_squeal_sound", "tyre_squeal", 8.0f);
     sounds.impact = source_on(scene, car, "impact_sound", "impact", 8.0f);
     sounds.impact_clip = content::sound("impact");

@@ -9,6 +9,7 @@
 
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
+#include "content/settings/vehicle_settings.h"
 #include "content/ui/localized_text.h"
 #include "content/ui/widget_kit.h"
 #include "content/vehicles/vehicles_content.h"
@@ -155,6 +156,7 @@ void build_on_foot_panel(Scene& scene, SceneObject& panel, GameControl& c) {
 void build_get_in_hint(Scene& scene, SceneObject& panel) {
     SceneObject& o = scene.create("get_in_hint");
     auto& hint = o.add<Get_in_hint>();
+    hint.near_distance = content::settings::vehicle::get_in_hint_distance;
     hint.garage_controller = scene.find("Garage_controller");
     hint.player = scene.find_with_tag("Player");
     SceneObject& words = scene.create("get_in_hint_text", &panel);
@@ -168,7 +170,7 @@ void build_get_in_hint(Scene& scene, SceneObject& panel) {
     hint.hint_backdrop = words;
     if (SceneObject* car = scene.find("Police_car")) {
         hint.car = *car;
-        const auto glow = content::material("door_mark", {0.35f, 0.95f, 0.55f}, true);
+        const auto glow = content::make_shared_material("door_mark", {0.35f, 0.95f, 0.55f}, true);
         SceneObject& mark = content::make_shape(scene, "door_mark", Shape::cylinder, {-1.75f, -0.6f, 1.05f},
                                                 {1.3f, 0.03f, 1.3f}, glow, false, car);
         mark.get<MeshRenderer>()->cast_shadows = false;
@@ -190,6 +192,7 @@ void build_controls(Scene& scene, GameControl& control) {
 
     SceneObject& hud_object = scene.create("driving_interface");
     auto& hud = hud_object.add<Driving_HUD>();
+    hud.outcar_speed_below = content::settings::vehicle::get_out_below_speed;
     hud.driving_panel = driving;
     hud.on_foot_panel = on_foot;
     if (SceneObject* cam = scene.find("minimap_camera")) hud.minimap = cam->get<MiniMapCamera>();

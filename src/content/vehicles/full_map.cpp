@@ -65,7 +65,7 @@ SceneObject& mark_label(Scene& scene, SceneObject& panel, const std::string& nam
 void map_disc(Scene& scene, SceneObject& over, const std::string& name, const Color& colour, float size) {
     const float lift = content::minimap_mark_height - over.transform.position().y;
     SceneObject& disc = content::make_shape(scene, name, Shape::cylinder, {0, lift, 0}, {size, 0.4f, size},
-                                            content::material(name, colour, true), false, &over);
+                                            content::make_shared_material(name, colour, true), false, &over);
     disc.layer = content::minimap_layer;
     disc.get<MeshRenderer>()->cast_shadows = false;
 }

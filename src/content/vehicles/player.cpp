@@ -44,6 +44,10 @@ void build_player(Scene& scene, SceneObject& player, GameControl& control) {
     step_source.min_distance = 3.0f;
     step_source.volume = 0.7f;
     auto& steps = player.add<Footsteps>();
+    steps.walk_from = settings::vehicle::step_walk_from;
+    steps.stride = settings::vehicle::step_stride;
+    steps.quickest_step = settings::vehicle::quickest_step;
+    steps.slowest_step = settings::vehicle::slowest_step;
     steps.source = step_source;
     steps.step_clip = content::sound("footstep");
 }

@@ -27,15 +27,15 @@
 
 using namespace engine;
 using content::add_shape;
-using content::material;
+using content::make_shared_material;
 
 namespace content::vehicles {
 
 namespace {
 
-MaterialRef body_paint() { return material("car_body", {0.95f, 0.95f, 0.97f}); }
-MaterialRef glass() { return material("car_glass", {0.08f, 0.1f, 0.14f, 0.55f}); }
-MaterialRef trim() { return material("car_trim", {0.08f, 0.08f, 0.1f}); }
+MaterialRef body_paint() { return make_shared_material("car_body", {0.95f, 0.95f, 0.97f}); }
+MaterialRef glass() { return make_shared_material("car_glass", {0.08f, 0.1f, 0.14f, 0.55f}); }
+MaterialRef trim() { return make_shared_material("car_trim", {0.08f, 0.08f, 0.1f}); }
 
 void build_body(Scene& scene, SceneObject& car) {
     add_shape(car, Shape::box, {0, 0.0f, 0}, {1.9f, 0.7f, 4.7f}, body_paint());
@@ -43,19 +43,19 @@ void build_body(Scene& scene, SceneObject& car) {
     add_shape(car, Shape::box, {0, 0.91f, -0.25f}, {1.58f, 0.04f, 1.9f}, body_paint());
     add_shape(car, Shape::box, {0, -0.2f, 2.38f}, {1.92f, 0.22f, 0.12f}, trim());   // front bumper
     add_shape(car, Shape::box, {0, -0.2f, -2.38f}, {1.92f, 0.22f, 0.12f}, trim());  // rear bumper
-    add_shape(car, Shape::box, {0, 0.0f, 0}, {1.94f, 0.12f, 1.4f}, material("police_stripe", {0.1f, 0.25f, 0.75f}));
+    add_shape(car, Shape::box, {0, 0.0f, 0}, {1.94f, 0.12f, 1.4f}, make_shared_material("police_stripe", {0.1f, 0.25f, 0.75f}));
     // The driver's door (front left) is the kit's way in; it does not open.
     add_shape(car, Shape::box, {-0.96f, 0.07f, 0.67f}, {0.06f, 0.55f, 1.0f}, body_paint());
-    add_shape(car, Shape::box, {0.6f, 0.05f, 2.36f}, {0.35f, 0.14f, 0.04f}, material("headlight", {1, 1, 0.85f}, true));
-    add_shape(car, Shape::box, {-0.6f, 0.05f, 2.36f}, {0.35f, 0.14f, 0.04f}, material("headlight", {1, 1, 0.85f}, true));
-    add_shape(car, Shape::box, {0.65f, 0.1f, -2.36f}, {0.3f, 0.12f, 0.04f}, material("tail_light", {0.9f, 0.1f, 0.1f}, true));
-    add_shape(car, Shape::box, {-0.65f, 0.1f, -2.36f}, {0.3f, 0.12f, 0.04f}, material("tail_light", {0.9f, 0.1f, 0.1f}, true));
+    add_shape(car, Shape::box, {0.6f, 0.05f, 2.36f}, {0.35f, 0.14f, 0.04f}, make_shared_material("headlight", {1, 1, 0.85f}, true));
+    add_shape(car, Shape::box, {-0.6f, 0.05f, 2.36f}, {0.35f, 0.14f, 0.04f}, make_shared_material("headlight", {1, 1, 0.85f}, true));
+    add_shape(car, Shape::box, {0.65f, 0.1f, -2.36f}, {0.3f, 0.12f, 0.04f}, make_shared_material("tail_light", {0.9f, 0.1f, 0.1f}, true));
+    add_shape(car, Shape::box, {-0.65f, 0.1f, -2.36f}, {0.3f, 0.12f, 0.04f}, make_shared_material("tail_light", {0.9f, 0.1f, 0.1f}, true));
 
     SceneObject& bar = scene.create("light_bar", &car);
     bar.transform.set_local_position({0, 1.0f, -0.3f});
     add_shape(bar, Shape::box, {0, -0.03f, 0}, {1.25f, 0.06f, 0.3f}, trim());
-    add_shape(bar, Shape::box, {-0.32f, 0.04f, 0}, {0.55f, 0.1f, 0.26f}, material("light_bar_red", {1, 0.1f, 0.1f}, true));
-    add_shape(bar, Shape::box, {0.32f, 0.04f, 0}, {0.55f, 0.1f, 0.26f}, material("light_bar_blue", {0.15f, 0.3f, 1}, true));
+    add_shape(bar, Shape::box, {-0.32f, 0.04f, 0}, {0.55f, 0.1f, 0.26f}, make_shared_material("light_bar_red", {1, 0.1f, 0.1f}, true));
+    add_shape(bar, Shape::box, {0.32f, 0.04f, 0}, {0.55f, 0.1f, 0.26f}, make_shared_material("light_bar_blue", {0.15f, 0.3f, 1}, true));
 }
 
 // A shape on a part pivot, given in the model frame around the pivot. The

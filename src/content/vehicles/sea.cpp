@@ -43,6 +43,11 @@ void build_city_ambience(Scene& scene) {
     using namespace content::city;
     SceneObject& o = scene.create("city_ambience");
     auto& ambience = o.add<City_ambience>();
+    ambience.sea_reach = content::settings::vehicle::ambience_sea_reach;
+    ambience.park_reach = content::settings::vehicle::ambience_park_reach;
+    ambience.city_volume = content::settings::vehicle::ambience_city_volume;
+    ambience.park_volume = content::settings::vehicle::ambience_park_volume;
+    ambience.ease_per_second = content::settings::vehicle::ambience_ease_per_second;
     auto loop = [&](const char* name, const char* clip) {
         auto& s = scene.create(name, &o).add<AudioSource>();
         s.clip = content::sound(clip);

@@ -63,7 +63,7 @@ void build_wheels(Scene& scene, SceneObject& car, VehicleCar& kit, const CarKind
     const float x = k.body.x / 2 - 0.15f;
     const Vec3 places[4] = {{x, -0.29f, k.wheel_base}, {-x, -0.29f, k.wheel_base},
                             {x, -0.29f, -k.wheel_base}, {-x, -0.29f, -k.wheel_base}};
-    const auto tyre = material("tyre", {0.08f, 0.08f, 0.09f});
+    const auto tyre = make_shared_material("tyre", {0.08f, 0.08f, 0.09f});
     for (std::size_t i = 0; i < 4; ++i) {
         SceneObject& pivot = scene.create(kit.wheel_names[i], &car);
         pivot.transform.set_local_position(places[i]);
@@ -78,20 +78,20 @@ SceneObject& build_traffic_car(Scene& scene, const CarKind& k) {
     car.tag = "Vehicle";
     const float lift = (k.body.y - 0.65f) / 2;  // a taller body stands on the same wheels
     // The body first: the colour goes to the first renderer.
-    add_shape(car, Shape::box, {0, lift, 0}, k.body, material(std::string(k.name) + "_paint", k.colours.front()));
+    add_shape(car, Shape::box, {0, lift, 0}, k.body, make_shared_material(std::string(k.name) + "_paint", k.colours.front()));
     add_shape(car, Shape::box, {0, lift + (k.body.y + k.cabin.y) / 2, k.cabin_z}, k.cabin,
-              material("traffic_car_glass", {0.08f, 0.1f, 0.14f, 0.55f}));
-    const auto trim = material("car_trim", {0.08f, 0.08f, 0.1f});
+              make_shared_material("traffic_car_glass", {0.08f, 0.1f, 0.14f, 0.55f}));
+    const auto trim = make_shared_material("car_trim", {0.08f, 0.08f, 0.1f});
     add_shape(car, Shape::box, {0, -0.2f, k.body.z / 2}, {k.body.x + 0.02f, 0.2f, 0.12f}, trim);
     add_shape(car, Shape::box, {0, -0.2f, -k.body.z / 2}, {k.body.x + 0.02f, 0.2f, 0.12f}, trim);
-    const auto head = material("headlight", {1, 1, 0.85f}, true), tail = material("tail_light", {0.9f, 0.1f, 0.1f}, true);
+    const auto head = make_shared_material("headlight", {1, 1, 0.85f}, true), tail = make_shared_material("tail_light", {0.9f, 0.1f, 0.1f}, true);
     for (float side : {-1.0f, 1.0f}) {
         add_shape(car, Shape::box, {side * (k.body.x / 2 - 0.3f), 0.05f, k.body.z / 2 + 0.01f}, {0.32f, 0.13f, 0.04f}, head);
         add_shape(car, Shape::box, {side * (k.body.x / 2 - 0.3f), 0.1f, -k.body.z / 2 - 0.01f}, {0.28f, 0.12f, 0.04f}, tail);
     }
     if (k.taxi_sign)
         add_shape(car, Shape::box, {0, lift + k.body.y / 2 + k.cabin.y + 0.1f, k.cabin_z}, {0.6f, 0.2f, 0.25f},
-                  material("taxi_sign", {1, 0.95f, 0.6f}, true));
+                  make_shared_material("taxi_sign", {1, 0.95f, 0.6f}, true));
 
     auto& box = car.add<BoxCollider>();
     box.size = {k.body.x, k.body.y + k.cabin.y * 0.6f, k.body.z};

@@ -69,11 +69,11 @@ bool AdScreen::show_interstitial(const Promotion& p, std::function<void()> on_cl
                                  std::string& why) {
     if (!can_show(why)) return false;
     Scene& scene = *scenes().current();
-    // The whole ad is the link, as on a phone; the close button sits on top.
-    Button& ad = widget<Button>(scene, "ad_interstitial", nullptr, whole_screen);
-    ad.color = p.colour;
-    ad.on_click = std::move(on_click);
-    SceneObject* root = &ad.object();
+    // The backdrop takes every tap and does nothing with it: only the
+    // call-to-action button opens the address.
+    Image& backdrop = widget<Image>(scene, "ad_interstitial", nullptr, whole_screen);
+    backdrop.color = p.colour;
+    SceneObject* root = &backdrop.object();
 
     label(scene, "ad_interstitial_mark", root, {{0, 0}, {60, 28}, {90, 30}}, russian() ? "Реклама" : "Ad", 20, 1);
     Image& picture = widget<Image>(scene, "ad_interstitial_picture", root, {{0.5f, 0.5f}, {0, -120}, {220, 220}}, 1);
@@ -83,9 +83,11 @@ bool AdScreen::show_interstitial(const Promotion& p, std::function<void()> on_cl
           56, 1);
     label(scene, "ad_interstitial_text", root, {{0.5f, 0.5f}, {0, 120}, {1000, 60}}, in_language(p.text_en, p.text_ru),
           30, 1);
-    label(scene, "ad_interstitial_cta", root, {{0.5f, 0.5f}, {0, 210}, {600, 50}},
-          russian() ? "Нажмите, чтобы узнать больше" : "Tap to find out more", 24, 1)
-        .color = {1, 1, 1, 0.7f};
+    Button& cta = widget<Button>(scene, "ad_interstitial_cta", root, {{0.5f, 0.5f}, {0, 215}, {600, 64}}, 1);
+    cta.color = {1, 1, 1, 0.16f};
+    cta.on_click = std::move(on_click);
+    label(scene, "ad_interstitial_cta_text", &cta.object(), cta.rect,
+          russian() ? "Нажмите, чтобы узнать больше" : "Tap to find out more", 24, 2);
 
     Text& timer = label(scene, "ad_close_timer", root, {{1, 0}, {-70, 50}, {100, 60}}, "", 28, 2);
     timer_text_.reset(&timer);
@@ -97,21 +99,23 @@ bool AdScreen::show_interstitial(const Promotion& p, std::function<void()> on_cl
 
     root_.reset(root);
     close_button_.reset(&close.object());
+    buttons_ = {&cta, &close};
     open(Kind::interstitial, std::move(on_close));
     tick(0.0f);
     return true;
 }
 
-bool AdScreen::show_video(const std::string& placement, std::function<void()> on_close, std::string& why) {
+bool AdScreen::show_video(const Promotion& p, std::function<void()> on_close, std::string& why) {
     if (!can_show(why)) return false;
     Scene& scene = *scenes().current();
     Image& backdrop = widget<Image>(scene, "ad_video", nullptr, whole_screen);
     backdrop.color = {0.03f, 0.03f, 0.05f, 1};
     SceneObject* root = &backdrop.object();
-    label(scene, "ad_video_title", root, {{0.5f, 0.5f}, {0, -40}, {900, 70}}, russian() ? "Видеореклама" : "Video ad",
-          56, 1);
-    label(scene, "ad_video_placement", root, {{0.5f, 0.5f}, {0, 30}, {900, 40}}, placement, 22, 1).color = {1, 1, 1,
-                                                                                                            0.5f};
+    label(scene, "ad_video_mark", root, {{0, 0}, {90, 28}, {150, 30}}, russian() ? "Видеореклама" : "Video ad", 20, 1);
+    label(scene, "ad_video_title", root, {{0.5f, 0.5f}, {0, -40}, {900, 70}}, in_language(p.title_en, p.title_ru), 56,
+          1);
+    label(scene, "ad_video_text", root, {{0.5f, 0.5f}, {0, 30}, {1000, 50}}, in_language(p.text_en, p.text_ru), 28, 1)
+        .color = {1, 1, 1, 0.8f};
     Text& timer = label(scene, "ad_video_countdown", root, {{0.5f, 0.5f}, {0, 110}, {1100, 60}}, "", 40, 1);
     timer_text_.reset(&timer);
     Image& track = widget<Image>(scene, "ad_video_track", root, {{0.5f, 1}, {0, -20}, {1280, 8}}, 1);
@@ -130,6 +134,7 @@ bool AdScreen::show_video(const std::string& placement, std::function<void()> on
 
     root_.reset(root);
     close_button_.reset(&skip.object());
+    buttons_ = {&skip};
     open(Kind::video, std::move(on_close));
     tick(0.0f);
     return true;
@@ -143,6 +148,8 @@ void AdScreen::tick(float dt) {
         return;
     }
     elapsed_ += dt;
+    for (Ref<Button>& b : buttons_)
+        if (Button* button = b.get()) button->interactable = elapsed_ >= settings_.input_after;
     const float button_after = kind_ == Kind::interstitial ? settings_.close_after : settings_.video_skip_after;
     if (close_button_) close_button_->set_active(elapsed_ >= button_after);
     if (kind_ == Kind::video && elapsed_ >= settings_.video_length) {
@@ -168,6 +175,7 @@ void AdScreen::close() {
     close_button_.reset();
     timer_text_.reset();
     progress_.reset();
+    buttons_.clear();
     kind_ = Kind::none;
     scenes().set_paused(false);
     auto on_close = std::move(on_close_);

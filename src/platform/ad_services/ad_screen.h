@@ -6,12 +6,14 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/ad_services/stand_in_settings.h"
 #include "platform/core/ref.h"
 
 namespace engine {
 class SceneObject;
+class Button;
 class Image;
 class Text;
 }  // namespace engine
@@ -35,7 +37,8 @@ public:
     // with the reason, when an ad is already up or there is no scene.
     bool show_interstitial(const Promotion& promotion, std::function<void()> on_click, std::function<void()> on_close,
                            std::string& why);
-    bool show_video(const std::string& placement, std::function<void()> on_close, std::string& why);
+    // The video shows the advertiser's words, never the service's placement name.
+    bool show_video(const Promotion& promotion, std::function<void()> on_close, std::string& why);
 
     // The timers: the close button, the video's countdown and its end.
     void tick(float dt);
@@ -54,6 +57,8 @@ private:
     Ref<SceneObject> close_button_;
     Ref<Text> timer_text_;
     Ref<Image> progress_;  // the video's
+    // Take no tap or key before settings_.input_after.
+    std::vector<Ref<Button>> buttons_;
     std::function<void()> on_close_;
 };
 

@@ -22,11 +22,6 @@ struct Raising {
     std::uint64_t load = 0;  // which load a load result belongs to
 };
 
-const Promotion& fallback_promotion() {
-    static const Promotion p{"game", "Vorlanta", "Vorlanta", "Drive the city", "Катайся по городу", "", "", {}};
-    return p;
-}
-
 }  // namespace
 
 class LocalInterstitial : public Interstitial, public std::enable_shared_from_this<LocalInterstitial> {
@@ -93,11 +88,7 @@ public:
     const std::string& ad_unit_id() const override { return ad_unit_id_; }
 
 private:
-    const Promotion& next_promotion() {
-        const auto& list = sdk_.settings_.promotions;
-        if (list.empty()) return fallback_promotion();
-        return list[sdk_.next_promotion_++ % list.size()];
-    }
+    const Promotion& next_promotion() { return promotion_in_turn(sdk_.settings_, sdk_.next_promotion_); }
 
     std::string impression_text(const Promotion& p) const {
         return "{\"ad_unit_id\":\"" + ad_unit_id_ + "\",\"network\":\"local\",\"promotion\":\"" + p.id +

@@ -18,7 +18,7 @@ void LocalVideoAds::show(const std::string& placement) {
         return;
     }
     std::string why;
-    if (!screen_.show_video(placement, nullptr, why)) {
+    if (!screen_.show_video(promotion_in_turn(settings_, next_promotion_), nullptr, why)) {
         log("Video ads: " + placement + " is not shown: " + why);
         return;
     }

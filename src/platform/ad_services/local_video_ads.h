@@ -32,6 +32,7 @@ private:
     bool test_mode_ = false;
     std::string game_id_;
     int shown_ = 0;
+    std::size_t next_promotion_ = 0;
 };
 
 }  // namespace engine::ads

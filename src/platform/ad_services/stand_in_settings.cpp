@@ -14,6 +14,13 @@ constexpr std::array<std::pair<const char*, FillMode>, 4> modes{{
 }};
 }  // namespace
 
+const Promotion& promotion_in_turn(const StandInSettings& settings, std::size_t& turn) {
+    static const Promotion game{"game", "Vorlanta", "Vorlanta", "Drive the city", "Катайся по городу", "", "", {}};
+    const auto& list = settings.promotions;
+    if (list.empty()) return game;
+    return list[turn++ % list.size()];
+}
+
 bool parse_fill_mode(const std::string& text, FillMode& mode) {
     for (const auto& [name, m] : modes)
         if (text == name) {

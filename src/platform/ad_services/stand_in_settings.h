@@ -2,6 +2,7 @@
 // How the local stand-ins of the ad services behave. The game's content gives
 // the values; `--ads` picks the fill mode.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -34,12 +35,18 @@ struct StandInSettings {
     std::string no_fill_message = "No fill";
     // The interstitial's close button comes after this.
     float close_after = 5.0f;
+    // An ad takes no touch or key for this long after it opens, so that taps
+    // meant for the game are not taken as click-throughs.
+    float input_after = 1.0f;
     // The video ad runs this long and can be skipped after video_skip_after.
     float video_length = 15.0f;
     float video_skip_after = 5.0f;
     // Taken in turn, one per shown interstitial.
     std::vector<Promotion> promotions;
 };
+
+// The promotions in turn, one per call; a stand-in of the game when the list is empty.
+const Promotion& promotion_in_turn(const StandInSettings& settings, std::size_t& turn);
 
 // "fill", "nofill", "instant", "off"; false for anything else.
 bool parse_fill_mode(const std::string& text, FillMode& mode);

@@ -59,7 +59,7 @@ std::string run_ads(CommandContext& ctx) {
 
 const std::vector<CommandSpec>& ad_commands() {
     static const std::vector<CommandSpec> commands = {
-        {"ads", "ads [mode fill|nofill|instant|off | delay S | impression none]", run_ads},
+        {"ads", "ads [mode|delay|impression VALUE]", run_ads},
     };
     return commands;
 }

@@ -2,7 +2,9 @@
 // Component fields the script driver can read and set by name
 // ("AICharacterControl.fear"): numbers, bools and references to scene
 // objects (read as the object's name, set by name or "none"). Each component
-// exposes its own fields once, at start-up.
+// exposes its own fields once, at start-up; the seam's own (the traffic
+// manager's maxima and counters, a particle system's state) are there from
+// the first use.
 
 #include <functional>
 #include <string>
@@ -19,7 +21,7 @@ struct ComponentField {
     // The component on the object, or null.
     std::function<Component*(SceneObject&)> find;
     std::function<std::string(Component&)> get;
-    // Returns false when the text is not a valid value.
+    // Returns false when the text is not a valid value; empty: read-only.
     std::function<bool(Component&, const std::string&)> set;
 };
 
@@ -31,6 +33,9 @@ public:
 
     template <typename C, typename T>
     void expose(const std::string& component, const std::string& field, T C::*member);
+    // A value the component works out (a counter): read, never set.
+    template <typename C, typename T>
+    void expose_read_only(const std::string& component, const std::string& field, T (C::*getter)() const);
 
 private:
     std::vector<ComponentField> fields_;
@@ -54,6 +59,12 @@ void ComponentFields::expose(const std::string& component, const std::string& fi
          [member](Component& c, const std::string& text) {
              return read_field(text, static_cast<C&>(c).*member, c.scene());
          }});
+}
+
+template <typename C, typename T>
+void ComponentFields::expose_read_only(const std::string& component, const std::string& field, T (C::*getter)() const) {
+    add({component, field, [](SceneObject& o) -> Component* { return o.get<C>(); },
+         [getter](Component& c) { return field_text((static_cast<C&>(c).*getter)()); }, nullptr});
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/console/script_driver.h"
 
 #include "platform/console/animation_commands.h"
+#include "platform/console/object_names.h"
 #include "platform/console/parse.h"
 
 #include <cctype>
@@ -12,23 +13,8 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
-#include "platform/media/audio.h"
-#include "platform/media/widgets.h"
 
 namespace engine {
-
-namespace {
-
-std::string fixed3(float v) {
-    char buf[64];
-    if (std::abs(v) < 0.0005f) v = 0.0f;  // no "-0.000"
-    std::snprintf(buf, sizeof buf, "%.3f", static_cast<double>(v));
-    return buf;
-}
-
-std::string vec3_text(const Vec3& v) { return fixed3(v.x) + " " + fixed3(v.y) + " " + fixed3(v.z); }
-
-}  // namespace
 
 const std::string& CommandContext::arg(std::size_t i, const char* what) const {
     if (i >= args.size()) throw CommandError(std::string("missing ") + what);
@@ -56,9 +42,24 @@ Scene& CommandContext::require_scene() const {
 
 SceneObject& CommandContext::object(std::size_t i) const {
     const std::string& name = arg(i, "object name");
-    SceneObject* o = require_scene().find(name);
+    SceneObject* o = find_named(require_scene(), name);
     if (!o) throw CommandError("no object " + name);
     return *o;
+}
+
+std::string CommandContext::text_from(std::size_t n) const {
+    std::vector<std::size_t> starts;
+    ScriptDriver::split(rest, &starts);
+    if (starts.size() <= n) return "";
+    return parse_text(rest.substr(starts[n]));
+}
+
+std::optional<std::size_t> most_arguments(const std::string& usage) {
+    std::vector<std::string> words = ScriptDriver::split(usage);
+    if (words.empty()) return 0;
+    const std::string& last = words.back();
+    if (words.size() > 1 && (last == "TEXT" || last == "[TEXT]")) return std::nullopt;
+    return words.size() - 1;
 }
 
 std::vector<std::string> ScriptDriver::split(const std::string& line, std::vector<std::size_t>* starts) {
@@ -84,8 +85,19 @@ std::vector<std::string> ScriptDriver::split(const std::string& line, std::vecto
 
 ScriptDriver::ScriptDriver(std::vector<StaticField> statics) : statics_(std::move(statics)) {
     run_frame_ = [](float dt) { scenes().tick(dt); };
-    for (const auto* table : {&core_commands(), &physics_commands(), &animation_commands(), &scene_commands()})
-        commands_.insert(commands_.end(), table->begin(), table->end());
+    add_own_commands();
+    for (const auto* table :
+         {&core_commands(), &physics_commands(), &animation_commands(), &scene_commands(), &headless_commands()})
+        for (const CommandSpec& c : *table) add_command(c);
+}
+
+void ScriptDriver::add_command(CommandSpec command) {
+    for (CommandSpec& c : commands_)
+        if (std::string(c.name) == command.name) {
+            c = std::move(command);
+            return;
+        }
+    commands_.push_back(std::move(command));
 }
 
 void ScriptDriver::frames(std::int64_t n) {
@@ -105,49 +117,64 @@ void check_run_length(double frames) {
 
 }  // namespace
 
+// The commands that change the driver itself: its frames, its frame time,
+// the end of the run and the shared statics it was given.
+void ScriptDriver::add_own_commands() {
+    add_command({"step", "step S", [this](CommandContext& ctx) {
+                     const float s = ctx.number(0, "seconds");
+                     if (s < 0) throw CommandError("seconds must not be negative");
+                     const double count = std::round(static_cast<double>(s) / static_cast<double>(dt_));
+                     check_run_length(count);
+                     ctx.require_scene();
+                     frames(static_cast<std::int64_t>(count));
+                     return std::string("ok");
+                 }});
+    add_command({"frames", "frames N", [this](CommandContext& ctx) {
+                     const int n = ctx.whole_number(0, "frame count");
+                     if (n < 0) throw CommandError("frame count must not be negative");
+                     check_run_length(n);
+                     ctx.require_scene();
+                     frames(n);
+                     return std::string("ok");
+                 }});
+    add_command({"dt", "dt S", [this](CommandContext& ctx) {
+                     const float s = ctx.number(0, "frame time");
+                     if (!(s >= min_frame_time && s <= 1))
+                         throw CommandError("frame time must be from " + std::to_string(min_frame_time) +
+                                            " to 1 second");
+                     dt_ = s;
+                     return std::string("ok");
+                 }});
+    add_command({"quit", "quit", [this](CommandContext&) {
+                     scenes().quit();
+                     quit_ = true;
+                     return std::string("ok");
+                 }});
+    add_command({"static", "static NAME",
+                 [this](CommandContext& ctx) { return static_field(ctx.arg(0, "field name")).get(); }});
+    add_command({"setstatic", "setstatic NAME V", [this](CommandContext& ctx) {
+                     const StaticField& f = static_field(ctx.arg(0, "field name"));
+                     if (!f.set(ctx.arg(1, "value")))
+                         throw CommandError("bad value for " + f.name + ": " + ctx.args[1]);
+                     return std::string("ok");
+                 }});
+}
+
+const StaticField& ScriptDriver::static_field(const std::string& name) const {
+    for (const StaticField& f : statics_)
+        if (f.name == name) return f;
+    throw CommandError("no static field " + name);
+}
+
 std::string ScriptDriver::dispatch(CommandContext& ctx, const std::string& name) {
     ctx.run_frames = [this](int n) { frames(n); };
-    if (name == "step") {
-        const float s = ctx.number(0, "seconds");
-        if (s < 0) throw CommandError("seconds must not be negative");
-        const double count = std::round(static_cast<double>(s) / static_cast<double>(dt_));
-        check_run_length(count);
-        ctx.require_scene();
-        frames(static_cast<std::int64_t>(count));
-        return "ok";
+    for (const CommandSpec& c : commands_) {
+        if (name != c.name) continue;
+        const std::optional<std::size_t> most = most_arguments(c.usage);
+        if (most && ctx.args.size() > *most)
+            throw CommandError("too many arguments for " + name + " (usage: " + c.usage + ")");
+        return c.run(ctx);
     }
-    if (name == "frames") {
-        const int n = ctx.whole_number(0, "frame count");
-        if (n < 0) throw CommandError("frame count must not be negative");
-        check_run_length(n);
-        ctx.require_scene();
-        frames(n);
-        return "ok";
-    }
-    if (name == "dt") {
-        const float s = ctx.number(0, "frame time");
-        if (!(s >= min_frame_time && s <= 1))
-            throw CommandError("frame time must be from " + std::to_string(min_frame_time) + " to 1 second");
-        dt_ = s;
-        return "ok";
-    }
-    if (name == "quit") {
-        scenes().quit();
-        quit_ = true;
-        return "ok";
-    }
-    if (name == "static" || name == "setstatic") {
-        const std::string& field = ctx.arg(0, "field name");
-        for (const StaticField& f : statics_) {
-            if (f.name != field) continue;
-            if (name == "static") return f.get();
-            if (!f.set(ctx.arg(1, "value"))) throw CommandError("bad value for " + field + ": " + ctx.args[1]);
-            return "ok";
-        }
-        throw CommandError("no static field " + field);
-    }
-    for (const CommandSpec& c : commands_)
-        if (name == c.name) return c.run(ctx);
     throw CommandError("unknown command " + name);
 }
 
@@ -162,10 +189,18 @@ std::string ScriptDriver::escaped(const std::string& text) {
     for (const char c : text) {
         const auto u = static_cast<unsigned char>(c);
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (u < 0x20 || u == 0x7f) {
                     char hex[8];
@@ -256,172 +291,6 @@ void ScriptDriver::skip_rest_of_line(std::istream& in) const {
         if (c == std::char_traits<char>::eof()) return in.setstate(std::ios::eofbit);
         if (c == '\n') return;
     }
-}
-
-// The rest of the table: commands that only need the scene and the store.
-namespace {
-
-std::string pref_text(const Prefs::Value& v) {
-    if (const int* i = std::get_if<int>(&v)) return "int " + std::to_string(*i);
-    if (const float* f = std::get_if<float>(&v)) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(*f));
-        return std::string("float ") + buf;
-    }
-    return "string " + std::get<std::string>(v);
-}
-
-template <typename W>
-W& widget(CommandContext& ctx, const char* kind) {
-    SceneObject& o = ctx.object(0);
-    W* w = o.get<W>();
-    if (!w) throw CommandError(o.name + " has no " + kind);
-    return *w;
-}
-
-Button& usable_button(CommandContext& ctx) {
-    Button& b = widget<Button>(ctx, "button");
-    if (!b.object().is_live()) throw CommandError(b.object().name + " is not shown");
-    if (!b.interactable) throw CommandError(b.object().name + " is not interactable");
-    return b;
-}
-
-// The text after the first n words of the raw line.
-std::string text_after(const CommandContext& ctx, std::size_t n) {
-    std::vector<std::size_t> starts;
-    ScriptDriver::split(ctx.rest, &starts);
-    if (starts.size() <= n) return "";
-    return ctx.rest.substr(starts[n]);
-}
-
-}  // namespace
-
-const std::vector<CommandSpec>& core_commands() {
-    static const std::vector<CommandSpec> commands = {
-        {"load", "load N",
-         [](CommandContext& ctx) {
-             const int n = ctx.whole_number(0, "scene number");
-             if (!scenes().load_now(n)) throw CommandError("no scene " + std::to_string(n));
-             return std::string("ok");
-         }},
-        {"click", "click OBJ",
-         [](CommandContext& ctx) {
-             usable_button(ctx).click();
-             return std::string("ok");
-         }},
-        {"press", "press OBJ",
-         [](CommandContext& ctx) {
-             usable_button(ctx).press();
-             return std::string("ok");
-         }},
-        {"release", "release OBJ",
-         [](CommandContext& ctx) {
-             widget<Button>(ctx, "button").release();
-             return std::string("ok");
-         }},
-        {"slide", "slide OBJ V",
-         [](CommandContext& ctx) {
-             Slider& s = widget<Slider>(ctx, "slider");
-             const float v = ctx.number(1, "value");
-             if (!s.object().is_live()) throw CommandError(s.object().name + " is not shown");
-             s.slide_to(v);
-             return std::string("ok");
-         }},
-        {"type", "type OBJ TEXT",
-         [](CommandContext& ctx) {
-             InputField& f = widget<InputField>(ctx, "input field");
-             if (!f.object().is_live()) throw CommandError(f.object().name + " is not shown");
-             f.type(text_after(ctx, 1));
-             return std::string("ok");
-         }},
-        {"text", "text OBJ",
-         [](CommandContext& ctx) {
-             SceneObject& o = ctx.object(0);
-             if (Text* t = o.get<Text>()) return t->text;
-             if (InputField* f = o.get<InputField>()) return f->text;
-             if (Text* t = o.get_in_children<Text>()) return t->text;
-             throw CommandError(o.name + " has no text");
-         }},
-        {"shown", "shown OBJ",
-         [](CommandContext& ctx) {
-             ctx.require_scene();
-             SceneObject* o = ctx.scene->find(ctx.arg(0, "object name"));
-             return std::string(o && o->active_in_hierarchy() ? "true" : "false");
-         }},
-        {"exists", "exists OBJ",
-         [](CommandContext& ctx) {
-             ctx.require_scene();
-             return std::string(ctx.scene->find(ctx.arg(0, "object name")) ? "true" : "false");
-         }},
-        {"pos", "pos OBJ", [](CommandContext& ctx) { return vec3_text(ctx.object(0).transform.position()); }},
-        {"rot", "rot OBJ", [](CommandContext& ctx) { return vec3_text(ctx.object(0).transform.euler_angles()); }},
-        {"put", "put OBJ X Y Z [YAW]",
-         [](CommandContext& ctx) {
-             SceneObject& o = ctx.object(0);
-             const Vec3 p{ctx.number(1, "x"), ctx.number(2, "y"), ctx.number(3, "z")};
-             const bool has_yaw = ctx.args.size() > 4;
-             const float yaw = has_yaw ? ctx.number(4, "yaw") : 0.0f;
-             o.transform.set_position(p);
-             if (has_yaw) o.transform.set_euler_angles({0, yaw, 0});
-             return std::string("ok");
-         }},
-        {"pref", "pref KEY",
-         [](CommandContext& ctx) {
-             const std::string& key = ctx.arg(0, "key");
-             const auto& all = prefs().all();
-             auto it = all.find(key);
-             return it == all.end() ? std::string("none") : pref_text(it->second);
-         }},
-        {"setpref", "setpref KEY int|float|string V",
-         [](CommandContext& ctx) {
-             const std::string& key = ctx.arg(0, "key");
-             const std::string& type = ctx.arg(1, "type");
-             if (type == "int") {
-                 prefs().set_int(key, ctx.whole_number(2, "value"));
-             } else if (type == "float") {
-                 prefs().set_float(key, ctx.number(2, "value"));
-             } else if (type == "string") {
-                 prefs().set_string(key, text_after(ctx, 2));
-             } else {
-                 throw CommandError("type must be int, float or string: " + type);
-             }
-             return std::string("ok");
-         }},
-        {"delprefs", "delprefs",
-         [](CommandContext&) {
-             prefs().delete_all();
-             return std::string("ok");
-         }},
-        {"prefs", "prefs",
-         [](CommandContext&) {
-             std::string out;
-             for (const auto& [key, value] : prefs().all()) {
-                 if (!out.empty()) out += ';';
-                 std::string v = pref_text(value);
-                 v[v.find(' ')] = ':';
-                 out += key + "=" + v;
-             }
-             return out.empty() ? std::string("(empty)") : out;
-         }},
-        {"log", "log",
-         [](CommandContext&) {
-             std::string out;
-             for (const std::string& line : engine_context().debug_log.take_new())
-                 out += "log: " + ScriptDriver::escaped(line) + "\n";
-             return out + "ok";
-         }},
-        {"sound", "sound OBJ",
-         [](CommandContext& ctx) {
-             SceneObject& o = ctx.object(0);
-             AudioSource* s = o.get<AudioSource>();
-             if (!s) throw CommandError(o.name + " has no audio source");
-             const std::string clip = s->last_played() ? s->last_played()->name
-                                      : s->clip         ? s->clip->name
-                                                        : std::string("none");
-             return clip + (s->is_sounding() ? " playing" : " stopped");
-         }},
-    };
-    return commands;
 }
 
 }  // namespace engine

@@ -24,13 +24,17 @@ struct StaticField {
 class ScriptDriver {
 public:
     explicit ScriptDriver(std::vector<StaticField> statics = {});
+    // Its own commands hold on to it: it stays where it was made.
+    ScriptDriver(const ScriptDriver&) = delete;
+    ScriptDriver& operator=(const ScriptDriver&) = delete;
 
     // Runs frames; by default through scenes().tick(). The window replaces it
     // so that a script's frames are drawn.
     void set_frame_runner(std::function<void(float dt)> run_frame) { run_frame_ = std::move(run_frame); }
 
-    // Adds a command of the program's own (the window adds `screenshot`).
-    void add_command(CommandSpec command) { commands_.push_back(std::move(command)); }
+    // Adds a command of the program's own, or replaces the one of that name
+    // (the window replaces the headless `screenshot`, `key` and `controls`).
+    void add_command(CommandSpec command);
 
     // The longest line read; a longer one is answered with an error and skipped.
     static constexpr std::size_t max_line_bytes = 65536;
@@ -54,14 +58,20 @@ public:
     // command failed.
     int run(std::istream& in, std::ostream& out);
 
+    // Every command it knows, in the order added.
+    const std::vector<CommandSpec>& commands() const { return commands_; }
+
     bool failed() const { return failed_; }
     bool quit_requested() const { return quit_; }
     float frame_time() const { return dt_; }
 
-    // Splits a line into words; "double quotes" keep spaces.
+    // Splits a line into words; "double quotes" keep spaces (a name in
+    // quotes is taken as it stands; only a TEXT argument reads escapes).
     static std::vector<std::string> split(const std::string& line, std::vector<std::size_t>* starts = nullptr);
 
 private:
+    void add_own_commands();
+    const StaticField& static_field(const std::string& name) const;
     std::string dispatch(CommandContext& ctx, const std::string& name);
     void frames(std::int64_t n);
     bool stop_requested() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/scene_refs.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -11,17 +12,20 @@
 using namespace engine;
 
 namespace {
-float ramp(float v, float from, float full) { return std::clamp((v - from) / (full - from), 0.0f, 1.0f); }
+float ramp(float v, float from, float full) {
+    if (full <= from) return v >= from ? 1.0f : 0.0f;
+    return std::clamp((v - from) / (full - from), 0.0f, 1.0f);
+}
 }  // namespace
 
-float Car_sounds::squeal_volume(float sideways_speed, float forward_speed, bool handbrake) {
+float Car_sounds::squeal_volume(float sideways_speed, float forward_speed, bool handbrake) const {
     float slide = std::abs(sideways_speed);
     if (handbrake) slide = std::max(slide, std::abs(forward_speed));
     if (!std::isfinite(slide)) return 0.0f;
     return ramp(slide, slide_from, full_slide);
 }
 
-float Car_sounds::impact_volume(float closing_speed) {
+float Car_sounds::impact_volume(float closing_speed) const {
     if (!std::isfinite(closing_speed)) return 0.0f;
     return ramp(std::abs(closing_speed), hit_from, full_hit);
 }
@@ -32,7 +36,7 @@ void Car_sounds::start() {
 }
 
 void Car_sounds::update() {
-    if (!squeal) return;
+    if (!common::check_set(*this, squeal, "squeal")) return;
     float volume = 0.0f;
     if (car_ && body_ && car_->has_driver) {
         const Vec3 v = body_->velocity();
@@ -47,7 +51,7 @@ void Car_sounds::update() {
 }
 
 void Car_sounds::on_collision_enter(const Collision& hit) {
-    if (!impact || !impact_clip) return;
+    if (!common::check_set(*this, impact, "impact") || !common::check_set(*this, impact_clip, "impact_clip")) return;
     const float volume = impact_volume(glm::length(hit.relative_velocity));
     if (volume <= 0.0f) return;
     impact->volume = volume;

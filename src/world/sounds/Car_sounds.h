@@ -18,16 +18,17 @@ public:
     engine::Ref<engine::AudioSource> impact;  // plays the impact clip once per hit
     engine::ClipRef impact_clip;
 
-    // Sliding sideways slower than this is silent; at full_slide it is loudest.
-    static constexpr float slide_from = 2.5f, full_slide = 9.0f;  // m/s
-    // Hits slower than this make no sound; at full_hit they are loudest.
-    static constexpr float hit_from = 1.5f, full_hit = 14.0f;  // m/s
+    // Set in the scene, in m/s: sliding sideways slower than slide_from is
+    // silent, at full_slide it is loudest; hits slower than hit_from make no
+    // sound, at full_hit they are loudest.
+    float slide_from = 0.0f, full_slide = 0.0f;
+    float hit_from = 0.0f, full_hit = 0.0f;
 
     // 0..1: the squeal's loudness for a sideways speed; the handbrake at
     // speed counts the forward speed as sliding too.
-    static float squeal_volume(float sideways_speed, float forward_speed, bool handbrake);
+    float squeal_volume(float sideways_speed, float forward_speed, bool handbrake) const;
     // 0..1: an impact's loudness for the speed the two sides met at.
-    static float impact_volume(float closing_speed);
+    float impact_volume(float closing_speed) const;
 
     void start() override;
     void update() override;

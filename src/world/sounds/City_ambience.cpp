@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/scene_refs.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/media/audio.h"
@@ -40,7 +41,7 @@ void City_ambience::start() {
 }
 
 void City_ambience::update() {
-    if (!listener) return;
+    if (!common::check_set(*this, listener, "listener")) return;
     const Mix aim = mix_at(listener->transform.position());
     const float step = ease_per_second * time().delta();
     auto ease = [step](float now, float target) { return now + std::clamp(target - now, -step, step); };

@@ -28,10 +28,13 @@ public:
     engine::Ref<engine::SceneObject> listener;  // "Main Camera" when empty
     std::vector<Area> parks;
     float shore_z = 0.0f;    // the water's edge; the sea lies at smaller z
-    float sea_reach = 60.0f;  // metres inland over which the city fades in
-    float park_reach = 25.0f;  // metres outside a park over which birds fade out
-    float city_volume = 0.35f, park_volume = 0.45f;
-    float ease_per_second = 1.5f;
+    // Set in the scene: metres inland over which the city fades in, metres
+    // outside a park over which birds fade out, the two loops' full volumes,
+    // and how fast a volume follows (per second).
+    float sea_reach = 0.0f;
+    float park_reach = 0.0f;
+    float city_volume = 0.0f, park_volume = 0.0f;
+    float ease_per_second = 0.0f;
 
     // The loudness each loop aims for at a place.
     Mix mix_at(const engine::Vec3& at) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/scene_refs.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/rigidbody.h"
@@ -10,9 +11,9 @@
 
 using namespace engine;
 
-float Footsteps::step_interval(float ground_speed) {
-    if (!std::isfinite(ground_speed) || ground_speed < walk_from) return 0.0f;
-    return std::clamp(stride / ground_speed, 0.25f, 0.9f);
+float Footsteps::step_interval(float ground_speed) const {
+    if (!std::isfinite(ground_speed) || ground_speed < walk_from || ground_speed <= 0.0f) return 0.0f;
+    return std::clamp(stride / ground_speed, quickest_step, std::max(quickest_step, slowest_step));
 }
 
 void Footsteps::start() {
@@ -21,7 +22,9 @@ void Footsteps::start() {
 }
 
 void Footsteps::update() {
-    if (!source || !step_clip || !body_) return;
+    if (!common::check_set(*this, source, "source") || !common::check_set(*this, step_clip, "step_clip") ||
+        !common::check_set(*this, body_, "Rigidbody"))
+        return;
     const bool on_ground = !character_ || (character_->enabled && character_->grounded());
     const Vec3 v = body_->velocity();
     const float interval = on_ground && object().active_in_hierarchy() ? step_interval(std::hypot(v.x, v.z)) : 0.0f;

@@ -17,11 +17,14 @@ public:
     engine::Ref<engine::AudioSource> source;
     engine::ClipRef step_clip;
 
-    static constexpr float walk_from = 0.6f;  // m/s; slower is standing
-    static constexpr float stride = 1.5f;     // metres between steps
+    // Set in the scene: m/s below which the character stands, metres between
+    // steps, and the shortest and longest seconds between two steps.
+    float walk_from = 0.0f;
+    float stride = 0.0f;
+    float quickest_step = 0.0f, slowest_step = 0.0f;
 
     // Seconds between steps at a speed on the ground; 0 for no steps.
-    static float step_interval(float ground_speed);
+    float step_interval(float ground_speed) const;
 
     void start() override;
     void update() override;

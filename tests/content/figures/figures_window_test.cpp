@@ -42,12 +42,12 @@ void hold_props(Scene& s, SceneObject& figure, bool bottle) {
         prop.transform.set_local_position({0.2f, 0.164f, -0.033f});
         prop.transform.set_local_euler_angles({11.46f, -68.127f, -1.529f});
         content::add_shape(prop, Shape::cylinder, {0, 0, 0}, {0.07f, 0.26f, 0.07f},
-                           content::material("bottle_glass", {0.15f, 0.55f, 0.2f, 1}));
+                           content::make_shared_material("bottle_glass", {0.15f, 0.55f, 0.2f, 1}));
     } else {
         prop.transform.set_local_position({-0.013f, 0.178f, 0.052f});
         prop.transform.set_local_euler_angles({4.54f, -10.03f, 19.125f});
         content::add_shape(prop, Shape::box, {0, 0, 0}, {0.07f, 0.14f, 0.015f},
-                           content::material("phone_case", {0.05f, 0.05f, 0.06f, 1}));
+                           content::make_shared_material("phone_case", {0.05f, 0.05f, 0.06f, 1}));
     }
 }
 
@@ -55,7 +55,7 @@ void build_gallery(Scene& s) {
     SceneObject& ground = s.create("ground");
     ground.transform.set_position({0, -0.5f, 0});
     ground.add<BoxCollider>().size = {60, 1, 60};
-    content::add_shape(ground, Shape::box, {0, 0, 0}, {60, 1, 60}, content::material("gallery_ground", {0.55f, 0.6f, 0.55f, 1}));
+    content::add_shape(ground, Shape::box, {0, 0, 0}, {60, 1, 60}, content::make_shared_material("gallery_ground", {0.55f, 0.6f, 0.55f, 1}));
     SceneObject& sun = s.create("sun");
     sun.transform.set_local_euler_angles({50, 30, 0});
     sun.add<Light>();
@@ -101,7 +101,7 @@ void build_crossing(Scene& s) {
     SceneObject& ground = s.create("ground");
     ground.transform.set_position({0, -0.5f, 0});
     ground.add<BoxCollider>().size = {200, 1, 200};
-    content::add_shape(ground, Shape::box, {0, 0, 0}, {200, 1, 200}, content::material("gallery_road", {0.35f, 0.36f, 0.38f, 1}));
+    content::add_shape(ground, Shape::box, {0, 0, 0}, {200, 1, 200}, content::make_shared_material("gallery_road", {0.35f, 0.36f, 0.38f, 1}));
     SceneObject& sun = s.create("sun");
     sun.transform.set_local_euler_angles({55, 20, 0});
     sun.add<Light>();
@@ -123,8 +123,8 @@ void build_crossing(Scene& s) {
     body.mass = 1200;
     body.drag = 0.6f;  // braking
     body.set_velocity({14, 0, 0});
-    content::add_shape(car, Shape::box, {0, 0, 0}, {1.9f, 1.2f, 4.2f}, content::material("gallery_car", {0.9f, 0.9f, 0.92f, 1}));
-    content::add_shape(car, Shape::box, {0, 0.85f, -0.3f}, {1.7f, 0.6f, 2.2f}, content::material("gallery_glass", {0.1f, 0.12f, 0.16f, 1}));
+    content::add_shape(car, Shape::box, {0, 0, 0}, {1.9f, 1.2f, 4.2f}, content::make_shared_material("gallery_car", {0.9f, 0.9f, 0.92f, 1}));
+    content::add_shape(car, Shape::box, {0, 0.85f, -0.3f}, {1.7f, 0.6f, 2.2f}, content::make_shared_material("gallery_glass", {0.1f, 0.12f, 0.16f, 1}));
 }
 
 class FiguresWindow : public ::testing::Test {

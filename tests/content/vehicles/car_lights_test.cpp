@@ -36,17 +36,17 @@ protected:
         SceneObject& car = make_car("Car", at);
         for (float side : {-1.0f, 1.0f}) {
             content::add_shape(car, Shape::box, {side * 0.6f, 0.05f, 2.36f}, {0.35f, 0.14f, 0.04f},
-                               content::material("headlight", {1, 1, 0.85f}, true));
+                               content::make_shared_material("headlight", {1, 1, 0.85f}, true));
             content::add_shape(car, Shape::box, {side * 0.65f, 0.1f, -2.36f}, {0.3f, 0.12f, 0.04f},
-                               content::material("tail_light", {0.9f, 0.1f, 0.1f}, true));
+                               content::make_shared_material("tail_light", {0.9f, 0.1f, 0.1f}, true));
         }
         content::add_shape(car, Shape::box, {0, 0.62f, -0.25f}, {1.6f, 0.55f, 2.3f},
-                           content::material("car_glass", {0.08f, 0.1f, 0.14f, 0.55f}));
+                           content::make_shared_material("car_glass", {0.08f, 0.1f, 0.14f, 0.55f}));
         SceneObject& bar = scene().create("light_bar", &car);
         content::add_shape(bar, Shape::box, {-0.3f, 0, 0}, {0.5f, 0.1f, 0.25f},
-                           content::material("light_bar_red", {1, 0.1f, 0.1f}, true));
+                           content::make_shared_material("light_bar_red", {1, 0.1f, 0.1f}, true));
         content::add_shape(bar, Shape::box, {0.3f, 0, 0}, {0.5f, 0.1f, 0.25f},
-                           content::material("light_bar_blue", {0.15f, 0.3f, 1}, true));
+                           content::make_shared_material("light_bar_blue", {0.15f, 0.3f, 1}, true));
         Car_lights& lights = add_car_lights(car);
         kit_ = car.get<VehicleCar>();
         steps(25);

@@ -46,9 +46,9 @@ void build_street(Scene& s) {
     SceneObject& ground = s.create("ground");
     ground.transform.set_position({0, -0.5f, 0});
     ground.add<BoxCollider>().size = {300, 1, 300};
-    content::add_shape(ground, Shape::box, {0, 0, 0}, {300, 1, 300}, content::material("grass", {0.36f, 0.56f, 0.28f}));
+    content::add_shape(ground, Shape::box, {0, 0, 0}, {300, 1, 300}, content::make_shared_material("grass", {0.36f, 0.56f, 0.28f}));
     content::add_shape(ground, Shape::box, {0, 0.51f, 0}, {12, 0.02f, 300},
-                       content::material("road_surface", {0.24f, 0.25f, 0.27f}));
+                       content::make_shared_material("road_surface", {0.24f, 0.25f, 0.27f}));
     SceneObject& sun = s.create("sun");
     sun.transform.set_local_euler_angles({50, -40, 0});
     sun.add<Light>();

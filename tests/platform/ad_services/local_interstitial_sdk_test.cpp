@@ -119,11 +119,27 @@ TEST_F(AdsThreadSdk, ShowingPausesTheGameRaisesShownAndImpressionAndTheCloseButt
     EXPECT_FALSE(ad->is_loaded());
 }
 
-TEST_F(AdsThreadSdk, AClickOpensThePromotedAddressAndLeavesTheApplication) {
+// Only the call to action opens the address, and only once the ad has been
+// up for a second: taps meant for the game that land on a fresh ad, and taps
+// beside the button, open nothing.
+TEST_F(AdsThreadSdk, OnlyTheCallToActionAfterTheFirstSecondOpensThePromotedAddress) {
     load_and_show();
     frames(1);
     rec.take();
-    EXPECT_TRUE(find("ad_interstitial")->get<engine::Button>()->click());
+    EXPECT_EQ(find("ad_interstitial")->get<engine::Button>(), nullptr) << "the backdrop is no link";
+    auto* cta = find("ad_interstitial_cta")->get<engine::Button>();
+    ASSERT_NE(cta, nullptr);
+    EXPECT_EQ(find("ad_interstitial_cta_text")->get<engine::Text>()->text, "Tap to find out more");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(cta->click()) << "tap " << i << " in the first second";
+        seconds(0.25f);
+    }
+    frames(1);
+    EXPECT_TRUE(engine::engine_context().opened_urls.empty());
+    EXPECT_TRUE(rec.take().empty());
+
+    seconds(0.3f);
+    EXPECT_TRUE(cta->click());
     EXPECT_EQ(engine::engine_context().opened_urls, (std::vector<std::string>{"https://vorlanta.example.org/garage"}));
     EXPECT_TRUE(shown("ad_interstitial"));
     frames(1);
@@ -229,4 +245,20 @@ TEST_F(AdsThreadSdk, WhileAnAdIsUpGameTimeStandsStillAndGoesOnWhereItStopped) {
     find("ad_close")->get<engine::Button>()->click();
     frames(1);
     EXPECT_NEAR(engine::time().now(), at + 1.0 / 60.0, 1e-9);
+}
+
+TEST_F(AdsThreadSdk, AReloadDropsTheResultOfTheEarlierLoad) {
+    // The first load fails after 1 s; a reload at once fills after 2 s. The
+    // failure lands while the reload is still under way and must not count.
+    ads().settings().mode = FillMode::nofill;
+    create_and_load();
+    ads().settings().mode = FillMode::fill;
+    ads().settings().load_delay = 2.0f;
+    ad->load(AdRequest::build());
+    seconds(1.5f);
+    EXPECT_TRUE(rec.events.empty());
+    EXPECT_FALSE(ad->is_loaded());
+    seconds(0.6f);
+    EXPECT_EQ(rec.take(), (Events{"loaded"}));
+    EXPECT_TRUE(ad->is_loaded());
 }

@@ -40,6 +40,21 @@ TEST_F(AdsThreadVideo, TheCountdownRunsFifteenSecondsAndCanBeSkippedAfterFive) {
     EXPECT_EQ(ads().local_video().shown(), 2);
 }
 
+// The player reads the advertiser's words; the service's placement name is
+// nowhere on screen.
+TEST_F(AdsThreadVideo, TheVideoShowsTheAdvertisersWordsAndNeverThePlacement) {
+    ads().video().initialize("1234567", true);
+    ads().video().show("main_interstitial_android");
+    ASSERT_TRUE(shown("ad_video"));
+    EXPECT_EQ(find("ad_video_title")->get<engine::Text>()->text, "Garage");
+    EXPECT_EQ(find("ad_video_text")->get<engine::Text>()->text, "Upgrade");
+    for (const auto& object : engine::scenes().current()->objects()) {
+        if (const auto* text = object->get<engine::Text>()) {
+            EXPECT_EQ(text->text.find("interstitial"), std::string::npos) << object->name << ": " << text->text;
+        }
+    }
+}
+
 TEST_F(AdsThreadVideo, AVideoWhileAnotherAdIsUpIsNotShown) {
     ads().video().initialize("1234567", true);
     ads().video().show("main_interstitial_android");

@@ -18,7 +18,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -160,6 +162,60 @@ TEST_F(PrefsBadStoreTest, a_wipe_keeps_unreadable_rows_aside) {
     Outsider o(path_);
     EXPECT_EQ(o.rows("SELECT key, value FROM prefs_kept_aside"), Lines{"moneys_save|lots"});
     EXPECT_EQ(o.rows("SELECT count(*) FROM prefs"), Lines{"0"});
+}
+
+std::string value_text(const Prefs::Value& v) {
+    if (const int* i = std::get_if<int>(&v)) return "int " + std::to_string(*i);
+    if (const float* f = std::get_if<float>(&v)) return "float " + std::to_string(*f);
+    return "string " + std::get<std::string>(v);
+}
+
+// One row as another program might have left it: the type the game wrote,
+// the value in whatever storage class SQLite holds it.
+struct Raw_row {
+    const char* name;
+    int type;                           // 0 int, 1 float, 2 string
+    const char* value_sql;              // the value as an SQL literal
+    std::optional<Prefs::Value> reads;  // nullopt: reads as missing
+    bool logged;                        // the open names the key
+};
+
+const Raw_row raw_rows[] = {
+    {"int as INTEGER", 0, "42", Prefs::Value{42}, false},
+    {"int as REAL", 0, "42.5", std::nullopt, true},
+    {"int as a whole REAL", 0, "42.0", std::nullopt, true},
+    {"int as TEXT", 0, "'42'", std::nullopt, true},
+    {"int as NULL", 0, "NULL", std::nullopt, true},
+    {"int above the int range", 0, "3000000000", Prefs::Value{std::numeric_limits<int>::max()}, false},
+    {"int below the int range", 0, "-3000000000", Prefs::Value{std::numeric_limits<int>::min()}, false},
+    {"float as REAL", 1, "0.5", Prefs::Value{0.5f}, false},
+    {"float as INTEGER", 1, "3", Prefs::Value{3.0f}, false},
+    {"float as TEXT", 1, "'0.5'", std::nullopt, true},
+    {"string as TEXT", 2, "'Anna'", Prefs::Value{std::string("Anna")}, false},
+    {"string as INTEGER", 2, "5", std::nullopt, true},
+    {"unknown type", 7, "5", std::nullopt, true},
+};
+
+TEST_F(PrefsBadStoreTest, each_stored_row_reads_by_its_type_and_storage_class_or_as_missing_and_logged) {
+    for (const Raw_row& row : raw_rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        notes_.clear();
+        make_store(path_, {{"playername_save", std::string("Vera")}});
+        Outsider(path_).run(("INSERT INTO prefs(key, type, value) VALUES('odd_key', " + std::to_string(row.type) +
+                             ", " + row.value_sql + ")")
+                                .c_str());
+
+        Prefs p;
+        const std::string told = joined(open_noting(p)) + joined(notes_);
+        const auto found = p.all().find("odd_key");
+        const std::string read = found == p.all().end() ? "missing" : value_text(found->second);
+        EXPECT_EQ(read, row.reads ? value_text(*row.reads) : "missing");
+        EXPECT_EQ(p.has("odd_key"), row.reads.has_value());
+        EXPECT_EQ(contains(told, "odd_key"), row.logged) << told;
+        EXPECT_EQ(p.get_string("playername_save"), "Vera");
+    }
 }
 
 // The log of one saved game, copied beside another while the first is open.

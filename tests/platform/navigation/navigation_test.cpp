@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -132,13 +133,38 @@ TEST_F(NavTest, AgentsStandWithTheirPathPendingUntilABackgroundBuildIsDone) {
     EXPECT_GT(agent.object().transform.position().x, -9.0f);
 }
 
-TEST_F(NavTest, SceneClosedDuringABackgroundBuildEndsCleanly) {
+TEST_F(NavTest, SceneClosedDuringABackgroundBuildLeavesTheNextSceneAWholeMesh) {
+    // The tiles of a build that nothing interrupted, on a cache of its own.
+    street();
+    nav().build_now();
+    ASSERT_TRUE(nav().ready());
+    const int whole = nav().report().tiles;
+    forget_nav_meshes_in_memory();
+    std::filesystem::remove_all(cache_dir_);
+
+    scene_ = std::make_unique<Scene>();
     street();
     nav().mode = NavBuildMode::background;
-    walker("walker", {-10, 0.15f, 2});
+    NavMeshAgent& first = walker("walker", {-10, 0.15f, 2});
+    first.set_destination({-10, 0.15f, 12});
     frames(1);
-    scene_.reset();  // joins the worker
-    SUCCEED();
+    ASSERT_TRUE(nav().building());
+    EXPECT_FALSE(nav().ready());
+    EXPECT_TRUE(first.path_pending());
+    scene_.reset();  // cancels the build and waits for its worker
+
+    // Whether the closed scene's build got to its end or not, what it left
+    // behind is a whole mesh or nothing.
+    scene_ = std::make_unique<Scene>();
+    street();
+    NavMeshAgent& next = walker("walker", {-10, 0.15f, 2});
+    next.speed = 4;
+    nav().build_now();
+    ASSERT_TRUE(nav().ready());
+    EXPECT_EQ(nav().report().tiles, whole);
+    EXPECT_TRUE(next.set_destination({-10, 0.15f, 12}));
+    seconds(30);
+    EXPECT_NEAR(next.object().transform.position().z, 12.0f, 0.6f);
 }
 
 TEST_F(NavTest, BuiltMeshIsReadBackFromTheCacheAndADamagedFileIsRebuilt) {

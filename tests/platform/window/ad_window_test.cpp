@@ -1,4 +1,5 @@
-// An ad in the game window: the mouse reaches only the ad, the close button
+// An ad in the game window: the mouse reaches only the ad, only its call to
+// action opens the address and not in its first second, the close button
 // comes late, and closing it gives the game back. Only with
 // VORLANTA_WINDOW_TESTS=1 (scripts/smoke_window, under Xvfb).
 
@@ -54,10 +55,20 @@ TEST(WindowTestAds, TheMouseReachesOnlyTheAdAndClosingItGivesTheGameBack) {
     window.frame(1.0f / 60.0f);
     ASSERT_TRUE(engine::scenes().paused());
 
-    // On the game's button under the ad: the ad is what was clicked.
+    // On the game's button under the ad: the ad takes the click and, off
+    // its call to action, does nothing with it.
     click_at(640, 360);
     window.frame(1.0f / 60.0f);
     EXPECT_EQ(game_clicks, 0);
+    EXPECT_TRUE(engine::engine_context().opened_urls.empty());
+    // The call to action, in the ad's first second: nothing yet.
+    const int cta_y = 360 + 215;
+    click_at(640, cta_y);
+    window.frame(1.0f / 60.0f);
+    EXPECT_TRUE(engine::engine_context().opened_urls.empty());
+    window.frame(1.0f);
+    click_at(640, cta_y);
+    window.frame(1.0f / 60.0f);
     EXPECT_EQ(engine::engine_context().opened_urls.size(), 1u);
 
     // Where the close button will be: nothing closes before its time.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "content/settings/vehicle_settings.h"
 #include "game_fixture.h"
 #include "platform/media/audio.h"
 #include "platform/physics/collider.h"
@@ -17,6 +18,20 @@ using namespace engine;
 
 namespace {
 constexpr float not_a_number = std::numeric_limits<float>::quiet_NaN();
+
+// The curves as the city sets them.
+void set_city_curves(Car_sounds& sounds) {
+    sounds.slide_from = content::settings::vehicle::squeal_from;
+    sounds.full_slide = content::settings::vehicle::squeal_full;
+    sounds.hit_from = content::settings::vehicle::knock_from;
+    sounds.full_hit = content::settings::vehicle::knock_full;
+}
+void set_city_strides(Footsteps& steps) {
+    steps.walk_from = content::settings::vehicle::step_walk_from;
+    steps.stride = content::settings::vehicle::step_stride;
+    steps.quickest_step = content::settings::vehicle::quickest_step;
+    steps.slowest_step = content::settings::vehicle::slowest_step;
+}
 }
 
 TEST(CarSoundsTest, SquealFollowsTheSlide) {
@@ -34,8 +49,10 @@ TEST(CarSoundsTest, SquealFollowsTheSlide) {
         {0, 1, true, 0},       // the handbrake at a crawl
         {not_a_number, 0, false, 0},
     };
+    Car_sounds sounds;
+    set_city_curves(sounds);
     for (const Case& c : cases)
-        EXPECT_NEAR(Car_sounds::squeal_volume(c.sideways, c.forward, c.handbrake), c.volume, 1e-4f)
+        EXPECT_NEAR(sounds.squeal_volume(c.sideways, c.forward, c.handbrake), c.volume, 1e-4f)
             << c.sideways << " " << c.forward << " " << c.handbrake;
 }
 
@@ -50,6 +67,7 @@ protected:
         scene().build([&](Scene& s) {
             SceneObject& car = s.create("car");
             sounds = &car.add<Car_sounds>();
+            set_city_curves(*sounds);
             impact = &s.create("impact_sound", &car).add<AudioSource>();
             sounds->impact = *impact;
             sounds->impact_clip = clip;
@@ -76,17 +94,19 @@ TEST_F(CarImpactTest, HarderHitsAreLouderAndBumpsAreSilent) {
     ASSERT_EQ(impact->play_count(), 2u);
     EXPECT_GT(impact->volume, soft);
     EXPECT_FLOAT_EQ(impact->volume, 1.0f);
-    EXPECT_NEAR(soft, Car_sounds::impact_volume(5.0f), 1e-6f);
+    EXPECT_NEAR(soft, sounds->impact_volume(5.0f), 1e-6f);
 }
 
 TEST(FootstepsTest, StridesQuickenWithSpeedAndStopStanding) {
-    EXPECT_EQ(Footsteps::step_interval(0.0f), 0.0f);
-    EXPECT_EQ(Footsteps::step_interval(0.5f), 0.0f);
-    EXPECT_EQ(Footsteps::step_interval(not_a_number), 0.0f);
-    const float walk = Footsteps::step_interval(2.0f), run = Footsteps::step_interval(6.0f);
+    Footsteps steps;
+    set_city_strides(steps);
+    EXPECT_EQ(steps.step_interval(0.0f), 0.0f);
+    EXPECT_EQ(steps.step_interval(0.5f), 0.0f);
+    EXPECT_EQ(steps.step_interval(not_a_number), 0.0f);
+    const float walk = steps.step_interval(2.0f), run = steps.step_interval(6.0f);
     EXPECT_GT(walk, run);
     EXPECT_GT(run, 0.2f) << "no machine-gun steps";
-    EXPECT_LE(Footsteps::step_interval(1.0f), 0.9f);
+    EXPECT_LE(steps.step_interval(1.0f), 0.9f);
 }
 
 class AmbienceTest : public GameTest {
@@ -102,6 +122,11 @@ protected:
             listener = &s.create("Main Camera");
             SceneObject& o = s.create("city_ambience");
             ambience = &o.add<City_ambience>();
+            ambience->sea_reach = content::settings::vehicle::ambience_sea_reach;
+            ambience->park_reach = content::settings::vehicle::ambience_park_reach;
+            ambience->city_volume = content::settings::vehicle::ambience_city_volume;
+            ambience->park_volume = content::settings::vehicle::ambience_park_volume;
+            ambience->ease_per_second = content::settings::vehicle::ambience_ease_per_second;
             city = &s.create("streets", &o).add<AudioSource>();
             park = &s.create("park", &o).add<AudioSource>();
             for (AudioSource* loop : {city, park})

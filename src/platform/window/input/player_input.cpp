@@ -127,9 +127,7 @@ void PlayerInput::handle(const SDL_Event& e, Scene* scene, PointerRouter& router
             TextEditing& editing = router.editing();
             const SDL_Scancode key = e.key.keysym.scancode;
             if (editing.active()) {
-                if (key == SDL_SCANCODE_BACKSPACE) editing.backspace();
-                else if (key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER || key == SDL_SCANCODE_ESCAPE)
-                    editing.commit();
+                edit_with_key(editing, key, (e.key.keysym.mod & KMOD_CTRL) != 0);
                 break;
             }
             touching_ = false;

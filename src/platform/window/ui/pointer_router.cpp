@@ -7,36 +7,6 @@
 
 namespace engine {
 
-void TextEditing::begin(InputField& field) {
-    if (field_.get() == &field) return;
-    commit();
-    field_.reset(&field);
-    text_ = field.text;
-}
-
-void TextEditing::insert(const std::string& utf8) {
-    InputField* f = field_.get();
-    if (!f) return;
-    std::string next = text_ + utf8;
-    if (f->character_limit > 0) next = utf8_prefix(next, static_cast<std::size_t>(f->character_limit));
-    text_ = next;
-}
-
-void TextEditing::backspace() {
-    if (!field_ || text_.empty()) return;
-    const std::size_t n = utf8_length(text_);
-    text_ = utf8_prefix(text_, n - 1);
-}
-
-void TextEditing::commit() {
-    InputField* f = field_.get();
-    field_.reset();
-    if (f && f->is_live()) f->type(text_);
-    text_.clear();
-}
-
-bool TextEditing::active() const { return field_.get() != nullptr; }
-
 void PointerRouter::set_frame(const std::vector<Widget*>& ordered, float window_width, float window_height) {
     ordered_ = ordered;
     width_ = window_width;

@@ -10,29 +10,12 @@
 
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
+#include "platform/window/ui/text_editing.h"
 
 namespace engine {
 
 class Widget;
 class InputField;
-
-// Typing into an input field: the text grows with typed characters (the
-// field's limit applies) and is handed to the field when the edit ends.
-class TextEditing {
-public:
-    void begin(InputField& field);
-    void insert(const std::string& utf8);
-    void backspace();
-    // Hands the text to the field as typing would; nothing when not editing.
-    void commit();
-    bool active() const;
-    const std::string& text() const { return text_; }
-    InputField* field() const { return field_.get(); }
-
-private:
-    Ref<InputField> field_;
-    std::string text_;
-};
 
 class PointerRouter {
 public:

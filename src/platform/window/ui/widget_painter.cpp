@@ -1,6 +1,7 @@
 #include "platform/window/ui/widget_painter.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <string>
 
@@ -126,22 +127,55 @@ void paint_slider(const PaintContext& ctx, const Slider& slider, const ScreenRec
     ctx.draw->AddCircle(ImVec2(r.x + r.width * t, cy), knob, rgba({0.1f, 0.3f, 0.6f, 1.0f}), 24, 2.0f * scale);
 }
 
+// One line, never wrapped: the text scrolls left so that the caret stays in
+// the field. A select-all shows as a highlight; the count against the limit
+// sits at the right while editing, and in red once the field is full.
 void paint_input(const PaintContext& ctx, const InputField& field, const ScreenRect& r, float scale) {
-    const bool editing = ctx.editing && ctx.editing->field() == &field;
+    const TextEditing* editing = ctx.editing && ctx.editing->field() == &field ? ctx.editing : nullptr;
+    const bool full = editing ? editing->at_limit()
+                              : field.character_limit > 0 &&
+                                    utf8_length(field.text) >= static_cast<std::size_t>(field.character_limit);
     const float rounding = std::min(6.0f * scale, r.height * 0.5f);
+    const Color red{0.85f, 0.2f, 0.2f, 1};
     ctx.draw->AddRectFilled(min_of(r), max_of(r), rgba({0.97f, 0.97f, 0.98f, 0.95f}), rounding);
-    ctx.draw->AddRect(min_of(r), max_of(r), rgba(editing ? Color{0.2f, 0.55f, 1.0f, 1} : Color{0.3f, 0.3f, 0.35f, 1}),
-                      rounding, 0, 2.0f * scale);
-    std::string shown = editing ? ctx.editing->text() : field.text;
-    const bool placeholder = shown.empty() && !editing;
-    if (placeholder) shown = field.placeholder;
-    if (editing && std::fmod(ctx.time, 1.0) < 0.55) shown += "|";
+    const Color border = editing && full ? red : editing ? Color{0.2f, 0.55f, 1.0f, 1} : Color{0.3f, 0.3f, 0.35f, 1};
+    ctx.draw->AddRect(min_of(r), max_of(r), rgba(border), rounding, 0, 2.0f * scale);
+
+    const std::string& text = editing ? editing->text() : field.text;
+    const bool placeholder = text.empty() && !editing;
+    const std::string& shown = placeholder ? field.placeholder : text;
     const float pixels = std::min(r.height * 0.55f, 30.0f * scale);
-    ScreenRect inner = r;
-    inner.x += 10 * scale;
-    inner.width -= 20 * scale;
-    draw_text(ctx, inner, shown, pixels, placeholder ? Color{0.45f, 0.45f, 0.5f, 1} : Color{0.08f, 0.08f, 0.1f, 1},
-              TextAlign::left);
+    ImFont* font = ctx.fonts->pick(pixels);
+
+    // The count, while editing a field with a limit and whenever it is full.
+    float counter_width = 0.0f;
+    if (field.character_limit > 0 && (editing || full)) {
+        const std::string count = std::to_string(utf8_length(text)) + "/" + std::to_string(field.character_limit);
+        const float small = pixels * 0.6f;
+        counter_width = font->CalcTextSizeA(small, FLT_MAX, 0.0f, count.c_str()).x + 8 * scale;
+        ctx.draw->AddText(font, small, ImVec2(r.x + r.width - counter_width, r.y + (r.height - small) * 0.5f),
+                          rgba(full ? red : Color{0.45f, 0.45f, 0.5f, 1}), count.c_str());
+    }
+
+    const float left = r.x + 10 * scale;
+    const float room = std::max(0.0f, r.width - 20 * scale - counter_width);
+    const float y = r.y + (r.height - pixels) * 0.5f;
+    const char* begin = shown.c_str();
+    const float caret_x = editing ? font->CalcTextSizeA(pixels, FLT_MAX, 0.0f, begin, begin + editing->caret()).x : 0;
+    const float scroll = std::max(0.0f, caret_x - room);
+    const float text_width = font->CalcTextSizeA(pixels, FLT_MAX, 0.0f, begin).x;
+
+    ctx.draw->PushClipRect(ImVec2(left, r.y), ImVec2(left + room + 2 * scale, r.y + r.height), true);
+    if (editing && editing->all_selected())
+        ctx.draw->AddRectFilled(ImVec2(left - scroll, y), ImVec2(left - scroll + text_width, y + pixels),
+                                rgba({0.55f, 0.75f, 1.0f, 0.7f}));
+    ctx.draw->AddText(font, pixels, ImVec2(left - scroll, y),
+                      rgba(placeholder ? Color{0.45f, 0.45f, 0.5f, 1} : Color{0.08f, 0.08f, 0.1f, 1}), begin);
+    if (editing && std::fmod(ctx.time, 1.0) < 0.55) {
+        const float x = left - scroll + caret_x;
+        ctx.draw->AddLine(ImVec2(x, y), ImVec2(x, y + pixels), rgba({0.08f, 0.08f, 0.1f, 1}), 2.0f * scale);
+    }
+    ctx.draw->PopClipRect();
 }
 
 // The widget just drawn (the vertices from first on) made fainter, with an
