@@ -27,12 +27,13 @@ constexpr float own_half_width = 1.0f;
 constexpr float beside_body = 0.5f;        // short of its front: beside it
 constexpr float pass_side_room = 0.5f;     // beside and short of what it passes
 constexpr float back_speed = 1.5f;         // backing off to pull out
-constexpr float back_room = 3.0f;
-constexpr float pass_aim_share = 0.5f;
-constexpr float nudge_slack = 0.5f;  // m/s over the nudge speed: still held up  // of the look-ahead, steering round what it passes          // kept clear behind it when it backs off
+constexpr float back_room = 3.0f;          // kept clear behind it when it backs off
+constexpr float pass_aim_share = 0.5f;     // of the look-ahead, steering round what it passes
+constexpr float nudge_slack = 0.5f;        // m/s over the nudge speed: still held up
 constexpr float fallback_shift = 3.5f;     // to pass where the road has no oncoming lane
 constexpr float pass_lane_half_width = 2.5f;
 constexpr float person_side_room = 0.25f;  // kept beside a person it edges round
+constexpr float person_reach = 0.4f;       // round a person's middle
 constexpr float widest_step_left = 3.5f;   // edging round a person: onto the oncoming lane at most
 constexpr float widest_step_right = 2.5f;  // short of the kerb
 
@@ -103,7 +104,8 @@ Vec3 LaneDriver::aim(float along) const {
 }
 
 // The speed that leaves room to whoever stands in the way ahead, and that
-// stops short of a junction it may not enter yet.
+// stops short of a junction it may not enter yet. It also keeps count of how
+// long people on foot have held it up.
 float LaneDriver::way_ahead_speed() {
     const Vec3 p = transform().position(), fwd = transform().forward(), right = transform().right();
     float speed = driving.cruise_speed;
@@ -326,7 +328,7 @@ float LaneDriver::side_step(const SceneObject& person) const {
     const Vec3 p = transform().position(), fwd = transform().forward(), right = transform().right();
     const Vec3 d = person.transform.position() - p;
     const float across = glm::dot(d, right), ahead = glm::dot(d, fwd);
-    const float room = own_half_width + person_side_room + 0.4f + 0.1f;
+    const float room = own_half_width + person_side_room + person_reach + 0.1f;
     float steps[2] = {room - across, -(room + across)};
     if (std::abs(steps[1]) < std::abs(steps[0])) std::swap(steps[0], steps[1]);
     for (const float step : steps) {

@@ -196,6 +196,24 @@ TEST_F(LaneDriverTest, NoCarDrivesIntoAJunctionWhileItsWayOutCrossingIsOccupied)
     EXPECT_GT(north.transform().position().x, 25.0f);
 }
 
+// Someone who stays standing on the crossing of its way out: the car waits a
+// while, then goes in and edges round them, and is on its way.
+TEST_F(LaneDriverTest, APersonStandingOnTheCrossingOutIsEdgedRound) {
+    LaneDriver& d = traffic_car(bend(), {lane_offset, 0.7f, -80});
+    SceneObject& on_crossing = standing("Human", {9.0f, 1.0f, -lane_offset});
+    const Vec3 stood_at = on_crossing.transform.position();
+    float standing_for = 0, longest = 0;
+    const VehicleCar& kit = *d.object().get<VehicleCar>();
+    for (int i = 0; i < 50 * 40; ++i) {
+        steps(1);
+        standing_for = std::abs(kit.forward_speed()) < 0.5f ? standing_for + 0.02f : 0.0f;
+        longest = std::max(longest, standing_for);
+    }
+    EXPECT_GT(d.transform().position().x, 40.0f) << "through the junction";
+    EXPECT_LT(longest, d.driving.nudge_after + 3.0f);
+    EXPECT_LT(glm::length(on_crossing.transform.position() - stood_at), 0.01f);
+}
+
 // Something that stays standing in its lane: a car parked a little off the
 // lane line (as the police car stands at the start of a game) or a person.
 // The car drives round it over the empty oncoming lane, takes its lane back,
