@@ -47,6 +47,18 @@ bool JunctionBook::may_enter(int junction, SceneObject& car, const JunctionWay& 
     return false;
 }
 
+void JunctionBook::wait_in_line(int junction, SceneObject& car, const JunctionWay& way) {
+    Junction& j = tidy(junction);
+    const double now = time().now();
+    if (auto in = find_car(j.inside, car); in != j.inside.end()) {
+        in->last = now;
+        return;
+    }
+    auto mine = find_car(j.queue, car);
+    if (mine == j.queue.end()) j.queue.push_back({Ref<SceneObject>(car), now, way});
+    else *mine = {mine->car, now, way};
+}
+
 void JunctionBook::still_inside(int junction, SceneObject& car) {
     Junction& j = tidy(junction);
     if (auto in = find_car(j.inside, car); in != j.inside.end()) in->last = time().now();

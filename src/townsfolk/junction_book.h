@@ -27,6 +27,9 @@ public:
     // True when `car` is inside, now or from before; otherwise it is queued
     // (or keeps its place, with the way it asks for now) and told to wait.
     bool may_enter(int junction, SceneObject& car, const JunctionWay& way);
+    // Keeps its place in the queue (or takes one) while it cannot go in yet
+    // for another reason: people on its crossings, no room out.
+    void wait_in_line(int junction, SceneObject& car, const JunctionWay& way);
     // Keeps the hold fresh while the car is still inside.
     void still_inside(int junction, SceneObject& car);
     // Gives up the hold or the place in the queue.

@@ -237,14 +237,22 @@ void LaneDriver::keep_junction(float along) {
     // Into the junction only first in its lane and with room to leave it: a
     // car that stops inside holds up every other way through.
     const bool first = !car_ahead_within(std::max(0.0f, to_stop) + own_reach + driving.car_gap);
-    const bool room = !first || (room_after_junction() && crossings_clear());
+    const bool way_out = !first || room_after_junction();
+    // People who keep the crossings busy it waits for a while; then it goes
+    // in among them, stopping for those in front and nudging them aside.
+    const bool crossings = !first || !way_out || crossings_clear();
+    crossing_wait_ = crossings ? 0.0f : crossing_wait_ + time().delta();
+    const bool room = way_out && (crossings || crossing_wait_ >= driving.nudge_after);
     const JunctionWay way = way_through();
     if (held_junction_ < 0 && first && room && book.may_enter(here.to, object(), way)) {
         held_junction_ = here.to;
         held_way_ = way;
         room_wait_ = 0.0f;
+        crossing_wait_ = 0.0f;
         return;
     }
+    // First in its lane, it keeps its turn while it waits for room.
+    if (held_junction_ < 0 && first && !room) book.wait_in_line(here.to, object(), way);
     // Its way out stays blocked: it takes another.
     room_wait_ = room ? 0.0f : room_wait_ + time().delta();
     if (room_wait_ > room_patience) {

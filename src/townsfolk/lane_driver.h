@@ -7,9 +7,11 @@
 // after a while), and while no car inside has a way through that crosses
 // its own (the scene's JunctionBook; the others stop short of it and go in
 // the order they asked); nor while someone on foot crosses on its way
-// through. A car that stands still in its way and is no traffic (parked, or
-// left by its driver) it passes on the left, over the oncoming lane when
-// that is clear (backing off first when it stands too close to pull out); a
+// through, unless people keep its crossings busy for nudge_after; waiting
+// for room it keeps its turn. A car that stands still in its way and is no
+// traffic (parked, or left by its driver) it passes on the left, over the
+// oncoming lane when that is clear (backing off first when it stands too
+// close to pull out); a
 // person who stays standing there, on a lane or in a junction, it edges
 // round on the nearer free side, and when there is no way round it nudges
 // them aside at a walking pace. At a junction it turns into no lane with a
@@ -111,6 +113,7 @@ private:
     float stop_ahead_ = -1.0f;  // metres to the stop before a junction, when it must stop
     bool waiting_at_junction_ = false;
     float room_wait_ = 0.0f;  // seconds first in its lane with no room past the junction
+    float crossing_wait_ = 0.0f;  // seconds first in its lane with people on its crossings
     float target_speed_ = 0.0f;
     float stuck_time_ = 0.0f;
     SceneObject* in_way_ = nullptr;  // the nearest one in its way this frame

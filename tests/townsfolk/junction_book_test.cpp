@@ -104,6 +104,16 @@ TEST_F(JunctionBookTest, GoesInTheOrderAskedAndForgetsWhoStopsAsking) {
     EXPECT_TRUE(book.may_enter(3, b, way("WE")));
     EXPECT_EQ(book.waiting(3), 1u);
 
+    // Waiting for room, a car keeps its turn: nobody gets in across its way.
+    SceneObject& d = scene().create("d");
+    book.wait_in_line(5, d, way("WE"));
+    EXPECT_TRUE(book.may_enter(5, c, way("EW")));  // clear of d's way
+    EXPECT_FALSE(book.may_enter(5, a, way("NS")));
+    book.leave(5, c);
+    EXPECT_TRUE(book.may_enter(5, d, way("WE")));
+    book.leave(5, d);
+    book.leave(5, a);
+
     // b holds and goes quiet; c keeps asking and gets in.
     int waited = 0;
     while (!book.may_enter(3, c, way("NS")) && waited < 200) {
