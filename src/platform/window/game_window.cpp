@@ -173,7 +173,7 @@ struct GameWindow::Impl {
             chosen_quality = chosen;
             adaptive.reset();
         }
-        const int level = std::max(chosen - adaptive.steps_down(), 0);
+        const int level = std::max(chosen - adaptive.levels_down(), 0);
         if (level != renderer_level) {
             if (renderer_level >= 0) log("window: drawing at quality level " + std::to_string(level));
             renderer_level = level;
@@ -269,6 +269,7 @@ bool GameWindow::frame(float dt) {
     t0 = Clock::now();
     w.snapshot_scene();
     w.renderer.set_quality(w.drawn_quality());
+    w.renderer.set_scale(w.adaptive.scale());
     const gfx::RenderStats stats = w.renderer.render(w.snapshot, system().ambient_light, w.target);
     w.draw_interface();
     Camera* listener = active_camera(w.snapshot.cameras);
@@ -277,6 +278,8 @@ bool GameWindow::frame(float dt) {
     w.times.drawing_ms = ms_since(t0);
     w.times.instances = stats.instances;
     w.times.draw_calls = stats.draw_calls;
+    w.times.triangles = stats.triangles;
+    w.times.standing_batches = stats.batches;
 
     t0 = Clock::now();
     w.target.present();
