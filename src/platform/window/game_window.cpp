@@ -11,6 +11,7 @@
 #include <backends/imgui_impl_sdl.h>
 
 #include "platform/core/engine.h"
+#include "platform/core/replay/replay_session.h"
 #include "platform/core/scene_object.h"
 #include "platform/media/game_requests.h"
 #include "platform/media/interface_language.h"
@@ -22,6 +23,7 @@
 #include "platform/window/gl/frame_target.h"
 #include "platform/window/gl/scene_renderer.h"
 #include "platform/window/input/controls_fade.h"
+#include "platform/window/input/intake_events.h"
 #include "platform/window/input/player_input.h"
 #include "platform/window/screenshot.h"
 #include "platform/window/sdl/sdl_window.h"
@@ -93,7 +95,10 @@ struct GameWindow::Impl {
             if (e.type == SDL_QUIT) closed = true;
             if (e.type == SDL_WINDOWEVENT) {
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_size();
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) player_input.release_all(router);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    player_input.release_all(router);
+                    replay::session().note_event(*intake_focus_lost());
+                }
                 continue;
             }
             if (e.type == SDL_KEYDOWN && !e.key.repeat && !router.editing().active()) {
@@ -107,6 +112,7 @@ struct GameWindow::Impl {
                 }
             }
             controls_fade.see(e, scene, ordered_widgets, static_cast<float>(width), static_cast<float>(height));
+            if (const auto taken = intake_event(e)) replay::session().note_event(*taken);
             player_input.handle(e, scene, router, width, height);
         }
         // The game's pause menu asks for the help and for quitting.
@@ -263,7 +269,9 @@ bool GameWindow::frame(float dt) {
     w.controls_fade.tick(step);
 
     auto t0 = Clock::now();
-    scenes().tick(step);
+    replay::Session& replay = replay::session();
+    scenes().tick(replay.begin_frame(step));
+    replay.end_frame();
     w.game_seconds += step;
     w.times.simulation_ms = ms_since(t0);
 
