@@ -96,9 +96,12 @@ void Session::write_block() {
 void Session::stop() {
     if (mode_ == Mode::recording) {
         if (have_last_) {
-            // The end state is checked too.
-            last_.has_digest = true;
-            last_.digest = digest();
+            // The end state is checked too, unless script lines changed it
+            // since the last frame (they are not replayed).
+            if (pending_.commands.empty()) {
+                last_.has_digest = true;
+                last_.digest = digest();
+            }
             encode_frame(last_, encoded_before_, block_);
         }
         write_block();
