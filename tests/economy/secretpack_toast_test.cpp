@@ -59,6 +59,10 @@ TEST_F(SecretpackToastTest, TheLineStaysClearOfThePromptWindowAndInsideTheWindow
     const std::pair<float, float> sizes[] = {{1280, 720}, {1920, 1080}, {2340, 1080},
                                              {2048, 1536}, {800, 600},   {720, 1280}};
     for (const auto& [w, h] : sizes) {
+        // A tall window arranges the screen its own way from its next frame.
+        engine::system().screen_width = static_cast<int>(w);
+        engine::system().screen_height = static_cast<int>(h);
+        ok("frames 1");
         const engine::ScreenRect toast = on_screen("secretpack_toast_panel", w, h);
         EXPECT_FALSE(overlap(toast, on_screen("prompt_window", w, h))) << w << "x" << h;
         EXPECT_TRUE(inside(toast, w, h)) << w << "x" << h;

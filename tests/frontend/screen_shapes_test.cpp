@@ -11,6 +11,7 @@
 #include "frontend/menu_fixture.h"
 #include "platform/media/rendering.h"
 #include "platform/media/widgets.h"
+#include "platform/vehicle_kit/camera_view.h"
 #include "platform/window/ui/ui_layout.h"
 
 namespace {
@@ -86,14 +87,22 @@ TEST_P(ScreenShapes, TheGaragePanelsAreDrawnAtTheFittedSize) {
     const engine::ScreenRect drawn = placed("garage_button_to_game");
     EXPECT_FLOAT_EQ(drawn.width, built.width * s);
     EXPECT_FLOAT_EQ(drawn.centre().x, built.centre().x);
-    // The prompt holder's move, in design units, y up.
-    const engine::Vec3 moved = object("UI_game_prompt").transform.local_position();
+    // The prompt holder's move and the window's own (a tall window puts it
+    // under the top row), in design units, y up.
+    const engine::Vec3 moved =
+        object("UI_game_prompt").transform.local_position() + object("prompt_window").transform.local_position();
     const float units = engine::ui_scale(GetParam().width, GetParam().height);
     const engine::ScreenRect prompt = placed("prompt_window");
     const engine::ScreenRect prompt_built =
         engine::to_screen(widget("prompt_window").rect, GetParam().width, GetParam().height);
     EXPECT_FLOAT_EQ(prompt.x, prompt_built.x + moved.x * units);
     EXPECT_FLOAT_EQ(prompt.y, prompt_built.y - moved.y * units);
+}
+
+TEST_P(ScreenShapes, TheMenusCarStaysInThePicture) {
+    open_menu();
+    ok("frames 2");
+    EXPECT_TRUE(engine::seen_by_any_camera(scene(), point("menu_police_car"), 0.5f));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenShapes,

@@ -141,6 +141,10 @@ TEST_F(GarageRefusalTest, TheLinesStayClearOfTheirScreensPanels) {
     };
     for (const Line& l : lines)
         for (const auto& [w, h] : sizes) {
+            // A tall window arranges the screen its own way from its next frame.
+            engine::system().screen_width = static_cast<int>(w);
+            engine::system().screen_height = static_cast<int>(h);
+            frames(1);
             const engine::ScreenRect r = rect(l.line, w, h);
             EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= w && r.y + r.height <= h)
                 << l.line << " " << w << "x" << h;

@@ -1,5 +1,6 @@
 // A lap of the city in each camera view: no view ends inside a building, a
-// pole or the ground, nor with a wall between it and what it looks at.
+// pole, a tree's crown or the ground, nor with a wall or a crown between it
+// and what it looks at.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "content/plan/city_layout.h"
 #include "platform/physics/physics_sphere_cast.h"
 #include "platform/physics/physics_world.h"
+#include "platform/media/rendering.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/vehicle_kit/cameras.h"
 
@@ -25,6 +27,37 @@ struct Lap {
 };
 constexpr Lap two_blocks{770, 1040, 940, 1060};
 constexpr Lap east_of_start{900, 1040, 940, 1060};
+
+// Round the first park, whose trees stand a few metres in from the sidewalk.
+Lap round_the_park() {
+    const float inset = content::city::street_width / 2 + content::city::sidewalk_width;
+    for (const content::city::Block& b : content::city::blocks())
+        if (b.district == content::city::District::park)
+            return {b.min_x - inset, b.max_x + inset, b.min_z - inset, b.max_z + inset};
+    return two_blocks;
+}
+
+// A crown's ball, from the trees' sphere renderers as the scene draws them.
+struct Ball {
+    Vec3 centre;
+    float radius;
+};
+
+std::vector<Ball> crowns(const Scene& scene) {
+    std::vector<Ball> out;
+    for (const MeshRenderer* r : scene.find_components<MeshRenderer>()) {
+        if (r->shape != Shape::sphere || r->object().name.rfind("tree_", 0) != 0) continue;
+        out.push_back({r->transform().transform_point(r->offset), std::max({r->size.x, r->size.y, r->size.z}) / 2});
+    }
+    return out;
+}
+
+// Whether the line from a to b passes through the ball.
+bool crosses(const Ball& ball, const Vec3& a, const Vec3& b) {
+    const Vec3 ab = b - a;
+    const float t = std::clamp(glm::dot(ball.centre - a, ab) / std::max(glm::dot(ab, ab), 1e-6f), 0.0f, 1.0f);
+    return glm::length(a + ab * t - ball.centre) < ball.radius;
+}
 
 std::vector<Vec2> lap_corners(const Lap& l, float kerb) {
     return {{l.west + kerb, l.south + kerb}, {l.east - kerb, l.south + kerb}, {l.east - kerb, l.north - kerb},
@@ -44,10 +77,12 @@ protected:
     SceneObject* mover = nullptr;
     SceneObject* cam = nullptr;
     std::vector<std::string> faults;
+    std::vector<Ball> leaves;
 
     void SetUp() override {
         CityTest::SetUp();
         load_city();
+        leaves = crowns(scene());
         mover = &scene().create("lap_mover");
         cam = &scene().create("lap_camera");
         frames(1);
@@ -91,6 +126,12 @@ protected:
         if (glm::length(to_focus) > 0.1f &&
             world.raycast(at, to_focus, glm::length(to_focus), hit, mover) && !under_a_body(hit.object))
             faults.push_back("behind " + (hit.object ? hit.object->name : std::string("?")) + " at " + where);
+        for (const Ball& crown : leaves) {
+            if (glm::length(at - crown.centre) < crown.radius) faults.push_back(std::string("inside a crown at ") + where);
+            // A crown the player stands under is the player's own shade.
+            else if (glm::length(focus - crown.centre) >= crown.radius && crosses(crown, at, focus))
+                faults.push_back(std::string("behind a crown at ") + where);
+        }
     }
 
     void expect_clear(const std::string& view) {
@@ -123,4 +164,56 @@ TEST_F(CameraLapTest, OnFootViewStaysClearAlongTheFacades) {
         return heading + 90;
     });
     expect_clear("on foot");
+}
+
+TEST_F(CameraLapTest, ChaseViewKeepsOutOfTheParksTrees) {
+    ASSERT_FALSE(leaves.empty());
+    auto& v = cam->add<VehicleCamera>();
+    v.target = mover;
+    // Along the park's sidewalk with the car's back to the trees.
+    lap(round_the_park(), 9.5f, 14.0f, 1.2f, [&](float, float heading) { return heading + 90; });
+    expect_clear("chase view by the park");
+}
+
+TEST_F(CameraLapTest, OnFootViewKeepsOutOfTheParksTrees) {
+    auto& f = cam->add<OnFootCamera>();
+    f.target = mover;
+    // Walking the sidewalk facing the street: the orbit behind is in the park.
+    lap(round_the_park(), 10.0f, 6.0f, f.look_height, [&](float, float heading) {
+        f.yaw = heading + 90;
+        return heading + 90;
+    });
+    expect_clear("on foot by the park");
+}
+
+// Continue: the game comes back with the view behind the player, looking
+// where the player looks, whatever the heading and wherever the car stands.
+class RestoredViewTest : public CityTest {};
+
+TEST_F(RestoredViewTest, TheViewStartsBehindThePlayerFacingTheSameWay) {
+    for (float heading : {0.0f, 90.0f, -135.0f, 180.0f}) {
+        SCOPED_TRACE(heading);
+        start_fresh();
+        prefs().set_int("sexual_character", 1);
+        prefs().set_int("continue_save", 1);
+        prefs().set_int("player_incar", 0);
+        prefs().set_float("player_posX", 900);
+        prefs().set_float("player_posY", 20.2f);
+        prefs().set_float("player_posZ", 1001);
+        prefs().set_float("player_rotY", heading);
+        // The car just behind the player's back.
+        const Vec3 back = quat_from_euler({0, heading, 0}) * Vec3(0, 0, -4);
+        prefs().set_float("maincar_posX", 900 + back.x);
+        prefs().set_float("maincar_posY", 20.65f);
+        prefs().set_float("maincar_posZ", 1001 + back.z);
+        load_city();
+        frames(1);
+        const Transform& player = object("Player_man").transform;
+        const Transform& cam = object("Main Camera").transform;
+        const Vec3 ahead = player.forward();
+        const Vec3 to_player = player.position() - cam.position();
+        EXPECT_GT(glm::dot(glm::normalize(Vec3(to_player.x, 0, to_player.z)), ahead), 0.95f);
+        const Vec3 look = cam.forward();
+        EXPECT_GT(glm::dot(glm::normalize(Vec3(look.x, 0, look.z)), ahead), 0.95f);
+    }
 }

@@ -2,7 +2,9 @@
 
 #include "content/ads/ad_content.h"
 #include "content/city/builders.h"
+#include "content/ui/localized_text.h"
 #include "content/ui/pause_menu.h"
+#include "content/ui/tall_screen_layout.h"
 #include "content/frontend/frontend_content.h"
 #include "content/townsfolk/pedestrians.h"
 #include "content/vehicles/traffic_cars.h"
@@ -16,14 +18,17 @@ void build_city(engine::Scene& scene) {
     content::city::build_vehicles(scene);
     content::city::build_garage(scene);
     content::city::build_economy(scene);
-    content::vehicles::build_full_map(scene);
     build_ads(scene);
     content::frontend::build_city_frontend(scene);
+    // After the panels it puts away while it is open.
+    content::vehicles::build_full_map(scene);
     content::city::build_walkways(scene);
     content::city::build_people(scene);
     content::city::build_street_life(scene);
     content::city::build_props(scene);
     content::build_pause_menu(scene);
+    content::build_tall_screen_layout(scene);
+    content::follow_language();
 }
 
 void register_scenes(engine::SceneManager& scenes) {

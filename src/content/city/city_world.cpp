@@ -229,6 +229,8 @@ void build_trees(Scene& scene, SceneObject& root) {
                 content::add_shape(t, Shape::sphere, {1.1f * grow, 2.2f * grow, 0.5f}, Vec3(2.8f) * grow, leaves);
                 content::add_shape(t, Shape::sphere, {-0.8f, 2.4f * grow, -1.0f * grow}, Vec3(2.6f) * grow, leaves);
                 content::add_shape(t, Shape::sphere, {-0.2f, 4.1f * grow, 0.3f}, Vec3(2.4f) * grow, leaves);
+                // Nothing bumps into the leaves, but the cameras keep out of them.
+                t.add<ViewBlocker>();
             }
     }
 }

@@ -6,6 +6,7 @@
 #include "content/economy/economy_places.h"
 #include "content/economy/obstacles.h"
 #include "content/settings/economy_settings.h"
+#include "content/ui/hud_places.h"
 #include "content/ui/widget_kit.h"
 #include "economy/Drop_controller.h"
 #include "economy/Drop_object.h"
@@ -113,8 +114,8 @@ SceneObject& make_drop(Scene& scene, const std::string& name, int identifier, co
     return drop;
 }
 
-// The count after a find: on the game screen under the garage button,
-// clear of the prompt window at the top.
+// The count after a find: on the game screen in the slot under the prompt
+// window and the get-in hint.
 Secretpack_toast& build_pack_toast(Scene& scene) {
     SceneObject* garage_object = scene.find("Garage_controller");
     Garage_controller* garage = garage_object ? garage_object->get<Garage_controller>() : nullptr;
@@ -123,13 +124,16 @@ Secretpack_toast& build_pack_toast(Scene& scene) {
     auto& toast = holder.add<Secretpack_toast>();
     if (garage_object) toast.garage_controller = *garage_object;
     toast.show_seconds = content::settings::economy::secretpack_toast_seconds;
-    SceneObject& panel = content::ui::image(scene, "secretpack_toast_panel", &holder, {{1, 0}, {-170, 185}, {300, 48}},
-                                            {0.06f, 0.07f, 0.11f, 0.86f}, "", 6)
-                             .object();
+    const engine::UiRect at = content::hud::toast;
+    const auto in_panel = [&](float x, float w, float h) {
+        return engine::UiRect{at.anchor, {at.offset.x + x, at.offset.y}, {w, h}};
+    };
+    SceneObject& panel =
+        content::ui::image(scene, "secretpack_toast_panel", &holder, at, {0.06f, 0.07f, 0.11f, 0.86f}, "", 6).object();
     toast.secretpack_toast_panel = panel;
-    content::ui::image(scene, "icon_secretpack_toast", &panel, {{1, 0}, {-300, 185}, {28, 28}},
-                       {1.0f, 0.85f, 0.3f, 1}, "secretpack", 7);
-    auto& text = content::ui::text(scene, "text_secretpack_found", &panel, {{1, 0}, {-155, 185}, {250, 36}}, "", 19.0f, 7);
+    content::ui::image(scene, "icon_secretpack_toast", &panel, in_panel(-130, 28, 28), {1.0f, 0.85f, 0.3f, 1},
+                       "secretpack", 7);
+    auto& text = content::ui::text(scene, "text_secretpack_found", &panel, in_panel(15, 250, 36), "", 19.0f, 7);
     toast.text_secretpack_found = text;
     return toast;
 }

@@ -6,6 +6,7 @@
 #include "content/economy/Shown_near_camera.h"
 #include "content/economy/economy_content.h"
 #include "content/economy/economy_models.h"
+#include "content/ui/hud_places.h"
 #include "content/ui/widget_kit.h"
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
@@ -107,6 +108,18 @@ void dorm(Scene& scene, SceneObject& parent) {
     solid(dorm, size);
 }
 
+// The game screen's panels of the houses (the dealer's words and buttons,
+// the owners' plates), under one holder that a full-screen map puts away.
+SceneObject& interface_root(Scene& scene) {
+    if (SceneObject* panels = scene.find("UI_game_panels")) return *panels;
+    SceneObject* ui = nullptr;
+    if (SceneObject* gc_object = scene.find("Garage_controller"))
+        if (auto* gc = gc_object->get<Garage_controller>(); gc && gc->ui_game) ui = gc->ui_game.get();
+    if (!ui) ui = scene.find("UI_game");
+    if (!ui) ui = &scene.create("UI_game");
+    return scene.create("UI_game_panels", ui);
+}
+
 // --- Owned houses -----------------------------------------------------------
 
 struct Owned {
@@ -114,16 +127,19 @@ struct Owned {
     engine::Text* plate;
 };
 
-// A brass plate by the door; its text shows while the camera is near.
+// A brass plate by the door; its words show on the game screen while the
+// camera is near (the screen's widgets hang from the interface, not the house).
 engine::Text& owner_plate(Scene& scene, SceneObject& root, int n, const Vec3& at, float yaw) {
     SceneObject& board = part(scene, "owner_plate_board_" + std::to_string(n), root, at, yaw);
     add_shape(board, Shape::box, {0, 0, 0}, {0.9f, 0.5f, 0.05f}, make_shared_material("owner_plate", {0.85f, 0.68f, 0.3f}, true));
-    engine::Text& text = content::ui::text(scene, "table_purchased_house_" + std::to_string(n), &root,
-                                  {{0.5f, 0.0f}, {0, 150}, {640, 46}}, "", 26.0f, 4);
+    engine::Text& text = content::ui::text(scene, "table_purchased_house_" + std::to_string(n), &interface_root(scene),
+                                           content::hud::house_owner, "", 24.0f, 4);
     text.color = {1.0f, 0.86f, 0.4f, 1};
     auto& near = root.add<content::Shown_near_camera>();
     near.target = text.object();
     near.distance = content::settings::economy::owner_plate_distance;
+    // Hidden until the house is bought and the camera comes near.
+    text.object().set_active(false);
     return text;
 }
 
@@ -196,12 +212,6 @@ ActionButton action_button(Scene& scene, SceneObject& ui, const std::string& own
     return {&b.button.object(), &b.text};
 }
 
-SceneObject& interface_root(Scene& scene) {
-    if (SceneObject* gc_object = scene.find("Garage_controller"))
-        if (auto* gc = gc_object->get<Garage_controller>(); gc && gc->ui_game) return *gc->ui_game;
-    if (SceneObject* ui = scene.find("UI_game")) return *ui;
-    return scene.create("UI_game");
-}
 
 // --- Sellers and the dealer --------------------------------------------------
 

@@ -13,6 +13,7 @@
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
 #include "content/settings/frontend_settings.h"
+#include "content/ui/hud_places.h"
 #include "frontend/Prompts_trigger_controller.h"
 #include "frontend/Rating_terminal.h"
 #include "frontend/Rating_terminal_spawn.h"
@@ -32,7 +33,7 @@ namespace {
 void build_prompt_window(Scene& scene) {
     // The holder, moved by screen shape; the window inside is shown and hidden.
     SceneObject& holder = scene.create("UI_game_prompt");
-    SceneObject& window = ui::image(scene, "prompt_window", &holder, {{0.5f, 0}, {0, 118}, {600, 190}},
+    SceneObject& window = ui::image(scene, "prompt_window", &holder, content::hud::prompt_window,
                                            {0.05f, 0.07f, 0.12f, 0.86f}, "", 40).object();
     ui::image(scene, "prompt_window_stripe", &window, {{0.5f, 0}, {0, 25}, {600, 6}}, {0.95f, 0.75f, 0.15f, 1},
                      "", 41);

@@ -10,6 +10,7 @@
 #include "frontend/Start_game.h"
 #include "platform/animation/animation_controller.h"
 #include "platform/core/scene.h"
+#include "platform/vehicle_kit/cameras.h"
 #include "platform/media/rendering.h"
 
 using namespace engine;
@@ -139,6 +140,8 @@ void build_menu_set(Scene& scene, Start_game& menu) {
     camera.far_plane = 300.0f;
     camera.clear_color = {0.96f, 0.52f, 0.36f, 1};
     camera_object.transform.set_local_euler_angles({2, 12, 0});
+    // The car and the figures stay in the picture on a tall window.
+    camera_object.add<KeepViewWidth>().field_of_view = camera.field_of_view;
     menu.Main_camera = camera_object;
 
     // The woman on the left, the man on the right, both turned a little to

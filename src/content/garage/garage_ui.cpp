@@ -27,10 +27,10 @@ UiRect at(float x, float y, float w, float h) { return {{0.5f, 0.5f}, {x, y}, {w
 void build_wallet_bar(engine::Scene& scene, G& g, SceneObject& root) {
     content::ui::image(scene, "garage_wallet_backdrop", &root, {{1, 0}, {-150, 34}, {280, 56}}, content::garage::look::panel);
     content::ui::image(scene, "icon_money_garage", &root, {{1, 0}, {-270, 34}, {26, 26}}, content::garage::look::money, "coin", 1);
-    g.text_money = content::ui::text(scene, "text_money", &root, {{1, 0}, {-200, 34}, {110, 30}}, "0");
+    g.text_money = content::ui::text(scene, "text_money", &root, {{1, 0}, {-200, 34}, {100, 30}}, "0");
     content::ui::image(scene, "icon_gold_parts_garage", &root, {{1, 0}, {-130, 34}, {26, 26}}, content::garage::look::gold_part,
                      "gold_part", 1);
-    g.text_gold_parts = content::ui::text(scene, "text_gold_parts", &root, {{1, 0}, {-60, 34}, {110, 30}}, "0");
+    g.text_gold_parts = content::ui::text(scene, "text_gold_parts", &root, {{1, 0}, {-65, 34}, {100, 30}}, "0");
 
     auto& name = content::ui::text(scene, "text_player_name", &root, {{0, 0}, {210, 34}, {260, 30}}, "");
     name.align = engine::TextAlign::left;
@@ -213,13 +213,13 @@ void build_upgrade_panel(engine::Scene& scene, G& g, SceneObject& root) {
     // Top right, under the wallet: where the main screen's buttons were
     // there is no purchase, and where these are the tuning screen has none.
     auto back = content::ui::labelled_button(scene, "garage_button_back_1", "text_button_back_to_maingarage", &panel,
-                                           {{1, 0}, {-120, 188}, {200, 56}},
+                                           {{1, 0}, {-120, 164}, {200, 56}},
                                            calls(g, &G::button_upgrade_exit_to_maingarage));
     back.button.color = content::garage::look::button_back;
     g.text_button_back_to_maingarage = back.text;
     // Tuning is reached from the upgrades.
     auto tuning = content::ui::labelled_button(scene, "garage_button_tuning", "text_button_menutuning", &panel,
-                                             {{1, 0}, {-120, 118}, {200, 56}}, calls(g, &G::button_tuning_enter));
+                                             {{1, 0}, {-120, 102}, {200, 56}}, calls(g, &G::button_tuning_enter));
     tuning.button.color = content::garage::look::button;
     g.text_button_menutuning = tuning.text;
 }
@@ -260,9 +260,9 @@ void build_settings_panel(engine::Scene& scene, G& g, SceneObject& root) {
         int argument;
         float x, y;
     };
-    g.text_quality_graphic = content::ui::text(scene, "text_quality_graphic", &panel, at(0, -52, 500, 30),
+    g.text_quality_graphic = content::ui::text(scene, "text_quality_graphic", &panel, at(0, -54, 500, 26),
                                              "Graphics quality", 24.0f, o);
-    g.text_language_game = content::ui::text(scene, "text_language_game", &panel, at(0, 36, 500, 30), "Language", 24.0f, o);
+    g.text_language_game = content::ui::text(scene, "text_language_game", &panel, at(0, 34, 500, 26), "Language", 24.0f, o);
     const Choice choices[] = {
         {"button_quality_2", "text_button_quality_low", &G::text_button_quality_low, &G::button_quality, 2, -120, -14},
         {"button_quality_1", "text_button_quality_high", &G::text_button_quality_high, &G::button_quality, 1, 120, -14},

@@ -1,6 +1,7 @@
 #include "content/garage/garage_content.h"
 #include "content/ui/widget_kit.h"
 #include "content/garage/garage_look.h"
+#include "content/ui/hud_places.h"
 #include "content/ui/localized_text.h"
 #include "garage/Garage_controller.h"
 #include "garage/Nitro.h"
@@ -36,15 +37,18 @@ void build_ingame_ui(engine::Scene& scene, Garage_controller& g) {
         scene, "button_garage_enter", "text_garage_button", ui_game, {{1, 0}, {-120, 118}, {200, 52}},
         content::ui::calls(g, &Garage_controller::button_garage_enter), "Garage").text;
 
-    // The drop panel stands over both interfaces.
+    // The drop panel stands over both interfaces, at the left between the
+    // Map button and the stick: the found part, and the word beside it.
     engine::SceneObject& drop = content::ui::group(scene, "ui_panel_find_drop", nullptr);
     g.ui_panel_find_drop = drop;
-    content::ui::image(scene, "drop_panel_backdrop", &drop, {{0.5f, 0.3f}, {0, 0}, {360, 260}},
-                     {0.06f, 0.08f, 0.12f, 0.85f}, "", 20);
-    g.image_drop_panel = content::ui::image(scene, "image_drop_panel", &drop, {{0.5f, 0.3f}, {0, -25}, {150, 150}},
-                                          {1, 1, 1, 1}, g.wheel03sprite, 21);
-    g.text_drop_unlock = content::ui::text(scene, "text_drop_unlock", &drop, {{0.5f, 0.3f}, {0, 90}, {330, 40}},
-                                         "Unlocked !", 30.0f, 22);
+    const UiRect at = content::hud::drop_panel;
+    const auto in_panel = [&](float x, float w, float h) {
+        return UiRect{at.anchor, {at.offset.x - at.size.x / 2 + x, at.offset.y}, {w, h}};
+    };
+    content::ui::image(scene, "drop_panel_backdrop", &drop, at, {0.06f, 0.08f, 0.12f, 0.85f}, "", 20);
+    g.image_drop_panel =
+        content::ui::image(scene, "image_drop_panel", &drop, in_panel(75, 120, 120), {1, 1, 1, 1}, g.wheel03sprite, 21);
+    g.text_drop_unlock = content::ui::text(scene, "text_drop_unlock", &drop, in_panel(230, 160, 40), "Unlocked !", 26.0f, 22);
 }
 
 void build_nitro_ui(engine::Scene& scene, Nitro& nitro) {

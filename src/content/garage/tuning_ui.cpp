@@ -55,17 +55,17 @@ CardRefs build_card(engine::Scene& scene, SceneObject& menu, const Card& c) {
     CardRefs refs;
     SceneObject& card = content::ui::image(scene, "card_" + c.item, &menu, on_card(c.x, 0, card_width, card_height),
                                          content::garage::look::card, "", 1).object();
-    content::ui::image(scene, "picture_" + c.item, &card, on_card(c.x, -25, 100, 90), c.picture, c.sprite, 2);
+    content::ui::image(scene, "picture_" + c.item, &card, on_card(c.x, -25, 84, 80), c.picture, c.sprite, 2);
     auto& button = content::ui::button(scene, "Button_select_" + c.item, &card, on_card(c.x, 0, card_width, card_height),
                                      c.select, 3);
     button.color = {1, 1, 1, 0.05f};
     refs.button = button.object();
     if (c.has_tick)
-        refs.tick = content::ui::image(scene, "Image_ok_corner_" + c.item, &card, on_card(c.x + 55, -65, 34, 34),
+        refs.tick = content::ui::image(scene, "Image_ok_corner_" + c.item, &card, on_card(c.x + 57, -66, 30, 30),
                                      content::garage::look::tick, "tick", 4).object();
     if (c.lockable) {
         SceneObject& lock = content::ui::image(scene, "Image_block_corner_" + c.item, &card,
-                                               on_card(c.x + 55, -65, 34, 34), content::garage::look::lock, "lock", 4)
+                                               on_card(c.x + 57, -66, 30, 30), content::garage::look::lock, "lock", 4)
                                 .object();
         refs.lock = lock;
         // Shown with the lock, over the card: a tap says where the part is found.
@@ -83,7 +83,7 @@ CardRefs build_card(engine::Scene& scene, SceneObject& menu, const Card& c) {
         content::ui::image(scene, "icon_cost_" + c.item, price_parent, on_card(c.x - 45, 55, 22, 22),
                          content::garage::look::money, "coin", 4);
         refs.cost_text = content::ui::text(scene, "text_cost_moneys_" + c.item, price_parent,
-                                         on_card(c.x + 10, 55, 100, 26), "", 22.0f, 4);
+                                         on_card(c.x + 12, 55, 90, 26), "", 22.0f, 4);
     }
     if (c.has_select_label)
         refs.select_label =

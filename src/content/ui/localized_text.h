@@ -6,6 +6,7 @@
 
 #include "common/language.h"
 #include "platform/core/component.h"
+#include "platform/core/frame_service.h"
 #include "platform/core/ref.h"
 #include "platform/media/interface_language.h"
 #include "platform/media/widgets.h"
@@ -34,6 +35,23 @@ public:
 private:
     engine::Ref<engine::SceneObject> garage_;
 };
+
+// The moment the language changes, every text that follows it is redrawn in
+// it, hidden ones too (a closed map, an owner's plate) and on paused frames
+// (the pause menu's language buttons): nothing shows the old language when
+// it next comes up.
+class Texts_follow_language : public engine::FrameService {
+public:
+    void frame_start(float) override;
+    void scene_ending() override { known_ = -1; }
+    // Brings every text of the running scene into the language now.
+    static void refresh_all();
+
+private:
+    int known_ = -1;
+};
+// Starts the follower for the running scenes.
+void follow_language();
 
 // Gives the text widget its words, shown in the current language from now on.
 Localized_text& localize(engine::Text& text, const common::Words& words);

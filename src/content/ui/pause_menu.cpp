@@ -1,5 +1,7 @@
 #include "content/ui/pause_menu.h"
 
+#include "content/ui/localized_text.h"
+
 #include "garage/Garage_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
@@ -57,6 +59,8 @@ void Pause_menu::set_quality(int quality) {
 
 void Pause_menu::set_language(int language) {
     if (Garage_controller* gc = controller()) gc->button_language(language);
+    // The game is paused under the menu: every text is brought over now.
+    Texts_follow_language::refresh_all();
     refresh();
 }
 

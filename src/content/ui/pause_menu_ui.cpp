@@ -1,5 +1,6 @@
 // The pause button at the top of the city's screen and the menu it opens.
 
+#include "content/ui/hud_places.h"
 #include "content/ui/pause_menu.h"
 #include "content/ui/widget_kit.h"
 #include "garage/Garage_controller.h"
@@ -48,11 +49,11 @@ void build_pause_menu(engine::Scene& scene) {
     auto label = [&](engine::Text& text, common::Words words) { menu.labels.push_back({text, std::move(words)}); };
 
     engine::SceneObject* ui_game = scene.find("UI_game");
-    // The pause sign: two bars on a button at the top, left of the camera button.
-    auto& open = ui::button(scene, "button_pause_open", ui_game, {{0.5f, 0.0f}, {-110, 40}, {64, 48}},
-                            calls(menu, &Pause_menu::open), 0);
+    // The pause sign: two bars on a button at the top right, left of the wallet.
+    const engine::UiRect at = hud::pause_button;
+    auto& open = ui::button(scene, "button_pause_open", ui_game, at, calls(menu, &Pause_menu::open), 0);
     for (float x : {-8.0f, 8.0f})
-        ui::image(scene, "button_pause_open_bar", &open.object(), {{0.5f, 0.0f}, {x - 110, 40}, {8, 24}},
+        ui::image(scene, "button_pause_open_bar", &open.object(), {at.anchor, {at.offset.x + x, at.offset.y}, {8, 24}},
                   {0.95f, 0.96f, 1.0f, 0.95f}, "", 1);
     menu.open_button = open.object();
 

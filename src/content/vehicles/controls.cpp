@@ -10,6 +10,7 @@
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
 #include "content/settings/vehicle_settings.h"
+#include "content/ui/hud_places.h"
 #include "content/ui/localized_text.h"
 #include "content/ui/widget_kit.h"
 #include "content/vehicles/vehicles_content.h"
@@ -112,10 +113,10 @@ void build_driving_panel(Scene& scene, SceneObject& panel, GameControl& c, Drivi
                        "dial_speed", 4);
     content::ui::image(scene, "power_dial", &panel, {{0.5f, 1}, {96, dial_y}, {dial_size, dial_size}}, {1, 1, 1, 1},
                        "dial_revs", 4);
-    Text& speed = label(scene, "speed_text", panel, {{0.5f, 1}, {-96 - 42, dial_y + 18}, {78, 26}}, "0 km/h", 17.0f);
+    Text& speed = label(scene, "speed_text", panel, {{0.5f, 1}, {-96 - 46, dial_y + 18}, {74, 26}}, "0 km/h", 17.0f);
     hud.speed_text = speed;
-    Text& revs_unit = label(scene, "power_dial_unit", panel, {{0.5f, 1}, {96 - 42, dial_y + 18}, {78, 22}},
-                            "rpm ×1000", 12.0f);
+    Text& revs_unit = label(scene, "power_dial_unit", panel, {{0.5f, 1}, {96 - 48, dial_y + 18}, {80, 22}},
+                            "rpm ×1000", 11.0f);
     content::localize(revs_unit, {"rpm ×1000", "об/мин ×1000"});
     auto needle = [&](const char* name, float x) -> SceneObject& {
         return content::ui::image(scene, name, &panel, {{0.5f, 1}, {x, dial_y - needle_length / 2}, {5, needle_length}},
@@ -151,7 +152,7 @@ void build_on_foot_panel(Scene& scene, SceneObject& panel, GameControl& c) {
     parts.object().set_active(false);
 }
 
-// The line near the car, top centre (free on foot), and the glowing mark on
+// The line near the car, under the prompt window, and the glowing mark on
 // the ground over the driver's door zone.
 void build_get_in_hint(Scene& scene, SceneObject& panel) {
     SceneObject& o = scene.create("get_in_hint");
@@ -161,10 +162,11 @@ void build_get_in_hint(Scene& scene, SceneObject& panel) {
     hint.player = scene.find_with_tag("Player");
     SceneObject& words = scene.create("get_in_hint_text", &panel);
     auto& backdrop = words.add<Image>();
-    backdrop.rect = {{0.5f, 0}, {0, 40}, {640, 46}};
+    backdrop.rect = content::hud::get_in_hint;
     backdrop.color = {0.05f, 0.07f, 0.1f, 0.6f};
     backdrop.order = 4;
-    label(scene, "get_in_hint_label", words, backdrop.rect, "", 22.0f);
+    // Two lines of 20 where a language needs them.
+    label(scene, "get_in_hint_label", words, backdrop.rect, "", 20.0f);
     hint.hint_text = scene.find("get_in_hint_label");
     words.set_active(false);
     hint.hint_backdrop = words;

@@ -3,10 +3,12 @@
 // dealer, the houses for sale and the ones owned, each named.
 
 #include <string>
+#include <vector>
 
 #include "content/plan/city_layout.h"
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
+#include "content/ui/hud_places.h"
 #include "content/ui/localized_text.h"
 #include "content/vehicles/vehicles_content.h"
 #include "platform/core/scene.h"
@@ -86,19 +88,6 @@ Button& button(Scene& scene, const std::string& name, SceneObject& parent, const
     return b;
 }
 
-// Under the mini-map's picture, which takes a share of the window: on a tall
-// phone it reaches much further down than on the design screen.
-UiRect under_minimap(Scene& scene) {
-    UiRect place{{0, 0}, {128, 266}, {150, 40}};
-    if (SceneObject* o = scene.find("minimap_camera"))
-        if (const auto* camera = o->get<Camera>()) {
-            const Vec4 v = camera->viewport;  // left, bottom, width, height
-            place.anchor = {v.x + v.z * 0.5f, 1.0f - v.y};
-            place.offset = {0, 28};
-        }
-    return place;
-}
-
 }  // namespace
 
 void build_full_map(Scene& scene) {
@@ -107,6 +96,7 @@ void build_full_map(Scene& scene) {
     auto& map = root.add<FullMap>();
     map.centre = {(edges::west_x + edges::east_x) / 2, (edges::south_z + edges::north_z) / 2 - 10};
     map.half_height = 370.0f;
+    map.half_width = (edges::east_x - edges::west_x) / 2 + 20;
 
     SceneObject& cam_object = scene.create("full_map_camera", &root);
     auto& cam = cam_object.add<Camera>();
@@ -125,7 +115,7 @@ void build_full_map(Scene& scene) {
     map.panel = panel;
     SceneObject& title = scene.create("full_map_title", &panel);
     auto& title_back = title.add<Image>();
-    title_back.rect = {{0.5f, 0}, {0, 30}, {520, 40}};
+    title_back.rect = content::hud::map_title;
     title_back.color = {0.05f, 0.07f, 0.1f, 0.75f};
     title_back.order = 33;
     SceneObject& title_words = scene.create("full_map_title_text", &title);
@@ -136,6 +126,7 @@ void build_full_map(Scene& scene) {
     localized(title_words, "Map of the town", "Карта города");
     Button& close = button(scene, "button_map_close", panel, {{1, 0}, {-90, 30}, {150, 44}}, "Close", "Закрыть");
     Ref<FullMap> ref(map);
+    map.keep_clear = {Ref<Widget>(title_back), Ref<Widget>(close)};
     close.on_click = [ref] {
         if (ref) ref->Close();
     };
@@ -143,13 +134,17 @@ void build_full_map(Scene& scene) {
     // The Map button sits under the mini-map, with the on-screen controls.
     SceneObject* controls = scene.find("on_screen_controls");
     SceneObject& open_parent = controls ? *controls : *ui;
-    Button& open = button(scene, "button_map_open", open_parent, under_minimap(scene), "Map", "Карта");
+    Button& open = button(scene, "button_map_open", open_parent, content::hud::map_button, "Map", "Карта");
     open.on_click = [ref] {
         if (ref) ref->Open();
     };
     map.open_button = open.object();
     if (controls) map.hidden_while_open.push_back(*controls);
-    for (const char* name : {"ingame_wallet", "button_garage_enter", "button_find_teleport_car"})
+    // The whole screen is the map's: the game screen's panels go while it is
+    // up (a prompt waits under it, its time running).
+    const std::vector<std::string> hidden = {"ingame_wallet", "button_garage_enter", "button_find_teleport_car",
+                                             "UI_game_panels", "UI_game_prompt"};
+    for (const std::string& name : hidden)
         if (SceneObject* o = scene.find(name)) map.hidden_while_open.push_back(*o);
 
     auto add = [&](SceneObject* at, const std::string& name, const MarkLook& look) {

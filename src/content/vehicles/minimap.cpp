@@ -10,6 +10,7 @@
 #include "content/plan/city_layout.h"
 #include "content/look/materials.h"
 #include "content/look/shapes.h"
+#include "content/ui/hud_places.h"
 #include "content/vehicles/vehicles_content.h"
 #include "platform/core/scene.h"
 #include "platform/media/rendering.h"
@@ -104,6 +105,9 @@ void build_minimap(Scene& scene) {
     map.follow_yaw_of = scene.find("Main Camera");
     map.target_marker = marker;
     map.marker_height = map_height;
+    // Top left, square on every window; the Map button goes under it.
+    map.screen_place = content::hud::minimap;
+    map.fit_viewport();
 }
 
 }  // namespace content::vehicles

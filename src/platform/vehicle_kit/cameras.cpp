@@ -42,14 +42,37 @@ void ease_fov(Component& owner, float fov, bool snap) {
 }
 }  // namespace
 
-Vec3 CameraBoom::place(Component& camera, const Vec3& focus, const Vec3& wanted, const SceneObject* ignore,
-                       bool snap) {
-    const Vec3 arm = wanted - focus;
-    const float full = glm::length(arm);
-    if (full < 1e-4f) {
-        reach_ = full;
-        return wanted;
+void ViewBlocker::start() {
+    if (!balls.empty()) return;
+    std::vector<MeshRenderer*> renderers;
+    object().get_all_in_children(renderers);
+    for (const MeshRenderer* r : renderers) {
+        if (r->shape != Shape::sphere) continue;
+        const Transform& t = r->transform();
+        const Vec3 scale = t.lossy_scale();
+        const float across = std::max({r->size.x * scale.x, r->size.y * scale.y, r->size.z * scale.z});
+        balls.push_back({t.transform_point(r->offset), across * 0.5f});
     }
+}
+
+float ViewBlocker::sweep(const Vec3& from, const Vec3& direction, float length, float radius) const {
+    float nearest = length;
+    for (const Ball& b : balls) {
+        const float reach = b.radius + radius;
+        const Vec3 to = b.centre - from;
+        const float start_gap = glm::dot(to, to) - reach * reach;
+        if (start_gap <= 0) continue;  // starts inside
+        const float along = glm::dot(to, direction);
+        if (along <= 0) continue;
+        const float disc = along * along - start_gap;
+        if (disc < 0) continue;
+        nearest = std::min(nearest, along - std::sqrt(disc));
+    }
+    return nearest;
+}
+
+float CameraBoom::clear_length(Component& camera, const Vec3& focus, const Vec3& direction, float full,
+                               const SceneObject* ignore) const {
     float allowed = full;
     if (auto* world = camera.scene().find_system<PhysicsWorld>()) {
         SphereQuery query;
@@ -57,7 +80,34 @@ Vec3 CameraBoom::place(Component& camera, const Vec3& focus, const Vec3& wanted,
         query.ignore = ignore;
         query.standing_only = true;
         SphereCastHit hit;
-        if (sphere_cast(*world, focus, arm, full, query, hit)) allowed = std::max(hit.distance - 0.05f, 0.0f);
+        if (sphere_cast(*world, focus, direction * full, full, query, hit))
+            allowed = std::max(hit.distance - clearance, 0.0f);
+    }
+    for (const ViewBlocker* blocker : camera.scene().find_components<ViewBlocker>())
+        if (blocker->is_live())
+            allowed = std::min(allowed, std::max(blocker->sweep(focus, direction, full, radius) - clearance, 0.0f));
+    return allowed;
+}
+
+Vec3 CameraBoom::place(Component& camera, const Vec3& focus, const Vec3& wanted, const SceneObject* ignore,
+                       bool snap) {
+    Vec3 arm = wanted - focus;
+    float full = glm::length(arm);
+    if (full < 1e-4f) {
+        reach_ = full;
+        return wanted;
+    }
+    float allowed = clear_length(camera, focus, arm / full, full, ignore);
+    if (allowed < full - 1e-3f && lift > 0) {
+        const Vec3 raised = wanted + Vec3(0, (full - allowed) * lift, 0);
+        const Vec3 raised_arm = raised - focus;
+        const float raised_full = glm::length(raised_arm);
+        const float raised_allowed = clear_length(camera, focus, raised_arm / raised_full, raised_full, ignore);
+        if (raised_allowed > allowed) {
+            arm = raised_arm;
+            full = raised_full;
+            allowed = raised_allowed;
+        }
     }
     if (snap || reach_ < 0 || allowed < reach_)
         reach_ = allowed;
@@ -67,10 +117,9 @@ Vec3 CameraBoom::place(Component& camera, const Vec3& focus, const Vec3& wanted,
 }
 
 void OnFootCamera::start() {
-    // Start the orbit where the camera already stands.
-    if (!target) return;
-    const Vec3 away = transform().position() - target->transform.position();
-    if (std::abs(away.x) + std::abs(away.z) > 1e-3f) yaw = glm::degrees(std::atan2(-away.x, -away.z));
+    // A game starts (or is restored) with the view behind the player, facing
+    // where the player faces, wherever the scene put the camera.
+    if (target) yaw = wrap_degrees(target->transform.euler_angles().y);
 }
 
 void OnFootCamera::late_update() {
@@ -154,6 +203,19 @@ void VehicleCamera::late_update() {
     const float wanted_fov = field_of_view + widen_fov * widen;
     fov_ = snap ? wanted_fov : fov_ + (wanted_fov - fov_) * catch_up(2.0f);
     ease_fov(*this, fov_, true);
+}
+
+float KeepViewWidth::fov_for(float aspect) const {
+    if (aspect <= 0 || aspect >= design_aspect) return field_of_view;
+    const float half = glm::radians(field_of_view) * 0.5f;
+    const float widened = 2.0f * glm::degrees(std::atan(std::tan(half) * design_aspect / aspect));
+    return std::min(widened, max_fov);
+}
+
+void KeepViewWidth::late_update() {
+    auto* camera = object().get<Camera>();
+    const float w = static_cast<float>(system().screen_width), h = static_cast<float>(system().screen_height);
+    if (camera && h > 0) camera->field_of_view = fov_for(w / h);
 }
 
 }  // namespace engine

@@ -14,18 +14,44 @@ namespace engine {
 
 class SceneObject;
 
-// Keeps a camera out of walls and poles: a sphere cast from the focus to where
-// the camera wants to be pulls it in at once; when the way clears it lets out
-// again at let_out metres a second.
+// Scenery that the cameras keep out of and see past although nothing
+// collides with it (a tree's crown): balls in world space, taken from its
+// object's sphere renderers (and its children's) when it starts.
+class ViewBlocker : public Component {
+public:
+    struct Ball {
+        Vec3 centre;
+        float radius;
+    };
+    std::vector<Ball> balls;
+
+    void start() override;
+    // How far a sphere of `radius` goes from `from` along the unit `direction`
+    // before it touches a ball, up to `length`. A ball the sphere starts in
+    // does not stop it.
+    float sweep(const Vec3& from, const Vec3& direction, float length, float radius) const;
+};
+
+// Keeps a camera out of walls, poles and the view blockers: a sphere cast
+// from the focus to where the camera wants to be pulls it in at once, a
+// clearance short of what it met; when the way clears it lets out again at
+// let_out metres a second. Pulled in, it swings up over the focus instead of
+// pressing against the wall behind it, as far as the way up is clear.
 class CameraBoom {
 public:
     float radius = 0.45f;
     float let_out = 4.0f;
+    float clearance = 0.25f;
+    // Metres up for each metre it is pulled in.
+    float lift = 1.0f;
     // Where the camera may stand on the way from focus to wanted. snap places
     // it without easing (a teleport, a new view).
     Vec3 place(Component& camera, const Vec3& focus, const Vec3& wanted, const SceneObject* ignore, bool snap);
 
 private:
+    // How far the camera's sphere can go from focus along the unit direction.
+    float clear_length(Component& camera, const Vec3& focus, const Vec3& direction, float full,
+                       const SceneObject* ignore) const;
     float reach_ = -1.0f;
 };
 
@@ -101,6 +127,20 @@ private:
     float speed_ = 0.0f;       // smoothed, m/s
     float side_look_ = 0.0f;   // metres to the car's right
     float fov_ = 60.0f;
+};
+
+// Keeps a fixed camera's view as wide on a narrow or tall window as on the
+// design's shape: the vertical field of view opens up (to at most max_fov)
+// so that what stands at the sides stays in the picture.
+class KeepViewWidth : public Component {
+public:
+    float field_of_view = 60.0f;  // vertical, on the design's shape
+    float design_aspect = 16.0f / 9.0f;
+    float max_fov = 110.0f;
+
+    void late_update() override;
+    // The vertical field of view for a window of that width over height.
+    float fov_for(float aspect) const;
 };
 
 // A rotation that looks along direction with y up (+z forward).

@@ -65,7 +65,6 @@ struct GameWindow::Impl {
     bool was_paused = false;
     bool imgui_ready = false;
     bool closed = false;
-    bool help = false;
     bool text_input_on = false;
     double game_seconds = 0;
     bool screenshot_taken = false;
@@ -106,17 +105,13 @@ struct GameWindow::Impl {
                     window.toggle_fullscreen();
                     continue;
                 }
-                if (e.key.keysym.scancode == SDL_SCANCODE_F1) {
-                    help = !help;
-                    continue;
-                }
             }
             controls_fade.see(e, scene, ordered_widgets, static_cast<float>(width), static_cast<float>(height));
             if (const auto taken = intake_event(e)) replay::session().note_event(*taken);
             player_input.handle(e, scene, router, width, height);
         }
         // The game's pause menu asks for the help and for quitting.
-        if (game_requests().toggle_help) help = !help;
+        if (game_requests().toggle_help) player_input.set_help(!player_input.help_shown());
         if (game_requests().quit) closed = true;
         game_requests() = {};
     }
@@ -168,7 +163,7 @@ struct GameWindow::Impl {
         const Scene* scene = scenes().current();
         const InterfaceLanguage* language = scene ? scene->find_component<InterfaceLanguage>() : nullptr;
         const bool russian = language && language->russian;
-        if (help) ui::draw_help_overlay(fonts, ctx.width, ctx.height, russian);
+        if (player_input.help_shown()) ui::draw_help_overlay(fonts, ctx.width, ctx.height, russian);
         // Not over an ad.
         else if (!scenes().paused()) ui::draw_help_hint(fonts, ctx.width, ctx.height, ctx.time, russian);
         ImGui::Render();
@@ -228,7 +223,7 @@ bool GameWindow::open(const WindowOptions& options) {
     impl->imgui_ready = true;
     impl->target.set_direct(impl->renderer.software());
     impl->mixer.open();
-    impl->help = options.show_help;
+    impl->player_input.set_help(options.show_help);
     impl->update_size();
     impl->opened_at = Clock::now();
     impl_ = std::move(impl);
@@ -263,8 +258,11 @@ bool GameWindow::frame(float dt) {
     w.router.set_frame(w.ordered_widgets, static_cast<float>(w.width), static_cast<float>(w.height));
     w.player_input.begin_frame();
     w.handle_events(scene);
-    // While the game is paused (an ad on screen) the keys drive nothing.
-    w.player_input.end_frame(step, w.router.editing().active() || scenes().paused());
+    // The keys drive only the game on top: not under a screen or an ad
+    // (which pauses it), nor while the player types.
+    const bool keys_drive = w.player_input.screens(scenes().current()).top_is("game") &&
+                            !w.router.editing().active() && !scenes().paused();
+    w.player_input.end_frame(step, keys_drive);
     w.follow_text_input();
     w.controls_fade.tick(step);
 

@@ -3,6 +3,9 @@
 #include "engine_fixture.h"
 #include "platform/media/input.h"
 #include "platform/media/rendering.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_sphere_cast.h"
+#include "platform/physics/physics_world.h"
 #include "platform/vehicle_kit/cameras.h"
 #include "platform/vehicle_kit/driving_interface.h"
 
@@ -168,4 +171,50 @@ TEST_F(CameraTest, ChaseViewLeadsIntoTurnsAndWidensWithSpeed) {
     EXPECT_NEAR(distance(cam->transform.position(), car->transform.position() - car->transform.forward() * v.distance +
                                                         Vec3(0, v.height, 0)),
                 0.0f, 0.05f);
+}
+
+// A wall close behind the car: the chase view does not press against it but
+// swings up over the car, clear of the wall and seeing the car past it.
+TEST_F(CameraTest, ChaseViewSwingsUpOverAWallBehindTheCar) {
+    SceneObject& wall = scene().create("wall");
+    wall.transform.set_position({7, 1.25f, 10});
+    wall.add<BoxCollider>().size = {0.4f, 2.5f, 20};
+    auto& v = cam->add<VehicleCamera>();
+    v.target = car;
+    frames(3);
+    const Vec3 at = cam->transform.position();
+    EXPECT_GT(at.y, v.height + 0.5f);
+    EXPECT_GT(distance(at, car->transform.position()), 3.5f);
+    PhysicsWorld& world = scene().system<PhysicsWorld>();
+    SphereQuery q;
+    q.radius = 0.3f;
+    EXPECT_FALSE(sphere_overlaps(world, at, q));
+    const Vec3 focus = car->transform.position() + Vec3(0, 1.2f, 0);
+    RaycastHit hit;
+    EXPECT_FALSE(world.raycast(at, focus - at, glm::length(focus - at), hit, car));
+}
+
+// A tree's crown has no collider; the cameras keep out of it all the same.
+TEST_F(CameraTest, ViewBlockersKeepTheCameraOutOfTheirBalls) {
+    SceneObject& tree = scene().create("tree");
+    tree.transform.set_position({6, 0, 10});
+    auto& crown = tree.add<MeshRenderer>();
+    crown.shape = Shape::sphere;
+    crown.offset = {0, 2.4f, 0};
+    crown.size = Vec3(3.0f);
+    tree.add<ViewBlocker>();
+    auto& v = cam->add<VehicleCamera>();
+    v.target = car;
+    frames(2);
+    const Vec3 at = cam->transform.position();
+    EXPECT_GE(distance(at, Vec3(6, 2.4f, 10)), 1.5f + v.boom.radius);
+    EXPECT_GT(at.x, 6.0f);  // on the car's side of the crown
+}
+
+TEST(KeepViewWidth, OpensTheViewOnANarrowWindowOnly) {
+    KeepViewWidth keep;
+    struct Case {
+        float aspect, fov;
+    } cases[] = {{16.0f / 9.0f, 60.0f}, {2.17f, 60.0f}, {4.0f / 3.0f, 75.18f}, {9.0f / 16.0f, 110.0f}};
+    for (const Case& c : cases) EXPECT_NEAR(keep.fov_for(c.aspect), c.fov, 0.05f) << c.aspect;
 }

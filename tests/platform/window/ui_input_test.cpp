@@ -217,44 +217,48 @@ TEST_F(UiInputTest, TypingIntoAFieldKeepsItsLimitAndEndsOnTapElsewhere) {
     EXPECT_EQ(ended, (std::vector<std::string>{"Аня"}));
 }
 
-// Keys work the first shown, usable button of their row.
+// Keys work the first shown, usable button of their row, on the game's
+// screen (up while "UI_game" is).
 TEST_F(UiInputTest, KeysWorkTheButtonOfTheScreenThatIsUp) {
+    scene().create("UI_game");
     auto& get_in = button("getInVehicle", {100, 100});
     auto& get_out = button("button_outcar", {200, 100});
     engine::KeyMapper keys;
     get_in.object().set_active(false);
-    EXPECT_TRUE(keys.key_down(scene(), SDL_SCANCODE_E));
+    EXPECT_TRUE(keys.key_down(&scene(), SDL_SCANCODE_E));
     get_in.object().set_active(true);
-    EXPECT_TRUE(keys.key_down(scene(), SDL_SCANCODE_E));
+    EXPECT_TRUE(keys.key_down(&scene(), SDL_SCANCODE_E));
     get_in.interactable = false;
     get_out.object().set_active(false);
-    EXPECT_FALSE(keys.key_down(scene(), SDL_SCANCODE_E));
-    EXPECT_FALSE(keys.key_down(scene(), SDL_SCANCODE_Q));  // not mapped
+    EXPECT_FALSE(keys.key_down(&scene(), SDL_SCANCODE_E));
+    EXPECT_FALSE(keys.key_down(&scene(), SDL_SCANCODE_Q));  // not mapped
     EXPECT_EQ(events, (std::vector<std::string>{"click button_outcar", "click getInVehicle"}));
 }
 
 TEST_F(UiInputTest, HeldKeysPressUntilLetGo) {
+    scene().create("UI_game");
     button("button_HornOn", {100, 100});
     engine::KeyMapper keys;
-    EXPECT_TRUE(keys.key_down(scene(), SDL_SCANCODE_H));
+    EXPECT_TRUE(keys.key_down(&scene(), SDL_SCANCODE_H));
     EXPECT_EQ(events, (std::vector<std::string>{"press button_HornOn"}));
     keys.key_up(SDL_SCANCODE_H);
     keys.key_up(SDL_SCANCODE_H);
     EXPECT_EQ(events, (std::vector<std::string>{"press button_HornOn", "release button_HornOn"}));
-    EXPECT_TRUE(keys.pad_down(scene(), SDL_CONTROLLER_BUTTON_X));
+    EXPECT_TRUE(keys.pad_down(&scene(), SDL_CONTROLLER_BUTTON_X));
     keys.release_all();
     EXPECT_EQ(events.back(), "release button_HornOn");
 }
 
 // Space holds the handbrake while driving, and jumps on foot.
 TEST_F(UiInputTest, OneKeyServesTheControlThatIsUp) {
+    scene().create("UI_game");
     auto& brake = button("button_VehicleHandBrake", {100, 100});
     button("button_Jumping", {200, 100});
     engine::KeyMapper keys;
-    EXPECT_TRUE(keys.key_down(scene(), SDL_SCANCODE_SPACE));
+    EXPECT_TRUE(keys.key_down(&scene(), SDL_SCANCODE_SPACE));
     keys.key_up(SDL_SCANCODE_SPACE);
     brake.object().set_active(false);
-    EXPECT_TRUE(keys.key_down(scene(), SDL_SCANCODE_SPACE));
+    EXPECT_TRUE(keys.key_down(&scene(), SDL_SCANCODE_SPACE));
     keys.key_up(SDL_SCANCODE_SPACE);
     EXPECT_EQ(events, (std::vector<std::string>{"press button_VehicleHandBrake", "release button_VehicleHandBrake",
                                                 "click button_Jumping"}));

@@ -13,47 +13,60 @@ constexpr SDL_GameControllerButton no_pad = SDL_CONTROLLER_BUTTON_INVALID;
 
 const std::vector<KeyBinding>& key_bindings() {
     static const std::vector<KeyBinding> bindings = {
-        {SDL_SCANCODE_E, SDL_CONTROLLER_BUTTON_Y, KeyAction::click, {"getInVehicle", "button_outcar"},
+        {SDL_SCANCODE_E, SDL_CONTROLLER_BUTTON_Y, KeyAction::click, "game", {"getInVehicle", "button_outcar"},
          {"get in / get out", "сесть / выйти"}, "E"},
-        {SDL_SCANCODE_C, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, KeyAction::click, {"button_CameraSwitch"}, {"camera view", "вид камеры"},
-         "C"},
-        {SDL_SCANCODE_H, SDL_CONTROLLER_BUTTON_X, KeyAction::hold, {"button_HornOn"}, {"horn (hold)", "гудок (удерживать)"}, "H"},
-        {SDL_SCANCODE_F, SDL_CONTROLLER_BUTTON_BACK, KeyAction::click, {"button_find_teleport_car"}, {"find the car", "найти машину"}, "F"},
-        {SDL_SCANCODE_N, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, KeyAction::click, {"nitro_button"}, {"nitro", "нитро"}, "N"},
-        {SDL_SCANCODE_R, SDL_CONTROLLER_BUTTON_DPAD_UP, KeyAction::click, {"button_open_carElements"},
+        {SDL_SCANCODE_C, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, KeyAction::click, "game", {"button_CameraSwitch"},
+         {"camera view", "вид камеры"}, "C"},
+        {SDL_SCANCODE_H, SDL_CONTROLLER_BUTTON_X, KeyAction::hold, "game", {"button_HornOn"},
+         {"horn (hold)", "гудок (удерживать)"}, "H"},
+        {SDL_SCANCODE_F, SDL_CONTROLLER_BUTTON_DPAD_LEFT, KeyAction::click, "game", {"button_find_teleport_car"},
+         {"find the car", "найти машину"}, "F"},
+        {SDL_SCANCODE_N, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, KeyAction::click, "game", {"nitro_button"},
+         {"nitro", "нитро"}, "N"},
+        {SDL_SCANCODE_R, SDL_CONTROLLER_BUTTON_DPAD_UP, KeyAction::click, "game", {"button_open_carElements"},
          {"open / close a car part", "открыть / закрыть часть машины"}, "R"},
-        {SDL_SCANCODE_G, SDL_CONTROLLER_BUTTON_START, KeyAction::click, {"button_garage_enter"},
+        {SDL_SCANCODE_G, SDL_CONTROLLER_BUTTON_START, KeyAction::click, "game", {"button_garage_enter"},
          {"enter the garage", "в гараж"}, "G"},
-        {SDL_SCANCODE_M, SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyAction::click, {"button_map_open", "button_map_close"},
+        {SDL_SCANCODE_M, SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyAction::click, "game", {"button_map_open"},
          {"map of the town", "карта города"}, "M"},
-        // Innermost screen first: each screen's back button.
-        {SDL_SCANCODE_ESCAPE, SDL_CONTROLLER_BUTTON_B, KeyAction::click,
-         {"button_map_close", "button_shop_exit", "garage_button_back_2", "button_setting_exit", "garage_button_back_1",
-          "garage_button_to_game", "ButtonBack02", "ButtonBack01", "button_skip_logo"},
-         {"back", "назад"}, "Esc"},
-        // When no screen takes Esc: the pause menu, opened or closed.
-        {SDL_SCANCODE_ESCAPE, SDL_CONTROLLER_BUTTON_START, KeyAction::click, {"button_pause_resume", "button_pause_open"},
-         {"pause menu", "меню паузы"}, "Esc"},
+        {SDL_SCANCODE_M, SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyAction::click, "map", {"button_map_close"}, {}, "M"},
+        // Over the pause menu, the pad's start resumes as it opened it.
+        {SDL_SCANCODE_UNKNOWN, SDL_CONTROLLER_BUTTON_START, KeyAction::click, "pause", {"button_pause_resume"}, {}, ""},
         // The on-screen pedals, for when the car listens to them rather than
         // to the keyboard's axes (listed in the help as driving keys).
-        {SDL_SCANCODE_W, no_pad, KeyAction::hold, {"button_VehicleAccelForward"}, {}, "W"},
-        {SDL_SCANCODE_UP, no_pad, KeyAction::hold, {"button_VehicleAccelForward"}, {}, "Up"},
-        {SDL_SCANCODE_S, no_pad, KeyAction::hold, {"button_VehicleAccelBack"}, {}, "S"},
-        {SDL_SCANCODE_DOWN, no_pad, KeyAction::hold, {"button_VehicleAccelBack"}, {}, "Down"},
-        {SDL_SCANCODE_A, no_pad, KeyAction::hold, {"button_VehicleSteer_-1"}, {}, "A"},
-        {SDL_SCANCODE_LEFT, no_pad, KeyAction::hold, {"button_VehicleSteer_-1"}, {}, "Left"},
-        {SDL_SCANCODE_D, no_pad, KeyAction::hold, {"button_VehicleSteer_1"}, {}, "D"},
-        {SDL_SCANCODE_RIGHT, no_pad, KeyAction::hold, {"button_VehicleSteer_1"}, {}, "Right"},
-        {SDL_SCANCODE_LSHIFT, no_pad, KeyAction::hold, {"button_VehicleShift"}, {}, "Shift"},
+        {SDL_SCANCODE_W, no_pad, KeyAction::hold, "game", {"button_VehicleAccelForward"}, {}, "W"},
+        {SDL_SCANCODE_UP, no_pad, KeyAction::hold, "game", {"button_VehicleAccelForward"}, {}, "Up"},
+        {SDL_SCANCODE_S, no_pad, KeyAction::hold, "game", {"button_VehicleAccelBack"}, {}, "S"},
+        {SDL_SCANCODE_DOWN, no_pad, KeyAction::hold, "game", {"button_VehicleAccelBack"}, {}, "Down"},
+        {SDL_SCANCODE_A, no_pad, KeyAction::hold, "game", {"button_VehicleSteer_-1"}, {}, "A"},
+        {SDL_SCANCODE_LEFT, no_pad, KeyAction::hold, "game", {"button_VehicleSteer_-1"}, {}, "Left"},
+        {SDL_SCANCODE_D, no_pad, KeyAction::hold, "game", {"button_VehicleSteer_1"}, {}, "D"},
+        {SDL_SCANCODE_RIGHT, no_pad, KeyAction::hold, "game", {"button_VehicleSteer_1"}, {}, "Right"},
+        {SDL_SCANCODE_LSHIFT, no_pad, KeyAction::hold, "game", {"button_VehicleShift"}, {}, "Shift"},
         // Space: the handbrake in the car, else a jump on foot.
-        {SDL_SCANCODE_SPACE, SDL_CONTROLLER_BUTTON_A, KeyAction::hold, {"button_VehicleHandBrake"}, {}, "Space"},
-        {SDL_SCANCODE_SPACE, SDL_CONTROLLER_BUTTON_A, KeyAction::click, {"button_Jumping", "button_skip_logo"},
-         {}, "Space"},
-        // Enter skips the logo and, on the name screen, starts the game.
-        {SDL_SCANCODE_RETURN, SDL_CONTROLLER_BUTTON_START, KeyAction::click, {"button_skip_logo", "ButtonStartGame"},
-         {}, "Enter"},
+        {SDL_SCANCODE_SPACE, SDL_CONTROLLER_BUTTON_A, KeyAction::hold, "game", {"button_VehicleHandBrake"}, {}, "Space"},
+        {SDL_SCANCODE_SPACE, SDL_CONTROLLER_BUTTON_A, KeyAction::click, "game", {"button_Jumping"}, {}, "Space"},
+        // Space or Enter skips the logo; Enter on the name screen starts the game.
+        {SDL_SCANCODE_SPACE, SDL_CONTROLLER_BUTTON_A, KeyAction::click, "logo", {"button_skip_logo"}, {}, "Space"},
+        {SDL_SCANCODE_RETURN, SDL_CONTROLLER_BUTTON_START, KeyAction::click, "logo", {"button_skip_logo"}, {}, "Enter"},
+        {SDL_SCANCODE_RETURN, SDL_CONTROLLER_BUTTON_START, KeyAction::click, "menu_name", {"ButtonStartGame"}, {},
+         "Enter"},
     };
     return bindings;
+}
+
+const GlobalKey& back_key() {
+    static const GlobalKey key{SDL_SCANCODE_ESCAPE,
+                               {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_BACK},
+                               {"back: closes the screen on top; in the game, the pause menu",
+                                "назад: закрыть верхний экран; в игре - меню паузы"},
+                               "Esc"};
+    return key;
+}
+
+const GlobalKey& help_key() {
+    static const GlobalKey key{SDL_SCANCODE_F1, {}, {"this help", "эта справка"}, "F1"};
+    return key;
 }
 
 Button* usable_button(Scene& scene, const KeyBinding& binding) {
@@ -69,6 +82,7 @@ Button* usable_button(Scene& scene, const KeyBinding& binding) {
 namespace {
 int key_source(SDL_Scancode key) { return static_cast<int>(key); }
 int pad_source(SDL_GameControllerButton b) { return 10000 + static_cast<int>(b); }
+bool is_ad(const std::string& screen) { return screen == "ad" || screen == "video_ad"; }
 }  // namespace
 
 bool KeyMapper::trigger(Scene& scene, const KeyBinding& binding, int source) {
@@ -91,20 +105,44 @@ void KeyMapper::untrigger(int source) {
     }
 }
 
-// The first row of the key whose button is up takes it.
-bool KeyMapper::key_down(Scene& scene, SDL_Scancode key) {
-    for (const KeyBinding& b : key_bindings())
-        if (b.key == key && trigger(scene, b, key_source(key))) return true;
+// Only the top screen hears the key: back closes it, F1 toggles the help
+// (not over an ad), and otherwise the first of its own rows whose button is
+// up takes the key.
+bool KeyMapper::down(Scene* scene, bool back, bool help, int source, SDL_Scancode key,
+                     SDL_GameControllerButton pad) {
+    const ScreenStack screens = stack(scene);
+    if (help && !is_ad(screens.top())) {
+        help_ = !help_;
+        return true;
+    }
+    if (back) {
+        if (screens.top_is(help_screen)) {
+            help_ = false;
+            return true;
+        }
+        Button* button = scene ? screens.back_button(*scene) : nullptr;
+        return button && button->click();
+    }
+    if (!scene) return false;
+    for (const KeyBinding& b : key_bindings()) {
+        const bool same = key != SDL_SCANCODE_UNKNOWN ? b.key == key : (pad != no_pad && b.pad == pad);
+        if (same && screens.top() == b.screen && trigger(*scene, b, source)) return true;
+    }
     return false;
+}
+
+bool KeyMapper::key_down(Scene* scene, SDL_Scancode key) {
+    if (key == SDL_SCANCODE_UNKNOWN) return false;
+    return down(scene, key == back_key().key, key == help_key().key, key_source(key), key, no_pad);
 }
 
 void KeyMapper::key_up(SDL_Scancode key) { untrigger(key_source(key)); }
 
-bool KeyMapper::pad_down(Scene& scene, SDL_GameControllerButton button) {
+bool KeyMapper::pad_down(Scene* scene, SDL_GameControllerButton button) {
     if (button == no_pad) return false;
-    for (const KeyBinding& b : key_bindings())
-        if (b.pad == button && trigger(scene, b, pad_source(button))) return true;
-    return false;
+    const auto& backs = back_key().pads;
+    const bool back = std::find(backs.begin(), backs.end(), button) != backs.end();
+    return down(scene, back, false, pad_source(button), SDL_SCANCODE_UNKNOWN, button);
 }
 
 void KeyMapper::pad_up(SDL_GameControllerButton button) { untrigger(pad_source(button)); }

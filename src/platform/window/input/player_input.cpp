@@ -131,7 +131,7 @@ void PlayerInput::handle(const SDL_Event& e, Scene* scene, PointerRouter& router
                 break;
             }
             touching_ = false;
-            if (!e.key.repeat && scene) keys_.key_down(*scene, key);
+            if (!e.key.repeat) keys_.key_down(scene, key);
             break;
         }
         case SDL_KEYUP:
@@ -152,7 +152,7 @@ void PlayerInput::handle(const SDL_Event& e, Scene* scene, PointerRouter& router
                         pads_.end());
             break;
         case SDL_CONTROLLERBUTTONDOWN:
-            if (scene) keys_.pad_down(*scene, static_cast<SDL_GameControllerButton>(e.cbutton.button));
+            keys_.pad_down(scene, static_cast<SDL_GameControllerButton>(e.cbutton.button));
             break;
         case SDL_CONTROLLERBUTTONUP:
             keys_.pad_up(static_cast<SDL_GameControllerButton>(e.cbutton.button));
@@ -162,10 +162,11 @@ void PlayerInput::handle(const SDL_Event& e, Scene* scene, PointerRouter& router
     }
 }
 
-void PlayerInput::end_frame(float dt, bool typing) {
+void PlayerInput::end_frame(float dt, bool keys_drive) {
     InputState& state = input();
-    state.keys = typing ? KeyboardAxes{} : axes_from_keys(SDL_GetKeyboardState(nullptr));
-    for (SDL_GameController* pad : pads_) add_pad_axes(state.keys, look_, pad, dt);
+    state.keys = keys_drive ? axes_from_keys(SDL_GetKeyboardState(nullptr)) : KeyboardAxes{};
+    if (keys_drive)
+        for (SDL_GameController* pad : pads_) add_pad_axes(state.keys, look_, pad, dt);
     state.look = look_;
     state.keyboard = !touching_;
     state.touches.clear();

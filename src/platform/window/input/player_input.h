@@ -29,13 +29,19 @@ public:
     // One SDL event; `scene` may be null. Window size in pixels for touches.
     void handle(const SDL_Event& e, Scene* scene, PointerRouter& router, int width, int height);
     // After the events: axes, look, touch phases into engine::input().
-    // While the player types into a field the keys do not drive.
-    void end_frame(float dt, bool typing);
+    // The held keys and sticks drive only while keys_drive (the game is the
+    // top screen and nobody types).
+    void end_frame(float dt, bool keys_drive);
     // Lets go of everything (focus lost, scene changed).
     void release_all(PointerRouter& router);
 
     // Mouse drag turns the camera, degrees per pixel.
     static constexpr float look_degrees_per_pixel = 0.25f;
+
+    // The controls' help, shown and hidden by F1 and back like a screen.
+    bool help_shown() const { return keys_.help_shown(); }
+    void set_help(bool shown) { keys_.set_help(shown); }
+    ScreenStack screens(const Scene* scene) const { return keys_.stack(scene); }
 
 private:
     void finger_down(int id, const Vec2& p, PointerRouter& router);

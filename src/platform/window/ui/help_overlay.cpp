@@ -34,11 +34,11 @@ const Line lines_before[] = {
      {"turn the camera (garage: turn the car)", "повернуть камеру (в гараже: машину)"}},
     {{"mouse click / touch", "щелчок / касание"}, {"press on-screen buttons", "нажать кнопки на экране"}},
 };
+const Words gamepad_key{"gamepad", "геймпад"};
+const Words gamepad_what{"sticks and triggers; A brake, Y get in, B / Back back",
+                         "стики и курки; A тормоз, Y сесть, B / Back назад"};
 const Line lines_after[] = {
     {{"F11", "F11"}, {"full screen", "во весь экран"}},
-    {{"F1", "F1"}, {"this help", "эта справка"}},
-    {{"gamepad", "геймпад"},
-     {"sticks and triggers; A brake, Y get in, B back", "стики и курки; A тормоз, Y сесть, B назад"}},
 };
 
 }  // namespace
@@ -48,48 +48,69 @@ HelpSheet help_sheet(bool russian) {
     for (const Line& l : lines_before) sheet.lines.push_back({in(l.key, russian), in(l.what, russian)});
     for (const KeyBinding& b : key_bindings())
         if (!b.help.english.empty()) sheet.lines.push_back({b.key_name, in(b.help, russian)});
+    for (const GlobalKey* k : {&back_key(), &help_key()}) sheet.lines.push_back({k->key_name, in(k->help, russian)});
     for (const Line& l : lines_after) sheet.lines.push_back({in(l.key, russian), in(l.what, russian)});
+    sheet.lines.push_back({in(gamepad_key, russian), in(gamepad_what, russian)});
     return sheet;
 }
 
 std::string help_hint(bool russian) { return in(hint, russian); }
 
+HelpPanel lay_out_help(const HelpSheet& sheet, const TextWidth& width_of, float width, float height) {
+    const float s = ui_scale(width, height);
+    HelpPanel p;
+    p.px = 22.0f * s;
+    // The key column is as wide as its widest key (a Russian key is a phrase),
+    // and the panel as wide as its widest line; a small window shrinks the
+    // letters rather than letting a line run past the border.
+    const auto columns = [&](float px, float& keys, float& whats) {
+        keys = whats = 0;
+        for (const auto& [key, what] : sheet.lines) {
+            keys = std::max(keys, width_of(key, px));
+            whats = std::max(whats, width_of(what, px));
+        }
+    };
+    float keys = 0, whats = 0;
+    columns(p.px, keys, whats);
+    const float gap = p.px * 1.2f, margin = 28.0f * s;
+    const float rows = static_cast<float>(sheet.lines.size()) + 2.2f;
+    const float fit = std::min({1.0f, (width * 0.94f - 2 * margin) / std::max(keys + gap + whats, 1.0f),
+                                height * 0.94f / (p.px * 1.45f * rows)});
+    p.px *= fit;
+    columns(p.px, keys, whats);
+    p.margin = margin * fit;
+    p.line = p.px * 1.45f;
+    p.key_column = keys + gap * fit;
+    p.width = std::min(std::max(760.0f * s * fit, p.key_column + whats + 2 * p.margin), width);
+    p.height = p.line * rows;
+    p.x = (width - p.width) * 0.5f;
+    p.y = (height - p.height) * 0.5f;
+    return p;
+}
+
 void draw_help_overlay(const Fonts& fonts, float width, float height, bool russian) {
     ImDrawList* draw = ImGui::GetForegroundDrawList();
     const float s = ui_scale(width, height);
     const HelpSheet sheet = help_sheet(russian);
-    const auto& lines = sheet.lines;
-    // The panel fits its longest line and its last one, shrinking the
-    // letters on a small window rather than running past its border.
-    const float margin = 28.0f * s, key_column = 262.0f * s;
-    float px = 22.0f * s;
-    ImFont* font = fonts.pick(px);
-    const auto widest = [&](float size) {
-        float w = 0;
-        for (const auto& [key, what] : lines)
-            w = std::max(w, key_column + font->CalcTextSizeA(size, FLT_MAX, 0.0f, what.c_str()).x);
-        return w;
-    };
-    const float rows = static_cast<float>(lines.size()) + 2.2f;
-    const float fit = std::min({1.0f, (width * 0.94f - 2 * margin) / std::max(widest(px), 1.0f),
-                                height * 0.94f / (px * 1.45f * rows)});
-    px *= fit;
-    font = fonts.pick(px);
-    const float line = px * 1.45f;
-    const float panel_w = std::max(760.0f * s * fit, widest(px) + 2 * margin), panel_h = line * rows;
-    const ImVec2 a{(width - panel_w) * 0.5f, (height - panel_h) * 0.5f};
-    const ImVec2 b{a.x + panel_w, a.y + panel_h};
+    const HelpPanel p = lay_out_help(
+        sheet,
+        [&](const std::string& text, float px) { return fonts.pick(px)->CalcTextSizeA(px, FLT_MAX, 0.0f, text.c_str()).x; },
+        width, height);
+    ImFont* font = fonts.pick(p.px);
+    const ImVec2 a{p.x, p.y};
+    const ImVec2 b{p.x + p.width, p.y + p.height};
     draw->AddRectFilled(ImVec2(0, 0), ImVec2(width, height), IM_COL32(0, 0, 0, 90));
     draw->AddRectFilled(a, b, IM_COL32(16, 22, 34, 235), 14.0f * s);
     draw->AddRect(a, b, IM_COL32(120, 170, 255, 200), 14.0f * s, 0, 2.0f * s);
-    ImFont* title = fonts.pick(px * 1.3f);
-    draw->AddText(title, px * 1.3f, ImVec2(a.x + margin, a.y + line * 0.4f), IM_COL32(255, 214, 90, 255), sheet.title.c_str());
-    float y = a.y + line * 1.6f;
-    for (const auto& [key, what] : lines) {
-        draw->AddText(font, px, ImVec2(a.x + margin, y), IM_COL32(150, 200, 255, 255), key.c_str());
-        draw->AddText(font, px, ImVec2(a.x + margin + key_column * fit, y), IM_COL32(235, 238, 245, 255),
+    ImFont* title = fonts.pick(p.px * 1.3f);
+    draw->AddText(title, p.px * 1.3f, ImVec2(a.x + p.margin, a.y + p.line * 0.4f), IM_COL32(255, 214, 90, 255),
+                  sheet.title.c_str());
+    float y = a.y + p.line * 1.6f;
+    for (const auto& [key, what] : sheet.lines) {
+        draw->AddText(font, p.px, ImVec2(a.x + p.margin, y), IM_COL32(150, 200, 255, 255), key.c_str());
+        draw->AddText(font, p.px, ImVec2(a.x + p.margin + p.key_column, y), IM_COL32(235, 238, 245, 255),
                       what.c_str());
-        y += line;
+        y += p.line;
     }
 }
 

@@ -9,7 +9,7 @@
 namespace engine {
 
 float ui_scale(float window_width, float window_height) {
-    return std::min(window_width / design_width, window_height / design_height);
+    return interface_scale(window_width, window_height);
 }
 
 ScreenRect to_screen(const UiRect& rect, float window_width, float window_height) {

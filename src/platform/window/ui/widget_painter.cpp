@@ -30,16 +30,14 @@ Color shade(const Color& c, float f) {
 ImVec2 min_of(const ScreenRect& r) { return {r.x, r.y}; }
 ImVec2 max_of(const ScreenRect& r) { return {r.x + r.width, r.y + r.height}; }
 
-// Lines of the text wrapped to the width, each drawn with the alignment,
-// the block centred on the rectangle's height; a soft shadow under it.
-void draw_text(const PaintContext& ctx, const ScreenRect& r, const std::string& text, float pixels, const Color& colour,
-               TextAlign align) {
-    if (text.empty() || pixels <= 0.5f) return;
-    ImFont* font = ctx.fonts->pick(pixels);
-    std::vector<std::pair<const char*, const char*>> lines;
+using Lines = std::vector<std::pair<const char*, const char*>>;
+
+// The text's lines wrapped to the width, at spaces and line breaks.
+Lines wrap_lines(ImFont* font, const std::string& text, float pixels, float width) {
+    Lines lines;
     const char* s = text.c_str();
     const char* end = s + text.size();
-    const float wrap = std::max(r.width, pixels);
+    const float wrap = std::max(width, pixels);
     while (s < end) {
         const char* newline = std::find(s, end, '\n');
         const char* line_end = font->CalcWordWrapPositionA(pixels / font->FontSize, s, newline, wrap);
@@ -49,7 +47,19 @@ void draw_text(const PaintContext& ctx, const ScreenRect& r, const std::string& 
         while (s < end && *s == ' ') ++s;
         if (s < end && *s == '\n' && s == newline) ++s;
     }
-    const float line_height = pixels * 1.15f;
+    return lines;
+}
+
+constexpr float line_spacing = 1.15f;
+
+// Lines of the text wrapped to the width, each drawn with the alignment,
+// the block centred on the rectangle's height; a soft shadow under it.
+void draw_text(const PaintContext& ctx, const ScreenRect& r, const std::string& text, float pixels, const Color& colour,
+               TextAlign align) {
+    if (text.empty() || pixels <= 0.5f) return;
+    ImFont* font = ctx.fonts->pick(pixels);
+    const Lines lines = wrap_lines(font, text, pixels, r.width);
+    const float line_height = pixels * line_spacing;
     float y = r.y + (r.height - line_height * static_cast<float>(lines.size())) * 0.5f;
     const ImU32 fg = rgba(colour);
     const ImU32 shadow = rgba({0, 0, 0, 0.55f}, colour.a);
@@ -194,6 +204,17 @@ void fade_widget(const PaintContext& ctx, int first, const Widget& w, const Scre
 }
 
 }  // namespace
+
+TextBlock measure_text(const Fonts& fonts, const std::string& text, float pixels, float wrap) {
+    TextBlock block;
+    if (text.empty() || pixels <= 0.5f) return block;
+    ImFont* font = fonts.pick(pixels);
+    const Lines lines = wrap_lines(font, text, pixels, wrap);
+    for (const auto& [a, b] : lines) block.width = std::max(block.width, font->CalcTextSizeA(pixels, FLT_MAX, 0.0f, a, b).x);
+    block.lines = static_cast<int>(lines.size());
+    block.height = pixels * line_spacing * static_cast<float>(lines.size());
+    return block;
+}
 
 void paint_widgets(const std::vector<Widget*>& ordered, const PaintContext& ctx) {
     const float units = ui_scale(ctx.width, ctx.height);

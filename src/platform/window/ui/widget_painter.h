@@ -2,6 +2,7 @@
 // Draws the interface widgets with Dear ImGui's draw lists: pictures and bars,
 // labels, buttons, sliders and input fields, in drawing order.
 
+#include <string>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -30,6 +31,15 @@ struct PaintContext {
 };
 
 void paint_widgets(const std::vector<Widget*>& ordered, const PaintContext& context);
+
+// How a text is drawn in a rectangle `wrap` pixels wide: its lines (wrapped
+// at spaces and line breaks) and the block they make.
+struct TextBlock {
+    int lines = 0;
+    float width = 0;   // of the widest line
+    float height = 0;  // of all the lines
+};
+TextBlock measure_text(const Fonts& fonts, const std::string& text, float pixels, float wrap);
 
 }  // namespace ui
 }  // namespace engine

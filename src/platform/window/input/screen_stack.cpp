@@ -1,0 +1,80 @@
+#include "platform/window/input/screen_stack.h"
+
+#include "platform/core/scene.h"
+#include "platform/core/scene_object.h"
+#include "platform/media/widgets.h"
+
+namespace engine {
+
+const std::vector<ScreenSpec>& screen_specs() {
+    static const std::vector<ScreenSpec> specs = {
+        {"logo", "button_skip_logo", {"button_skip_logo"}},
+        {"menu_figure", "ButtonBack01", {"ButtonBack01"}},
+        {"menu_name", "ButtonBack02", {"ButtonBack02"}},
+        // The city: back opens the pause menu.
+        {"game", "UI_game", {"button_pause_open"}},
+        {"garage", "garage_button_to_game", {"garage_button_to_game"}},
+        {"garage_upgrades", "garage_button_back_1", {"garage_button_back_1"}},
+        {"garage_tuning", "garage_button_back_2", {"garage_button_back_2"}},
+        {"garage_settings", "button_setting_exit", {"button_setting_exit"}},
+        {"map", "full_map_panel", {"button_map_close"}},
+        {"pause", "ui_pause_menu", {"button_pause_resume"}},
+        {"ad", "ad_interstitial", {"ad_close"}},
+        {"video_ad", "ad_video", {"ad_video_skip"}},
+    };
+    return specs;
+}
+
+namespace {
+
+bool shown(const Scene& scene, const char* name) {
+    const SceneObject* o = scene.find(name);
+    return o && o->active_in_hierarchy();
+}
+
+bool is_ad(const ScreenSpec& s) { return std::string(s.name) == "ad" || std::string(s.name) == "video_ad"; }
+
+}  // namespace
+
+ScreenStack ScreenStack::of(const Scene* scene, bool help_shown) {
+    ScreenStack stack;
+    bool help_placed = !help_shown;
+    const auto place_help = [&] {
+        stack.names_.push_back(help_screen);
+        stack.specs_.push_back(nullptr);
+        help_placed = true;
+    };
+    if (scene)
+        for (const ScreenSpec& s : screen_specs()) {
+            if (!shown(*scene, s.shown_by)) continue;
+            // The help is over every screen of the game, under an ad.
+            if (!help_placed && is_ad(s)) place_help();
+            stack.names_.push_back(s.name);
+            stack.specs_.push_back(&s);
+        }
+    if (!help_placed) place_help();
+    return stack;
+}
+
+const std::string& ScreenStack::top() const {
+    static const std::string none;
+    return names_.empty() ? none : names_.back();
+}
+
+std::string ScreenStack::describe() const {
+    std::string out;
+    for (const std::string& n : names_) out += (out.empty() ? "" : " > ") + n;
+    return out.empty() ? "(none)" : out;
+}
+
+Button* ScreenStack::back_button(Scene& scene) const {
+    if (specs_.empty() || !specs_.back()) return nullptr;
+    for (const char* name : specs_.back()->back) {
+        SceneObject* o = scene.find(name);
+        Button* b = o ? o->get<Button>() : nullptr;
+        if (b && b->can_use()) return b;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

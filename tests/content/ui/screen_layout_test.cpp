@@ -1,0 +1,147 @@
+// Every screen of the city on every window shape players have: nothing shown
+// leaves the window, and no two shown panels, labels or buttons overlap
+// unless one is meant to sit on the other (layout_check.h says which).
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/ads/ad_content.h"
+#include "frontend/menu_fixture.h"
+#include "layout_check.h"
+#include "platform/console/ad_commands.h"
+
+namespace {
+
+struct Window {
+    const char* name;
+    float width, height;
+};
+void PrintTo(const Window& w, std::ostream* out) { *out << w.name; }
+
+// Pairs meant to sit on each other, by object name.
+const layout_check::Pairs meant_pairs = {
+    // The ad's close button appears where its count-down stood.
+    {"ad_close_timer", "ad_close"},
+    // The speed needles turn over their dials.
+    {"speed_needle", "speed_dial"},
+    {"power_needle", "power_dial"},
+    {"speed_needle_hub", "speed_dial"},
+    {"power_needle_hub", "power_dial"},
+    {"speed_needle_hub", "speed_needle"},
+    {"power_needle_hub", "power_needle"},
+    {"speed_text", "speed_dial"},
+    {"power_dial_unit", "power_dial"},
+};
+
+// A screen: the script lines that bring it up from the one before; a
+// `shown` line checks that what the screen is about is up.
+struct Step {
+    const char* screen;
+    std::vector<std::string> lines;
+};
+
+class ScreenLayout : public FrontTest, public ::testing::WithParamInterface<Window> {
+protected:
+    std::vector<std::string> found;
+
+    void SetUp() override {
+        FrontTest::SetUp();
+        for (const engine::CommandSpec& c : engine::ads::ad_commands()) driver.add_command(c);
+        engine::system().screen_width = static_cast<int>(GetParam().width);
+        engine::system().screen_height = static_cast<int>(GetParam().height);
+    }
+
+    void walk(const std::vector<Step>& steps) {
+        for (const Step& s : steps) {
+            for (const std::string& line : s.lines) {
+                const std::string answer = run(line);
+                ASSERT_EQ(answer.rfind("error:", 0), std::string::npos) << s.screen << ": " << line << " -> " << answer;
+                if (line.rfind("shown ", 0) == 0) {
+                    ASSERT_EQ(answer, "true") << s.screen << ": " << line;
+                }
+            }
+            for (const std::string& f : layout_check::faults(scene(), GetParam().width, GetParam().height, meant_pairs))
+                found.push_back(std::string(s.screen) + ": " + f);
+        }
+    }
+
+    void expect_none() {
+        std::string all;
+        for (const std::string& f : found) all += "\n  " + f;
+        EXPECT_TRUE(found.empty()) << found.size() << " faults on " << GetParam().name << ":" << all;
+    }
+};
+
+TEST_P(ScreenLayout, OnFootAtTheCarDrivingTheMapAndThePause) {
+    walk({
+        {"on foot", {"load 2", "step 1"}},
+        {"the first prompt", {"touch prompt_trigger_startgame_1", "step 1.5", "shown prompt_window"}},
+        {"near the car with its prompt",
+         {"put Player_man 763 20.2 1029", "touch prompt_trigger_nearcar", "step 1.5", "shown prompt_window",
+          "shown get_in_hint_text"}},
+        {"at the driver's door", {"touch Police_car_handle", "frames 2", "shown getInVehicle"}},
+        {"driving", {"click getInVehicle", "step 1", "shown button_outcar"}},
+        {"the map while driving", {"click button_map_open", "frames 2", "shown full_map_title"}},
+        {"back from the map", {"click button_map_close", "frames 2"}},
+        {"pause", {"click button_pause_open", "frames 1", "shown ui_pause_menu"}},
+        {"resumed", {"click button_pause_resume", "frames 1"}},
+        {"out of the car", {"click button_outcar", "step 1"}},
+        {"the map on foot", {"click button_map_open", "frames 2"}},
+    });
+    expect_none();
+}
+
+TEST_P(ScreenLayout, TheGarageAndItsPanels) {
+    walk({
+        {"city", {"load 2", "step 1"}},
+        {"garage", {"click button_garage_enter", "step 2"}},
+        {"upgrades", {"click garage_button_upgrade", "step 1"}},
+        {"tuning", {"click garage_button_tuning", "step 1"}},
+        {"tuning colours", {"click button_select_menu_changecolors", "step 0.5"}},
+        {"tuning tint", {"click button_select_menu_changetinted", "step 0.5"}},
+        {"tuning suspension", {"click button_select_menu_changesuspens", "step 0.5"}},
+        {"tuning spoiler", {"click button_select_menu_changespoiler", "step 0.5"}},
+        {"back to upgrades", {"click garage_button_back_2", "step 0.5"}},
+        {"back to the garage", {"click garage_button_back_1", "step 0.5"}},
+        {"settings", {"click button_setting_enter", "step 0.5"}},
+    });
+    expect_none();
+}
+
+TEST_P(ScreenLayout, TheDealerADropFarFromTheCarAndAHouseBought) {
+    walk({
+        {"city", {"load 2", "step 1", "setstatic Garage_controller.moneys 900000"}},
+        {"far from the car", {"put Player_man 1000 20.2 1000", "step 9", "shown button_find_teleport_car"}},
+        {"a secret pack found far from the car", {"touch secretpack_1", "step 1.2", "shown secretpack_toast_panel"}},
+        {"the dealer", {"touch house_dealer", "step 1", "shown UI_game_buttonBuyHouse_house_dealer"}},
+        {"a part drop at the dealer", {"touch Drop_wheel03", "step 0.5", "shown ui_panel_find_drop"}},
+        {"the dealer's offer taken", {"click UI_game_buttonBuyHouse_house_dealer", "step 1.5", "shown prompt_window"}},
+        {"the map at the dealer with a prompt", {"click button_map_open", "frames 2", "shown full_map_title"}},
+        {"back from the map to the prompt", {"click button_map_close", "frames 2", "shown prompt_window"}},
+        {"a house bought",
+         {"touch house_sale_01", "step 1", "click UI_game_buttonBuyHouse_house_sale_01", "step 1.5",
+          "put \"Main Camera\" 645 22 1130", "frames 1", "shown table_purchased_house_1"}},
+    });
+    expect_none();
+}
+
+TEST_P(ScreenLayout, AnAdOverThePlayersScreen) {
+    content::set_up_ads(engine::ads::FillMode::instant);
+    engine::system().fixed = {2026, 3, 1, 12, 0, 0};
+    walk({
+        {"the first ad", {"load 2", "frames 2", "shown ad_interstitial"}},
+        {"its close button", {"step 5.2", "shown ad_close"}},
+    });
+    expect_none();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayout,
+                         ::testing::Values(Window{"design_1280x720", 1280, 720}, Window{"full_hd_1920x1080", 1920, 1080},
+                                           Window{"long_phone_2340x1080", 2340, 1080},
+                                           Window{"pad_2048x1536", 2048, 1536}, Window{"small_800x600", 800, 600},
+                                           Window{"tall_720x1280", 720, 1280}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
