@@ -39,6 +39,14 @@ public:
         raw<std::uint32_t>(static_cast<std::uint32_t>(t.size()));
         s_ += t;
     }
+    // Seven bits a byte, the high bit set on all but the last.
+    void varint(std::uint64_t v) {
+        while (v >= 0x80) {
+            s_ += static_cast<char>(v | 0x80);
+            v >>= 7;
+        }
+        s_ += static_cast<char>(v);
+    }
 
 private:
     std::string& s_;
@@ -63,6 +71,15 @@ public:
         at_ += n;
         return t;
     }
+    std::uint64_t varint() {
+        std::uint64_t v = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            const auto b = raw<std::uint8_t>();
+            v |= static_cast<std::uint64_t>(b & 0x7f) << shift;
+            if (!(b & 0x80)) return v;
+        }
+        throw Damaged{"a number too long"};
+    }
     std::size_t at() const { return at_; }
     bool done() const { return at_ == end_; }
 
@@ -82,20 +99,32 @@ bool same_touches(const std::vector<Touch>& a, const std::vector<Touch>& b) {
     return true;
 }
 
-bool same_input(const InputState& a, const InputState& b) {
+// The input state as what changed: a byte of parts, then each part changed.
+enum InputPart : std::uint8_t { keys_part = 1, look_part = 2, touches_part = 4 };
+
+bool same_keys(const InputState& a, const InputState& b) {
     const KeyboardAxes &p = a.keys, &q = b.keys;
     return p.vertical == q.vertical && p.horizontal == q.horizontal && p.handbrake == q.handbrake &&
-           p.shift == q.shift && p.jump == q.jump && a.look.x == b.look.x && a.look.y == b.look.y &&
-           a.keyboard == b.keyboard && same_touches(a.touches, b.touches);
+           p.shift == q.shift && p.jump == q.jump && a.keyboard == b.keyboard;
 }
 
-void write_input(Out& o, const InputState& s) {
-    o.raw(s.keys.vertical);
-    o.raw(s.keys.horizontal);
-    o.raw<std::uint8_t>(static_cast<std::uint8_t>(s.keys.handbrake | s.keys.shift << 1 | s.keys.jump << 2 |
-                                                  s.keyboard << 3));
-    o.raw(s.look.x);
-    o.raw(s.look.y);
+void write_input(Out& o, const InputState& s, const InputState& before) {
+    std::uint8_t parts = 0;
+    if (!same_keys(s, before)) parts |= keys_part;
+    if (s.look.x != before.look.x || s.look.y != before.look.y) parts |= look_part;
+    if (!same_touches(s.touches, before.touches)) parts |= touches_part;
+    o.raw(parts);
+    if (parts & keys_part) {
+        o.raw(s.keys.vertical);
+        o.raw(s.keys.horizontal);
+        o.raw<std::uint8_t>(static_cast<std::uint8_t>(s.keys.handbrake | s.keys.shift << 1 | s.keys.jump << 2 |
+                                                      s.keyboard << 3));
+    }
+    if (parts & look_part) {
+        o.raw(s.look.x);
+        o.raw(s.look.y);
+    }
+    if (!(parts & touches_part)) return;
     o.raw<std::uint8_t>(static_cast<std::uint8_t>(s.touches.size()));
     for (const Touch& t : s.touches) {
         o.raw<std::int32_t>(t.id);
@@ -107,17 +136,24 @@ void write_input(Out& o, const InputState& s) {
     }
 }
 
-InputState read_input(In& in) {
-    InputState s;
-    s.keys.vertical = in.raw<float>();
-    s.keys.horizontal = in.raw<float>();
-    const auto bits = in.raw<std::uint8_t>();
-    s.keys.handbrake = bits & 1;
-    s.keys.shift = bits & 2;
-    s.keys.jump = bits & 4;
-    s.keyboard = bits & 8;
-    s.look.x = in.raw<float>();
-    s.look.y = in.raw<float>();
+InputState read_input(In& in, const InputState& before) {
+    InputState s = before;
+    const auto parts = in.raw<std::uint8_t>();
+    if (parts & keys_part) {
+        s.keys.vertical = in.raw<float>();
+        s.keys.horizontal = in.raw<float>();
+        const auto bits = in.raw<std::uint8_t>();
+        s.keys.handbrake = bits & 1;
+        s.keys.shift = bits & 2;
+        s.keys.jump = bits & 4;
+        s.keyboard = bits & 8;
+    }
+    if (parts & look_part) {
+        s.look.x = in.raw<float>();
+        s.look.y = in.raw<float>();
+    }
+    if (!(parts & touches_part)) return s;
+    s.touches.clear();
     const auto n = in.raw<std::uint8_t>();
     for (int i = 0; i < n; ++i) {
         Touch t;
@@ -174,7 +210,7 @@ Frame read_frame(In& in, const Frame& previous) {
         f.screen_width = in.raw<std::int32_t>();
         f.screen_height = in.raw<std::int32_t>();
     }
-    if (flags & new_input) f.input = read_input(in);
+    if (flags & new_input) f.input = read_input(in, previous.input);
     if (flags & has_events) {
         const auto n = in.raw<std::uint16_t>();
         for (int i = 0; i < n; ++i) {
@@ -193,7 +229,7 @@ Frame read_frame(In& in, const Frame& previous) {
         for (int i = 0; i < n; ++i) f.commands.push_back(in.text());
     }
     f.worker_ready = flags & worker_took;
-    if (flags & new_draws) f.random_draws = previous.random_draws + in.raw<std::uint32_t>();
+    if (flags & new_draws) f.random_draws = previous.random_draws + in.varint();
     if (flags & has_digest) {
         f.has_digest = true;
         f.digest = read_digest(in);
@@ -289,7 +325,9 @@ void encode_frame(const Frame& f, const Frame& previous, std::string& out) {
     std::uint8_t flags = 0;
     if (f.dt != previous.dt) flags |= new_dt;
     if (f.screen_width != previous.screen_width || f.screen_height != previous.screen_height) flags |= new_screen;
-    if (!same_input(f.input, previous.input)) flags |= new_input;
+    if (!same_keys(f.input, previous.input) || f.input.look != previous.input.look ||
+        !same_touches(f.input.touches, previous.input.touches))
+        flags |= new_input;
     if (!f.events.empty()) flags |= has_events;
     if (!f.commands.empty()) flags |= has_commands;
     if (f.worker_ready) flags |= worker_took;
@@ -302,7 +340,7 @@ void encode_frame(const Frame& f, const Frame& previous, std::string& out) {
         o.raw<std::int32_t>(f.screen_width);
         o.raw<std::int32_t>(f.screen_height);
     }
-    if (flags & new_input) write_input(o, f.input);
+    if (flags & new_input) write_input(o, f.input, previous.input);
     if (flags & has_events) {
         o.raw<std::uint16_t>(static_cast<std::uint16_t>(f.events.size()));
         for (const IntakeEvent& e : f.events) {
@@ -318,7 +356,7 @@ void encode_frame(const Frame& f, const Frame& previous, std::string& out) {
         o.raw<std::uint16_t>(static_cast<std::uint16_t>(f.commands.size()));
         for (const std::string& c : f.commands) o.text(c);
     }
-    if (flags & new_draws) o.raw<std::uint32_t>(static_cast<std::uint32_t>(f.random_draws - previous.random_draws));
+    if (flags & new_draws) o.varint(f.random_draws - previous.random_draws);
     if (flags & has_digest) write_digest(o, f.digest);
 }
 

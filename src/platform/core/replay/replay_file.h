@@ -10,7 +10,7 @@
 //
 // A block is u8 kind, u32 payload length, the payload, u32 CRC-32 of the
 // payload. Strings are u32 length and bytes. Each frame is a flags byte and
-// then only what changed since the frame before (see frame_codec.cpp).
+// then only what changed since the frame before (see replay_file.cpp).
 
 #include <cstdint>
 #include <optional>
