@@ -158,6 +158,7 @@ int run_windowed(const Options& o, const std::string& command_line) {
     // Every play in a window is recorded from its first frame.
     tell_replay_on_crash();
     start_recording_play(o, command_line);
+    window.set_replay_saver(save_play_copy);
     engine::scenes().load_now(content::splash_scene);
     int status = 0;
     bool closed = false;

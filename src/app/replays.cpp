@@ -96,15 +96,22 @@ void stop_recording_play() { engine::replay::session().stop(); }
 std::string save_play_copy() {
     engine::replay::Session& session = engine::replay::session();
     const std::string folder = engine::replay::replay_folder() + "/saved";
-    if (!engine::replay::make_folder(folder)) return "the replay could not be saved: cannot make " + folder;
+    if (!engine::replay::make_folder(folder)) {
+        say("the replay could not be saved: cannot make " + folder);
+        return "";
+    }
     const engine::LocalDateTime& t = engine::system().fixed;
     const std::string path =
         folder + "/" +
         engine::replay::play_file_name("saved", t.year, t.month, t.day, t.hour, t.minute, t.second,
                                        static_cast<long>(session.frame()));
     std::string error;
-    if (!session.save_copy(path, error)) return "the replay could not be saved: " + error;
-    return "replay saved: " + path;
+    if (!session.save_copy(path, error)) {
+        say("the replay could not be saved: " + error);
+        return "";
+    }
+    say("replay saved: " + path);
+    return path;
 }
 
 void tell_replay_on_crash() {

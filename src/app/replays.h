@@ -14,7 +14,9 @@ struct Options;
 void start_recording_play(const Options& options, const std::string& command_line);
 // Closes the recording with its end state. Before the quit save.
 void stop_recording_play();
-// F9: a copy of the play so far, beside the plays; the answer says where.
+// F9: a copy of the play so far in the replay folder's saved/, which the
+// pruning of plays leaves alone. The file written, or "" (said on standard
+// error) when it could not.
 std::string save_play_copy();
 
 // On a fatal signal, an uncaught exception or a failed assertion, standard

@@ -99,3 +99,47 @@ TEST(WindowReplay, AFileThatIsNoReplayIsRefusedWithAWord) {
     EXPECT_EQ(run.lines[0], "replay refused: " + path + ": not a Vorlanta replay");
     EXPECT_EQ(run.status, 2);
 }
+
+TEST(WindowReplay, F9AndThePauseMenuSaveACopyThatReplays) {
+    if (!std::getenv("VORLANTA_WINDOW_TESTS")) GTEST_SKIP() << "set VORLANTA_WINDOW_TESTS=1 (under Xvfb)";
+    namespace fs = std::filesystem;
+    const std::string state = temp_path("replay_f9_state");
+    const std::string script = temp_path("replay_f9_play.txt");
+    std::ofstream(script) << "load 2\nstep 1\nkey F9\nstep 1\nkey Escape\nframes 2\nclick button_pause_replay\n"
+                             "frames 2\nquit\n";
+    const std::string cmd = "XDG_STATE_HOME=" + state + " timeout 300 " + std::string(VORLANTA_BINARY) +
+                            " --prefs " + temp_path("replay_f9.sqlite") + " --ads off --script " + script +
+                            " > /dev/null 2>" + temp_path("replay_f9_err.txt");
+    const int raw = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 0);
+    std::vector<std::string> saved;
+    for (const auto& entry : fs::directory_iterator(state + "/vorlanta/replays/saved"))
+        saved.push_back(entry.path().string());
+    ASSERT_EQ(saved.size(), 2u) << "one by F9, one by the menu";
+    const std::vector<std::string> said = lines_of(temp_path("replay_f9_err.txt"));
+    int told = 0;
+    for (const std::string& line : said) told += line.rfind("vorlanta: replay saved: ", 0) == 0;
+    EXPECT_EQ(told, 2);
+    for (const std::string& path : saved) {
+        const VorlantaRun replayed = run_vorlanta("--replay " + path, "");
+        ASSERT_EQ(replayed.lines.size(), 1u) << replayed.out;
+        EXPECT_NE(replayed.lines[0].find("same end state"), std::string::npos) << replayed.lines[0];
+    }
+}
+
+TEST(WindowReplay, AFatalSignalSaysWhereThePlaysReplayIs) {
+    if (!std::getenv("VORLANTA_WINDOW_TESTS")) GTEST_SKIP() << "set VORLANTA_WINDOW_TESTS=1 (under Xvfb)";
+    const std::string state = temp_path("replay_crash_state");
+    const std::string script = temp_path("replay_crash_play.txt");
+    std::ofstream(script) << "step 600\n";
+    const std::string err = temp_path("replay_crash_err.txt");
+    const std::string cmd = "XDG_STATE_HOME=" + state + " timeout -s SEGV 8 " + std::string(VORLANTA_BINARY) +
+                            " --prefs " + temp_path("replay_crash.sqlite") + " --ads off --script " + script +
+                            " > /dev/null 2>" + err;
+    std::system(cmd.c_str());
+    bool told = false;
+    for (const std::string& line : lines_of(err))
+        told = told || line.rfind("vorlanta: the replay of this play is " + state + "/vorlanta/replays/play-", 0) == 0;
+    EXPECT_TRUE(told);
+}

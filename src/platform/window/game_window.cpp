@@ -29,6 +29,7 @@
 #include "platform/window/sdl/sdl_window.h"
 #include "platform/window/ui/fonts.h"
 #include "platform/window/ui/help_overlay.h"
+#include "platform/window/ui/notice_line.h"
 #include "platform/window/ui/pointer_router.h"
 #include "platform/window/ui/ui_layout.h"
 #include "platform/window/ui/widget_painter.h"
@@ -70,6 +71,9 @@ struct GameWindow::Impl {
     bool screenshot_taken = false;
     Clock::time_point opened_at = Clock::now();
     int width = 1280, height = 720;
+    std::function<std::string()> replay_saver;
+    std::string notice;
+    Clock::time_point notice_at;
 
     ~Impl() {
         if (imgui_ready) {
@@ -105,6 +109,10 @@ struct GameWindow::Impl {
                     window.toggle_fullscreen();
                     continue;
                 }
+                if (e.key.keysym.scancode == SDL_SCANCODE_F9) {
+                    save_replay();
+                    continue;
+                }
             }
             controls_fade.see(e, scene, ordered_widgets, static_cast<float>(width), static_cast<float>(height));
             if (const auto taken = intake_event(e)) replay::session().note_event(*taken);
@@ -113,7 +121,21 @@ struct GameWindow::Impl {
         // The game's pause menu asks for the help and for quitting.
         if (game_requests().toggle_help) player_input.set_help(!player_input.help_shown());
         if (game_requests().quit) closed = true;
+        if (game_requests().save_replay) save_replay();
         game_requests() = {};
+    }
+
+    bool russian() const {
+        const Scene* scene = scenes().current();
+        const InterfaceLanguage* language = scene ? scene->find_component<InterfaceLanguage>() : nullptr;
+        return language && language->russian;
+    }
+
+    void save_replay() {
+        const std::string path = replay_saver ? replay_saver() : "";
+        if (path.empty()) notice = russian() ? "Не удалось сохранить запись игры" : "The replay could not be saved";
+        else notice = (russian() ? "Запись игры сохранена: " : "Replay saved: ") + path;
+        notice_at = Clock::now();
     }
 
     void follow_text_input() {
@@ -163,6 +185,8 @@ struct GameWindow::Impl {
         const Scene* scene = scenes().current();
         const InterfaceLanguage* language = scene ? scene->find_component<InterfaceLanguage>() : nullptr;
         const bool russian = language && language->russian;
+        ui::draw_notice(fonts, ctx.width, ctx.height, notice,
+                        std::chrono::duration<double>(Clock::now() - notice_at).count());
         if (player_input.help_shown()) ui::draw_help_overlay(fonts, ctx.width, ctx.height, russian);
         // Not over an ad.
         else if (!scenes().paused()) ui::draw_help_hint(fonts, ctx.width, ctx.height, ctx.time, russian);
@@ -324,6 +348,10 @@ bool GameWindow::save_screenshot(const std::string& path) {
 }
 
 bool GameWindow::controls_faded() const { return impl_ && impl_->controls_fade.faded(); }
+
+void GameWindow::set_replay_saver(std::function<std::string()> save) {
+    if (impl_) impl_->replay_saver = std::move(save);
+}
 
 const FrameTimes& GameWindow::last_frame_times() const {
     static const FrameTimes none;

@@ -3,6 +3,7 @@
 // Dear ImGui widgets, OpenAL sound, keyboard/mouse/touch/gamepad input.
 // It only reads the scene to draw it and feeds input into it.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -68,6 +69,10 @@ public:
     bool controls_faded() const;
 
     const FrameTimes& last_frame_times() const;
+
+    // F9 and the pause menu save the play's replay through this: it returns
+    // the file written, or "" when it could not. The window says which.
+    void set_replay_saver(std::function<std::string()> save);
 
 private:
     struct Impl;

@@ -3,6 +3,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/replay/replay_session.h"
 #include "platform/core/scene.h"
+#include "platform/media/game_requests.h"
 #include "platform/media/widgets.h"
 #include "platform/window/input/intake_events.h"
 #include "platform/window/ui/ui_layout.h"
@@ -40,6 +41,9 @@ bool ReplayPlayback::play_frame() {
         }
         input_.handle(sdl_event(recorded), scene, router_, width, height);
     }
+    // The pause menu's asks, as the window takes them.
+    if (game_requests().toggle_help) input_.set_help(!input_.help_shown());
+    game_requests() = {};
     input_.end_frame(frame->dt, router_.editing().active() || scenes().paused());
     // The input state as recorded stands for the keyboard and pads.
     const float dt = session.begin_frame(frame->dt);
