@@ -155,6 +155,16 @@ int run_windowed(const Options& o, const std::string& command_line) {
         std::fprintf(stderr, "vorlanta: no window could be opened (is there a display?); try --headless\n");
         return 1;
     }
+    if (!o.replay_path.empty()) {
+        // A replay in the window: its own input, nothing recorded.
+        std::string answer;
+        const int status = play_replay_file(o.replay_path, answer, [&window](const auto& run_line) {
+            window.play_replay(run_line);
+        });
+        std::cout << answer << std::endl;
+        engine::scenes().quit();
+        return status;
+    }
     // Every play in a window is recorded from its first frame.
     tell_replay_on_crash();
     start_recording_play(o, command_line);
@@ -227,10 +237,6 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::fputs(usage_text(), stdout);
         return 0;
-    }
-    if (!options->headless && !options->replay_path.empty()) {
-        say("--replay plays headless for now: add --headless");
-        return 2;
     }
     if (!options->headless && !has_display()) {
         say("no display: use --headless");

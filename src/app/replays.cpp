@@ -135,7 +135,7 @@ void tell_replay_on_crash() {
     });
 }
 
-int play_replay_file(const std::string& path, std::string& answer) {
+int play_replay_file(const std::string& path, std::string& answer, const FramePlayer& play) {
     std::string error;
     const auto recording = engine::replay::read_recording(path, error);
     if (!recording) {
@@ -149,8 +149,13 @@ int play_replay_file(const std::string& path, std::string& answer) {
         return 2;
     }
     ReplayLines lines;
-    engine::ReplayPlayback playback([&lines](const std::string& line) { lines.run(line); });
-    playback.play_all();
+    const auto run_line = [&lines](const std::string& line) { lines.run(line); };
+    if (play) {
+        play(run_line);
+    } else {
+        engine::ReplayPlayback playback(run_line);
+        playback.play_all();
+    }
     engine::replay::Session& session = engine::replay::session();
     const std::uint64_t played = session.frame();
     const std::string drift = session.drift();
@@ -159,6 +164,11 @@ int play_replay_file(const std::string& path, std::string& answer) {
     session.stop();
     if (!drift.empty()) {
         answer = "replay drifted at " + drift;
+        return 1;
+    }
+    if (played < recording->frames.size()) {
+        answer = "replay stopped at frame " + std::to_string(played) + " of " +
+                 std::to_string(recording->frames.size());
         return 1;
     }
     answer = "replay: " + std::to_string(played) + " frames (" + seconds_text(seconds) + " s of play), same end state";

@@ -3,6 +3,7 @@
 // crash says where its replay is, and a replay is played headless, from the
 // command line or the script driver's `replay FILE`.
 
+#include <functional>
 #include <string>
 
 #include "platform/console/command.h"
@@ -28,7 +29,10 @@ void add_game_digest_fields();
 
 // Plays FILE headless to its end or its first drift. Writes what it found on
 // `out` and returns the exit status: 0 same end state, 1 drifted, 2 refused.
-int play_replay_file(const std::string& path, std::string& answer);
+// `play` plays the frames, given what carries out a recorded script line;
+// by default headless, as fast as it can.
+using FramePlayer = std::function<void(const std::function<void(const std::string&)>& run_line)>;
+int play_replay_file(const std::string& path, std::string& answer, const FramePlayer& play = {});
 
 // The driver's `replay FILE`.
 engine::CommandSpec replay_command();

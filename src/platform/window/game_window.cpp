@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdint>
 #include <string>
 
@@ -25,6 +26,8 @@
 #include "platform/window/input/controls_fade.h"
 #include "platform/window/input/intake_events.h"
 #include "platform/window/input/player_input.h"
+#include "platform/window/input/replay_playback.h"
+#include "platform/window/input/replay_speed.h"
 #include "platform/window/screenshot.h"
 #include "platform/window/sdl/sdl_window.h"
 #include "platform/window/ui/fonts.h"
@@ -211,6 +214,27 @@ struct GameWindow::Impl {
         return level;
     }
 
+    // Draws and sounds what the frame left, then shows it.
+    void draw_and_present(Clock::time_point frame_start) {
+        auto t0 = Clock::now();
+        snapshot_scene();
+        renderer.set_quality(drawn_quality());
+        const gfx::RenderStats stats = renderer.render(snapshot, system().ambient_light, target);
+        draw_interface();
+        Camera* listener = active_camera(snapshot.cameras);
+        const float volume = scenes().paused() ? 0.0f : system().listener_volume;
+        mixer.update(snapshot.audio_sources, listener ? &listener->transform() : nullptr, volume);
+        times.drawing_ms = ms_since(t0);
+        times.instances = stats.instances;
+        times.draw_calls = stats.draw_calls;
+
+        t0 = Clock::now();
+        target.present();
+        window.swap();
+        times.present_ms = ms_since(t0);
+        if (options.adapt_quality) adaptive.add_frame(static_cast<float>(ms_since(frame_start) / 1000.0));
+    }
+
     void take_timed_screenshot(GameWindow& self) {
         if (options.screenshot_path.empty() || screenshot_taken || game_seconds < options.screenshot_after) return;
         screenshot_taken = true;
@@ -297,27 +321,47 @@ bool GameWindow::frame(float dt) {
     w.game_seconds += step;
     w.times.simulation_ms = ms_since(t0);
 
-    // Draw and sound what the frame left.
-    t0 = Clock::now();
-    w.snapshot_scene();
-    w.renderer.set_quality(w.drawn_quality());
-    const gfx::RenderStats stats = w.renderer.render(w.snapshot, system().ambient_light, w.target);
-    w.draw_interface();
-    Camera* listener = active_camera(w.snapshot.cameras);
-    const float volume = scenes().paused() ? 0.0f : system().listener_volume;
-    w.mixer.update(w.snapshot.audio_sources, listener ? &listener->transform() : nullptr, volume);
-    w.times.drawing_ms = ms_since(t0);
-    w.times.instances = stats.instances;
-    w.times.draw_calls = stats.draw_calls;
-
-    t0 = Clock::now();
-    w.target.present();
-    w.window.swap();
-    w.times.present_ms = ms_since(t0);
-    if (w.options.adapt_quality) w.adaptive.add_frame(static_cast<float>(ms_since(frame_start) / 1000.0));
-
+    w.draw_and_present(frame_start);
     w.take_timed_screenshot(*this);
     if (dt < 0) w.pacer.cap();
+    return !w.closed;
+}
+
+bool GameWindow::play_replay(std::function<void(const std::string&)> run_line) {
+    if (!impl_) return false;
+    Impl& w = *impl_;
+    ReplayPlayback playback(std::move(run_line));
+    ReplaySpeed speed;
+    bool ended = false;
+    while (!w.closed && !ended) {
+        const auto frame_start = Clock::now();
+        const float elapsed = w.pacer.next_frame_time();
+        // The player's input is the recording's: the window takes only its own keys.
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) w.closed = true;
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) w.update_size();
+            if (e.type != SDL_KEYDOWN || e.key.repeat) continue;
+            if (e.key.keysym.scancode == SDL_SCANCODE_F11) w.window.toggle_fullscreen();
+            else speed.key(e.key.keysym.scancode);
+        }
+        const auto t0 = Clock::now();
+        const replay::Frame* next = replay::session().next();
+        for (int n = speed.frames_now(elapsed, next ? next->dt : 0.0f); n > 0 && !ended; --n)
+            ended = !playback.play_frame();
+        ended = ended || !replay::session().next();
+        w.times.simulation_ms = ms_since(t0);
+        char line[160];
+        std::snprintf(line, sizeof line, "%s %gx, frame %llu  (Space %s, + and - speed, . a frame)",
+                      w.russian() ? "Повтор" : "Replay", static_cast<double>(speed.speed()),
+                      static_cast<unsigned long long>(replay::session().frame()),
+                      speed.paused() ? "plays on" : "pauses");
+        w.notice = line;
+        w.notice_at = Clock::now();
+        w.draw_and_present(frame_start);
+        w.take_timed_screenshot(*this);
+        w.pacer.cap();
+    }
     return !w.closed;
 }
 

@@ -57,6 +57,12 @@ public:
     // Frames at the real frame rate until the player closes the window.
     void run();
 
+    // Plays the replay session's recording instead of the player's input:
+    // Space pauses and goes on, + and - change the speed (0.25x to 8x), the
+    // full stop steps a frame while paused. run_line carries out its script
+    // lines. False once the player closed the window.
+    bool play_replay(std::function<void(const std::string&)> run_line);
+
     // Queues a press and release of the key named as SDL names it ("N",
     // "Escape"), handled in the next frame as a player's key would be.
     // False for a name SDL does not know.

@@ -44,7 +44,9 @@ bool ReplayPlayback::play_frame() {
     // The pause menu's asks, as the window takes them.
     if (game_requests().toggle_help) input_.set_help(!input_.help_shown());
     game_requests() = {};
-    input_.end_frame(frame->dt, router_.editing().active() || scenes().paused());
+    const bool keys_drive =
+        input_.screens(scenes().current()).top_is("game") && !router_.editing().active() && !scenes().paused();
+    input_.end_frame(frame->dt, keys_drive);
     // The input state as recorded stands for the keyboard and pads.
     const float dt = session.begin_frame(frame->dt);
     scenes().tick(dt);
