@@ -11,14 +11,17 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/data_folder.h"
 #include "app/options.h"
 #include "app/replays.h"
+#include "common/save_keys.h"
 #include "content/ads/ad_content.h"
 #include "content/city/city_scene.h"
 #include "platform/console/ad_commands.h"
 #include "platform/console/script_driver.h"
 #include "platform/console/waiting_input.h"
 #include "platform/core/engine.h"
+#include "platform/navigation/nav_mesh_cache.h"
 #include "platform/navigation/navigation_system.h"
 #include "platform/window/game_window.h"
 #include "content/shared_state.h"
@@ -85,9 +88,13 @@ void set_up_engine(const Options& o) {
         tell("Saved game: there is no home folder to keep it in (set HOME, or choose a file with --prefs).");
         path = ":memory:";
     }
+    e.prefs.set_key_rules(save_keys::store_rules());
     for (const std::string& line : e.prefs.open(path)) tell(line);
     if (path == ":memory:") tell("Saved game: playing on an in-memory store; nothing is saved this run.");
     e.prefs.set_note_sink(tell);
+    // The city's mesh made with the game spares the first start its build.
+    if (const std::string data = data_folder(); !data.empty())
+        engine::set_shipped_nav_mesh_folder(data + "/navmesh");
     content::register_scenes(e.scenes);
     content::set_up_ads(o.ads.value_or(o.headless ? engine::ads::FillMode::off : engine::ads::FillMode::fill));
 }
@@ -236,6 +243,10 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::fputs(usage_text(), stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::puts("vorlanta " VORLANTA_VERSION);
         return 0;
     }
     if (!options->headless && !has_display()) {

@@ -67,8 +67,10 @@ bool parse_time(const std::string& text, engine::LocalDateTime& dt) {
 const char* usage_text() {
     return "usage: vorlanta [--headless] [--prefs PATH] [--seed N] [--lang CODE] [--date YYYY-MM-DD]\n"
            "                [--time HH:MM] [--screen WxH] [--script FILE] [--window WxH] [--fullscreen] [--log]\n"
+           "                [--ads MODE] [--help] [--version]\n"
            "  --headless   no window; commands from --script FILE or standard input\n"
            "  --prefs      the saved game file (default: $XDG_DATA_HOME/vorlanta/prefs.sqlite)\n"
+           "  --script     read the commands from FILE (headless, or in the window)\n"
            "  --seed       seed of the random generator\n"
            "  --lang       system language (en, ru, ...)\n"
            "  --date/--time  the local date and time the game sees\n"
@@ -77,7 +79,8 @@ const char* usage_text() {
            "  --log        write the debug log to standard error as it happens\n"
            "  --replay FILE  plays a recorded play (with --headless) and says whether it ends the same\n"
            "  --ads fill|nofill|instant|off  stand-in ads: loads fill, fail, fill on the next frame, or\n"
-           "               no ads (default: fill in a window, off headless)\n";
+           "               no ads (default: fill in a window, off headless)\n"
+           "  --help, -h   this text; --version  the version\n";
 }
 
 std::optional<Options> parse_options(int argc, char** argv, std::string& error) {
@@ -102,6 +105,7 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
         {"--log", [&] { o.echo_log = true; }},
         {"--help", [&] { o.help = true; }},
         {"-h", [&] { o.help = true; }},
+        {"--version", [&] { o.version = true; }},
     };
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];

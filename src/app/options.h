@@ -20,6 +20,7 @@ struct Options {
     int screen_width = 0, screen_height = 0;
     engine::WindowOptions window;
     bool help = false;
+    bool version = false;
     bool echo_log = false;  // --log: debug log lines to standard error
     // --ads; without it, fill in a window and off headless.
     std::optional<engine::ads::FillMode> ads;

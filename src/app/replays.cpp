@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr const char* game_version = "vorlanta 0.1";
+constexpr const char* game_version = "vorlanta " VORLANTA_VERSION;
 
 void say(const std::string& line) { std::fprintf(stderr, "vorlanta: %s\n", line.c_str()); }
 

@@ -66,17 +66,32 @@ struct NavigationSystem::Job {
     double build_ms = 0;
     bool from_cache = false;
 
+    std::vector<std::string> problems;  // of the cache or the build, told by finish_job
+
+    // Never throws: on the build thread nothing would catch it.
     void run() {
         const auto t0 = std::chrono::steady_clock::now();
         NavMeshCache& cache = nav_mesh_cache();
-        result = cache.find(key);
+        std::string problem;
+        try {
+            result = cache.find(key, &problem);
+        } catch (const std::exception& e) {
+            problem = std::string("navigation: the cached mesh cannot be read (") + e.what() + "); building it afresh";
+        }
+        if (!problem.empty()) problems.push_back(std::move(problem));
         from_cache = result != nullptr;
         if (!result) {
-            auto tiles = std::make_shared<NavTileSet>();
-            if (build_nav_tiles(geometry, settings, *tiles, &cancel)) {
-                result = tiles;
-                if (!cancel) cache.store(key, result);
+            problem.clear();
+            try {
+                auto tiles = std::make_shared<NavTileSet>();
+                if (build_nav_tiles(geometry, settings, *tiles, &cancel)) {
+                    result = tiles;
+                    if (!cancel) cache.store(key, result, &problem);
+                }
+            } catch (const std::exception& e) {
+                problem = std::string("navigation: the mesh cannot be ") + (result ? "kept (" : "built (") + e.what() + ")";
             }
+            if (!problem.empty()) problems.push_back(std::move(problem));
         }
         build_ms = ms_since(t0);
         done = true;
@@ -126,6 +141,7 @@ void NavigationSystem::finish_job() {
     job_.reset();
     report_.build_ms = job->build_ms;
     report_.from_cache = job->from_cache;
+    for (const std::string& problem : job->problems) log(problem);
     if (!job->result) {
         failed_ = true;
         log("navigation: no mesh could be built from the walkable geometry");

@@ -13,9 +13,11 @@ namespace engine {
 namespace {
 constexpr float pose_epsilon = 1e-4f;
 
+// Written so that a pose that is no number (a body that blew up) always
+// counts as moved: putting it back is then a teleport like any other.
 bool pose_moved(const Vec3& p, const Quat& q, const Vec3& last_p, const Quat& last_q) {
-    if (glm::length(p - last_p) > pose_epsilon) return true;
-    return std::abs(glm::dot(q, last_q)) < 1.0f - 1e-7f;
+    if (!(glm::length(p - last_p) <= pose_epsilon)) return true;
+    return !(std::abs(glm::dot(q, last_q)) >= 1.0f - 1e-7f);
 }
 
 bool same_frame(const btTransform& a, const btTransform& b) {
@@ -397,6 +399,8 @@ void PhysicsWorld::sync_body(BodyEntry& b) {
             // Moved from outside: a teleport.
             body.setLinearVelocity(btVector3(0, 0, 0));
             body.setAngularVelocity(btVector3(0, 0, 0));
+            body.setInterpolationLinearVelocity(btVector3(0, 0, 0));
+            body.setInterpolationAngularVelocity(btVector3(0, 0, 0));
             body.clearForces();
             ++rb.teleports_;
         }
