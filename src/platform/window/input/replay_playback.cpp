@@ -24,7 +24,10 @@ bool ReplayPlayback::play_frame() {
     }
     if (scenes().paused() && !was_paused_) input_.release_all(router_);
     was_paused_ = scenes().paused();
-    if (snapshot_.scene_serial != serial) {
+    // Only events reach the widgets: without any the list is not needed.
+    if (frame->events.empty()) {
+        ordered_.clear();
+    } else if (snapshot_.scene_serial != serial) {
         if (scene) take_snapshot(*scene, snapshot_);
         else snapshot_ = {};
         ordered_ = widgets_in_draw_order(snapshot_.widgets);
@@ -51,9 +54,13 @@ bool ReplayPlayback::play_frame() {
     const float dt = session.begin_frame(frame->dt);
     scenes().tick(dt);
     session.end_frame();
-    // The widgets as the next frame's input sees them.
-    if ((scene = scenes().current())) take_snapshot(*scene, snapshot_);
-    else snapshot_ = {};
+    // The widgets as the next frame's input sees them, when it has any.
+    const replay::Frame* next = session.next();
+    if (next && !next->events.empty() && (scene = scenes().current())) {
+        take_snapshot(*scene, snapshot_);
+    } else {
+        snapshot_ = {};
+    }
     ordered_ = widgets_in_draw_order(snapshot_.widgets);
     return true;
 }
