@@ -77,11 +77,12 @@ void build_pause_menu(engine::Scene& scene) {
         label(b.text, r.words);
     }
 
-    label(ui::text(scene, "text_pause_sound", &panel, centred(-140, 440, 30), "", 22.0f, o),
+    // The sounds' volume and the music's, side by side.
+    label(ui::text(scene, "text_pause_sound", &panel, centred(-140, 240, 30, -125), "", 22.0f, o),
           {"Volume of sounds", "Громкость звуков"});
     engine::SceneObject& slider_object = scene.create("pause_sound_slider", &panel);
     auto& slider = slider_object.add<engine::Slider>();
-    slider.rect = centred(-105, 400, 30);
+    slider.rect = centred(-105, 210, 30, -125);
     slider.order = o;
     slider.on_value_changed = [ref = engine::Ref<Pause_menu>(menu)](float v) {
         if (ref) ref->set_volume(v, false);
@@ -90,6 +91,15 @@ void build_pause_menu(engine::Scene& scene) {
         if (ref) ref->set_volume(v, true);
     };
     menu.sound_slider = slider;
+    label(ui::text(scene, "text_pause_music", &panel, centred(-140, 240, 30, 125), "", 22.0f, o),
+          {"Volume of music", "Громкость музыки"});
+    auto& music = scene.create("pause_music_slider", &panel).add<engine::Slider>();
+    music.rect = centred(-105, 210, 30, 125);
+    music.order = o;
+    music.on_value_changed = [ref = engine::Ref<Pause_menu>(menu)](float v) {
+        if (ref) ref->set_music_volume(v);
+    };
+    menu.music_slider = music;
 
     label(ui::text(scene, "text_pause_quality", &panel, centred(-60, 440, 30), "", 22.0f, o),
           {"Graphics quality", "Качество графики"});

@@ -206,7 +206,7 @@ struct GameWindow::Impl {
             chosen_quality = chosen;
             adaptive.reset();
         }
-        const int level = std::max(chosen - adaptive.steps_down(), 0);
+        const int level = std::max(chosen - adaptive.levels_down(), 0);
         if (level != renderer_level) {
             if (renderer_level >= 0) log("window: drawing at quality level " + std::to_string(level));
             renderer_level = level;
@@ -219,6 +219,7 @@ struct GameWindow::Impl {
         auto t0 = Clock::now();
         snapshot_scene();
         renderer.set_quality(drawn_quality());
+        renderer.set_scale(adaptive.scale());
         const gfx::RenderStats stats = renderer.render(snapshot, system().ambient_light, target);
         draw_interface();
         Camera* listener = active_camera(snapshot.cameras);
@@ -227,6 +228,8 @@ struct GameWindow::Impl {
         times.drawing_ms = ms_since(t0);
         times.instances = stats.instances;
         times.draw_calls = stats.draw_calls;
+        times.triangles = stats.triangles;
+        times.standing_batches = stats.batches;
 
         t0 = Clock::now();
         target.present();
