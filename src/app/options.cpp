@@ -77,6 +77,7 @@ const char* usage_text() {
            "  --screen     the screen size the game sees (headless)\n"
            "  --window     window size (default 1280x720); --fullscreen starts full screen\n"
            "  --log        write the debug log to standard error as it happens\n"
+           "  --replay FILE  plays a recorded play (with --headless) and says whether it ends the same\n"
            "  --ads fill|nofill|instant|off  stand-in ads: loads fill, fail, fill on the next frame, or\n"
            "               no ads (default: fill in a window, off headless)\n"
            "  --help, -h   this text; --version  the version\n";
@@ -89,6 +90,7 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
     const std::map<std::string, Handler> with_value = {
         {"--prefs", [&](const std::string& v) { o.prefs_path = v; return !v.empty(); }},
         {"--script", [&](const std::string& v) { o.script_path = v; return !v.empty(); }},
+        {"--replay", [&](const std::string& v) { o.replay_path = v; return !v.empty(); }},
         {"--seed", [&](const std::string& v) { unsigned s; if (!parse_uint(v, s)) return false; o.seed = s; return true; }},
         {"--lang", [&](const std::string& v) { o.language = engine::SystemInfo::language_from_code(v); return !v.empty(); }},
         {"--date", [&](const std::string& v) { o.has_date = true; return parse_date(v, dt); }},

@@ -12,6 +12,7 @@ struct Options {
     bool headless = false;
     std::string prefs_path;  // empty: the default store
     std::string script_path;
+    std::string replay_path;  // --replay FILE
     std::optional<unsigned> seed;
     std::optional<engine::SystemLanguage> language;
     std::optional<engine::LocalDateTime> date_time;  // with fixed date and/or time

@@ -52,6 +52,8 @@ void Pause_menu::resume() {
 
 void Pause_menu::controls() { engine::game_requests().toggle_help = true; }
 
+void Pause_menu::save_replay() { engine::game_requests().save_replay = true; }
+
 void Pause_menu::quit() { engine::game_requests().quit = true; }
 
 void Pause_menu::set_quality(int quality) {

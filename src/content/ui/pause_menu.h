@@ -3,7 +3,7 @@
 // no other screen takes Esc, as does the pause button at the top of the screen.
 // It holds the game paused under it, together with any ad that pauses it too,
 // and offers resume, the sound and music volumes, quality and language settings, the controls'
-// help and quit.
+// help, saving the play's replay and quit.
 
 #include <functional>
 #include <vector>
@@ -41,6 +41,7 @@ public:
     void open();
     void resume();
     void controls();
+    void save_replay();
     void quit();
     void set_quality(int quality);
     void set_language(int language);

@@ -67,8 +67,9 @@ void build_pause_menu(engine::Scene& scene) {
 
     const Row rows[] = {
         {"button_pause_resume", {"Resume", "Продолжить"}, &Pause_menu::resume, -205},
-        {"button_pause_controls", {"Controls", "Управление"}, &Pause_menu::controls, 175},
-        {"button_pause_quit", {"Quit the game", "Выйти из игры"}, &Pause_menu::quit, 240},
+        {"button_pause_controls", {"Controls", "Управление"}, &Pause_menu::controls, 150},
+        {"button_pause_replay", {"Save the replay", "Сохранить запись игры"}, &Pause_menu::save_replay, 205},
+        {"button_pause_quit", {"Quit the game", "Выйти из игры"}, &Pause_menu::quit, 260},
     };
     for (const Row& r : rows) {
         auto b = ui::labelled_button(scene, r.button, std::string("text_") + r.button, &panel, centred(r.y, 360, 52),
