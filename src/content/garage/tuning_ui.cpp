@@ -216,15 +216,18 @@ void build_spoiler_cards(engine::Scene& scene, SceneObject& menu, T& t) {
 
 }  // namespace
 
+// The tabs' column sits under the pack counter at the top left.
+constexpr float tabs_y = -10;
+
 void build_tuning_ui(engine::Scene& scene, G& g, T& t) {
     SceneObject& root = content::ui::group(scene, "ui_tuningpanel", g.ui_garage.get());
     g.ui_tuningpanel = root;
 
     SceneObject& menu_buttons = content::ui::image(scene, "garage_buttons_tuning_group", &root,
-                                                 {{0, 0.5f}, {70, -40}, {120, 430}}, content::garage::look::panel).object();
+                                                 {{0, 0.5f}, {70, tabs_y}, {120, 430}}, content::garage::look::panel).object();
     for (std::size_t m = 0; m < 5; ++m) {
         const Menu& menu = menus[m];
-        const float y = -40 + (static_cast<float>(m) - 2.0f) * 82.0f;
+        const float y = tabs_y + (static_cast<float>(m) - 2.0f) * 82.0f;
         auto& button = content::ui::button(scene, menu.menu_button, &menu_buttons, {{0, 0.5f}, {70, y}, {104, 76}},
                                          calls(t, menu.open), 1);
         button.color = content::garage::look::card;

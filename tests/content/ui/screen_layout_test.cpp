@@ -110,6 +110,18 @@ TEST_P(ScreenLayout, TheGarageAndItsPanels) {
     expect_none();
 }
 
+// A pack found in the city: its prompt is still up when the player walks
+// into the garage, and the garage shows the pack counter at the top left.
+TEST_P(ScreenLayout, AFoundPacksPromptAndCounterInTheGarage) {
+    walk({
+        {"city", {"load 2", "step 1"}},
+        {"the first pack's prompt", {"touch secretpack_3", "step 1.5", "shown prompt_window"}},
+        {"garage with the prompt", {"click button_garage_enter", "step 2", "shown prompt_window", "shown secretpack_panel"}},
+        {"tuning with the counter", {"click garage_button_upgrade", "step 1", "click garage_button_tuning", "step 1"}},
+    });
+    expect_none();
+}
+
 TEST_P(ScreenLayout, TheDealerADropFarFromTheCarAndAHouseBought) {
     walk({
         {"city", {"load 2", "step 1", "setstatic Garage_controller.moneys 900000"}},
