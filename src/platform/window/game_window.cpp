@@ -150,6 +150,7 @@ struct GameWindow::Impl {
         ctx.height = static_cast<float>(height);
         ctx.hovered = widget_at(ordered_widgets, Vec2(mx, my), ctx.width, ctx.height);
         ctx.editing = &router.editing();
+        if (player_input.focus().shown()) ctx.focused = player_input.focus().focused();
         ctx.faded_root = on_screen_controls(scenes().current());
         ctx.faded_alpha = controls_fade.alpha();
         ctx.time = std::chrono::duration<double>(Clock::now() - opened_at).count();
@@ -251,6 +252,7 @@ bool GameWindow::frame(float dt) {
     w.widgets_for_input(serial);
     w.router.set_frame(w.ordered_widgets, static_cast<float>(w.width), static_cast<float>(w.height));
     w.player_input.begin_frame();
+    w.player_input.focus_on(scene, w.ordered_widgets, w.width, w.height);
     w.handle_events(scene);
     // The keys drive only the game on top: not under a screen or an ad
     // (which pauses it), nor while the player types.
