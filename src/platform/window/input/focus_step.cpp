@@ -8,23 +8,21 @@ namespace engine {
 namespace {
 
 struct Axis {
-    float along;  // how far the candidate lies the way pointed, centre to centre
+    float along;  // from the focused centre to the candidate's near edge, the way pointed
     float gap;    // between the two across that way; 0 when they overlap
 };
 
 float gap_between(float a0, float a1, float b0, float b1) { return std::max({0.0f, b0 - a1, a0 - b1}); }
 
 Axis measure(const ScreenRect& from, const ScreenRect& to, FocusDirection way) {
-    const Vec2 a = from.centre(), b = to.centre();
+    const Vec2 a = from.centre();
+    const float across_x = gap_between(from.x, from.x + from.width, to.x, to.x + to.width);
+    const float across_y = gap_between(from.y, from.y + from.height, to.y, to.y + to.height);
     switch (way) {
-        case FocusDirection::up:
-            return {a.y - b.y, gap_between(from.x, from.x + from.width, to.x, to.x + to.width)};
-        case FocusDirection::down:
-            return {b.y - a.y, gap_between(from.x, from.x + from.width, to.x, to.x + to.width)};
-        case FocusDirection::left:
-            return {a.x - b.x, gap_between(from.y, from.y + from.height, to.y, to.y + to.height)};
-        case FocusDirection::right:
-            return {b.x - a.x, gap_between(from.y, from.y + from.height, to.y, to.y + to.height)};
+        case FocusDirection::up: return {a.y - (to.y + to.height), across_x};
+        case FocusDirection::down: return {to.y - a.y, across_x};
+        case FocusDirection::left: return {a.x - (to.x + to.width), across_y};
+        case FocusDirection::right: return {to.x - a.x, across_y};
     }
     return {0, 0};
 }
@@ -32,7 +30,8 @@ Axis measure(const ScreenRect& from, const ScreenRect& to, FocusDirection way) {
 // Less is nearer. A step off the line counts three times a step along it,
 // so the button beside wins over a nearer one diagonally below.
 constexpr float off_line_weight = 3.0f;
-constexpr float min_along = 1.0f;  // pixels: a centre level with the focus is not "that way"
+// A candidate lies that way when all of it is past the focused centre.
+constexpr float min_along = 0.0f;
 
 }  // namespace
 
@@ -43,7 +42,7 @@ std::optional<std::size_t> focus_step(const std::vector<ScreenRect>& rects, std:
     for (std::size_t i = 0; i < rects.size(); ++i) {
         if (i == from) continue;
         const Axis axis = measure(rects[from], rects[i], way);
-        if (axis.along < min_along) continue;
+        if (axis.along <= min_along) continue;
         const float score = axis.along + off_line_weight * axis.gap;
         if (!best || score < best_score) {
             best = i;

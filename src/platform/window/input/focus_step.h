@@ -1,7 +1,8 @@
 #pragma once
 // Where the focus goes when the pad points a way: to the nearest rectangle
-// that lies that way, those in line with the focused one first (a row or a
-// column), then by how far off the line they sit. Nothing that way: it stays.
+// that lies wholly past the focused one's centre that way, a step off the
+// line (the focused row or column) counting three times a step along it.
+// Nothing that way: it stays.
 
 #include <optional>
 #include <vector>
