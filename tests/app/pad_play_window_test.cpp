@@ -109,15 +109,30 @@ TEST_F(WindowTestPad, APadAlonePlaysFromTheLogoToQuitting) {
     ASSERT_TRUE(tap(SDL_CONTROLLER_BUTTON_A));
     ASSERT_TRUE(shown("UI_choose_character_name"));
 
-    // The name: up from Select to Random name, A draws one, down and A starts.
+    // The name: up from Select to Random name, A draws one; up again to
+    // the field, where A brings the keyboard: X rubs out, A types the
+    // chosen key, Y switches to Cyrillic, START ends the typing.
     ASSERT_TRUE(wait_for(still, 5));
     const std::string first_name = run("text name_field");
     ASSERT_TRUE(tap(SDL_CONTROLLER_BUTTON_DPAD_UP));
     ASSERT_TRUE(tap(SDL_CONTROLLER_BUTTON_A));
+    EXPECT_NE(run("text name_field"), first_name);
+    ASSERT_TRUE(tap(SDL_CONTROLLER_BUTTON_DPAD_UP));
+    ASSERT_TRUE(tap(SDL_CONTROLLER_BUTTON_A));
+    for (int i = 0; i < 30; ++i) ASSERT_TRUE(tap(SDL_CONTROLLER_BUTTON_X));
+    ASSERT_TRUE(tap(SDL_CONTROLLER_BUTTON_A));  // Q
+    ASSERT_TRUE(tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT));
+    ASSERT_TRUE(tap(SDL_CONTROLLER_BUTTON_A));  // W
+    ASSERT_TRUE(tap(SDL_CONTROLLER_BUTTON_Y));
+    ASSERT_TRUE(tap(SDL_CONTROLLER_BUTTON_DPAD_LEFT));
+    ASSERT_TRUE(tap(SDL_CONTROLLER_BUTTON_A));  // Й
+    picture("pad_keyboard.png");
+    ASSERT_TRUE(tap(SDL_CONTROLLER_BUTTON_START));
     const std::string drawn = run("text name_field");
-    EXPECT_NE(drawn, first_name);
-    picture("pad_name.png");
+    EXPECT_EQ(drawn, "QWЙ");
     ASSERT_TRUE(tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN));
+    ASSERT_TRUE(tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN));
+    picture("pad_name.png");
     ASSERT_TRUE(tap(SDL_CONTROLLER_BUTTON_A));
     ASSERT_TRUE(wait_for([&] { return engine::scenes().current_number() == 2 && shown("UI_game"); }, 10));
     EXPECT_EQ(run("pref playername_save"), "string " + drawn);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/scene.h"
+#include "platform/media/interface_language.h"
 #include "platform/media/widgets.h"
 
 namespace engine {
@@ -62,8 +64,13 @@ PlayerInput::~PlayerInput() {
     for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
 }
 
-void PlayerInput::focus_on(Scene* scene, const std::vector<Widget*>& ordered, int width, int height) {
+void PlayerInput::focus_on(Scene* scene, const std::vector<Widget*>& ordered, int width, int height,
+                           const TextEditing& editing) {
     focus_.set_frame(scene, keys_.stack(scene), ordered, static_cast<float>(width), static_cast<float>(height));
+    const InterfaceLanguage* language = scene ? scene->find_component<InterfaceLanguage>() : nullptr;
+    russian_ = language && language->russian;
+    // Typing ended otherwise (a click elsewhere, Enter, the field gone).
+    if (!editing.active()) keyboard_.close();
 }
 
 void PlayerInput::begin_frame() {
@@ -180,8 +187,28 @@ void PlayerInput::handle(const SDL_Event& e, Scene* scene, PointerRouter& router
 
 // The screen's own buttons first (back, start, the map); what they leave
 // moves or presses the focus.
+// While the keyboard is up it takes the pad.
+void PlayerInput::type_with_pad(SDL_GameControllerButton button, TextEditing& editing) {
+    if (const auto way = dpad_way(button)) {
+        keyboard_.move(*way);
+        return;
+    }
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: keyboard_.press(editing); break;
+        case SDL_CONTROLLER_BUTTON_X: keyboard_.backspace(editing); break;
+        case SDL_CONTROLLER_BUTTON_Y: keyboard_.switch_alphabet(); break;
+        case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_START: keyboard_.done(editing); break;
+        default: break;
+    }
+}
+
 void PlayerInput::pad_down(Scene* scene, SDL_GameControllerButton button, PointerRouter& router) {
     focus_.set_shown(true);
+    if (keyboard_.is_open() && router.editing().active()) {
+        type_with_pad(button, router.editing());
+        return;
+    }
     if (keys_.pad_down(scene, button)) return;
     if (const auto way = dpad_way(button)) {
         if (focus_.move(*way)) focus_.pressed(*way);
@@ -190,7 +217,17 @@ void PlayerInput::pad_down(Scene* scene, SDL_GameControllerButton button, Pointe
     if (button != SDL_CONTROLLER_BUTTON_A) return;
     InputField* field = nullptr;
     focus_.press(&field);
-    if (field) router.editing().begin(*field);
+    if (!field) return;
+    router.editing().begin(*field);
+    keyboard_.open(russian_);
+}
+
+bool PlayerInput::dpad_held() const {
+    for (SDL_GameController* pad : pads_)
+        for (auto b : {SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+                       SDL_CONTROLLER_BUTTON_DPAD_RIGHT})
+            if (SDL_GameControllerGetButton(pad, b)) return true;
+    return false;
 }
 
 // The way a pad points now: its D-pad held, else its left stick pushed.
@@ -208,7 +245,15 @@ std::optional<FocusDirection> PlayerInput::pad_pointing() const {
 }
 
 void PlayerInput::end_frame(float dt, bool keys_drive) {
-    focus_.hold(keys_drive ? std::nullopt : pad_pointing(), dt);
+    const std::optional<FocusDirection> pointed = keys_drive ? std::nullopt : pad_pointing();
+    if (keyboard_.is_open()) {
+        // The stick steps a key a push; the D-pad's presses came as events.
+        if (pointed && pointed != keyboard_pointed_ && !dpad_held()) keyboard_.move(*pointed);
+        keyboard_pointed_ = pointed;
+        focus_.hold(std::nullopt, dt);
+    } else {
+        focus_.hold(pointed, dt);
+    }
     InputState& state = input();
     state.keys = keys_drive ? axes_from_keys(SDL_GetKeyboardState(nullptr)) : KeyboardAxes{};
     if (keys_drive)

@@ -11,6 +11,7 @@
 #include "platform/media/input.h"
 #include "platform/window/input/key_map.h"
 #include "platform/window/input/pad_focus.h"
+#include "platform/window/ui/onscreen_keyboard.h"
 #include "platform/window/ui/pointer_router.h"
 
 namespace engine {
@@ -30,7 +31,8 @@ public:
     void begin_frame();
     // Before the events too: the widgets shown now (draw order), for the
     // pad's focus on the top screen.
-    void focus_on(Scene* scene, const std::vector<Widget*>& ordered, int width, int height);
+    void focus_on(Scene* scene, const std::vector<Widget*>& ordered, int width, int height,
+                  const TextEditing& editing);
     // One SDL event; `scene` may be null. Window size in pixels for touches.
     void handle(const SDL_Event& e, Scene* scene, PointerRouter& router, int width, int height);
     // After the events: axes, look, touch phases into engine::input().
@@ -49,13 +51,17 @@ public:
     ScreenStack screens(const Scene* scene) const { return keys_.stack(scene); }
     // The pad's focus, and whether to draw it.
     const PadFocus& focus() const { return focus_; }
+    // Up while the pad types into a field (A on it).
+    const OnscreenKeyboard& keyboard() const { return keyboard_; }
 
 private:
     void finger_down(int id, const Vec2& p, PointerRouter& router);
     void finger_move(int id, const Vec2& p, PointerRouter& router);
     void finger_up(int id, const Vec2& p, PointerRouter& router);
     void pad_down(Scene* scene, SDL_GameControllerButton button, PointerRouter& router);
+    void type_with_pad(SDL_GameControllerButton button, TextEditing& editing);
     std::optional<FocusDirection> pad_pointing() const;
+    bool dpad_held() const;
 
     struct Finger {
         Touch touch;
@@ -67,6 +73,9 @@ private:
     Vec2 look_{0, 0};
     KeyMapper keys_;
     PadFocus focus_;
+    OnscreenKeyboard keyboard_;
+    bool russian_ = false;  // the game's language, for the keyboard
+    std::optional<FocusDirection> keyboard_pointed_;
     // A real touch screen was touched last (not the mouse, not a key).
     bool touching_ = false;
     std::vector<SDL_GameController*> pads_;
