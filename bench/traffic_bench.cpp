@@ -1,11 +1,13 @@
 // The city with traffic: one frame (simulation only) with 15 cars and 40
 // pedestrians as the game places them, and with 150 cars and 400
-// pedestrians spread over the whole city; the cost of one despawner's
-// visibility check.
+// pedestrians spread over the whole city, or only one of the two kinds;
+// the cost of one despawner's visibility check.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
@@ -16,53 +18,76 @@
 #include "townsfolk/lane_traffic_spawner.h"
 #include "world/GameControl.h"
 
-#include "bench_city.h"
+#include "bench_crowd.h"
 #include "bench_stats.h"
 
 namespace {
 
-void tick() { engine::scenes().tick(1.0f / 60.0f); }
+// One frame's cost, frame by frame.
+struct FrameTimes {
+    std::vector<double> ms;
+    double mean() const {
+        double sum = 0;
+        for (double v : ms) sum += v;
+        return ms.empty() ? 0 : sum / static_cast<double>(ms.size());
+    }
+    double share(double q) const {  // the frame q of the way up, 0..1
+        if (ms.empty()) return 0;
+        std::vector<double> sorted = ms;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(q * static_cast<double>(sorted.size())))];
+    }
+};
 
-// Templates whose despawners keep everything the crowd spread out over.
-template <typename Templates>
-void despawn_beyond(Templates& templates, float distance) {
-    for (auto& t : templates)
-        t.build = [build = t.build, distance](engine::Scene& s) -> engine::SceneObject& {
-            engine::SceneObject& o = build(s);
-            if (auto* d = o.get<DestroyDistantObject>()) d->clearDistance = distance;
-            return o;
-        };
+FrameTimes time_frames(int n) {
+    FrameTimes t;
+    for (int i = 0; i < n; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        bench_tick();
+        t.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    return t;
+}
+
+// The city with nobody in it but the player in the car: what the others
+// add to it is their cost.
+double empty_city_frame_ms() {
+    static const double ms = [] {
+        load_crowded_city(0, 0, false);
+        const double mean = time_frames(300).mean();
+        engine::scenes().unload();
+        return mean;
+    }();
+    return ms;
 }
 
 // Args: cars, pedestrians, and 1 to spread them over the city (the game's
 // spawn and despawn distances hold 15 cars and 40 people, not ten times as
-// many).
+// many). Reports the mean, 95th-percentile and worst frame, what the crowd
+// adds to the empty city's frame, and that per car or per pedestrian when
+// the crowd is of one kind.
 void BM_CityFrameWithTraffic(benchmark::State& state) {
-    engine::Scene& scene = load_fresh_city();
     const int cars = static_cast<int>(state.range(0)), people = static_cast<int>(state.range(1));
+    const double empty_ms = empty_city_frame_ms();
+    engine::Scene& scene = load_crowded_city(cars, people, state.range(2) != 0);
     engine::TrafficManager* m = engine::traffic_manager(scene);
-    m->max_traffic_cars = cars;
-    m->max_pedestrians = people;
-    if (state.range(2)) {
-        engine::LaneTrafficSpawner* cars_spawner = engine::lane_traffic_spawner(scene);
-        cars_spawner->placement.min_distance = 40;
-        cars_spawner->placement.max_distance = 900;
-        cars_spawner->placement.clearance = 12;
-        m->spawn_max_distance = std::max(90.0f, 12.0f * static_cast<float>(people) / 40.0f);
-        despawn_beyond(cars_spawner->car_templates, 2000.0f);
-        despawn_beyond(m->pedestrian_templates, 2000.0f);
-    }
-    engine::navigation(scene).build_now();
-    tick();
-    m->spawn_tries_per_frame = 60;
-    for (int i = 0; i < 1800 && (m->live_pedestrians() < people || m->live_traffic_cars() < cars); ++i) tick();
-    m->spawn_tries_per_frame = 4;
-    GameControl::driving = true;
-    for (int i = 0; i < 120; ++i) tick();
     const int cars_before = m->traffic_cars_spawned_total(), people_before = m->spawned_total();
-    for (auto _ : state) tick();
-    state.counters["cars"] = m->live_traffic_cars();
-    state.counters["pedestrians"] = m->live_pedestrians();
+    FrameTimes t;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        bench_tick();
+        t.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    const int live_cars = m->live_traffic_cars(), live_people = m->live_pedestrians();
+    state.counters["cars"] = live_cars;
+    state.counters["pedestrians"] = live_people;
+    state.counters["frame_mean_ms"] = t.mean();
+    state.counters["frame_p95_ms"] = t.share(0.95);
+    state.counters["frame_worst_ms"] = t.share(1.0);
+    const double added = t.mean() - empty_ms;
+    state.counters["added_ms"] = added;
+    if (live_cars && !live_people) state.counters["per_car_us"] = 1000.0 * added / live_cars;
+    if (live_people && !live_cars) state.counters["per_pedestrian_us"] = 1000.0 * added / live_people;
     // Churn while measured: each spawn stands for one removal.
     const double frames = static_cast<double>(state.iterations());
     state.counters["car_spawns_per_frame"] = (m->traffic_cars_spawned_total() - cars_before) / frames;
@@ -73,6 +98,8 @@ BENCHMARK(BM_CityFrameWithTraffic)
     ->ArgNames({"cars", "people", "spread"})
     ->Args({15, 40, 0})
     ->Args({150, 400, 1})
+    ->Args({150, 0, 1})
+    ->Args({0, 400, 1})
     ->Apply(with_spread)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(300);
@@ -81,7 +108,7 @@ BENCHMARK(BM_CityFrameWithTraffic)
 // every live camera's view, over the city's renderers.
 void BM_DespawnerVisibilityCheck(benchmark::State& state) {
     engine::Scene& scene = load_fresh_city();
-    for (int i = 0; i < 60; ++i) tick();
+    for (int i = 0; i < 60; ++i) bench_tick();
     std::vector<engine::MeshRenderer*> bodies = scene.find_components<engine::MeshRenderer>();
     std::size_t i = 0, seen = 0;
     for (auto _ : state) {

@@ -1,14 +1,34 @@
 #include "common/save_keys.h"
 
+#include "platform/media/widgets.h"
+
 namespace save_keys {
 
 namespace {
-#define VORLANTA_LIST_KEY(name, type, missing) &name,
+#define VORLANTA_LIST_KEY(name, type, missing, min, max) &name,
 constexpr const Key* key_table[] = {VORLANTA_SAVE_KEYS(VORLANTA_LIST_KEY)};
 #undef VORLANTA_LIST_KEY
 }  // namespace
 
 std::span<const Key* const> all_keys() { return key_table; }
+
+std::map<std::string, engine::Prefs::Key_rule> store_rules() {
+    std::map<std::string, engine::Prefs::Key_rule> rules;
+    for (const Key* key : key_table) {
+        switch (key->type) {
+            case KeyType::int_value: rules[key->name] = {0, key->min, key->max}; break;
+            case KeyType::float_value: rules[key->name] = {1, key->min, key->max}; break;
+            case KeyType::string_value: rules[key->name] = {2, key->min, key->max}; break;
+            case KeyType::marker:
+            case KeyType::float_marker: break;
+        }
+    }
+    return rules;
+}
+
+std::string shown_player_name(const engine::Prefs& prefs) {
+    return engine::utf8_prefix(prefs.get_string(playername_save.name), player_name_characters);
+}
 
 std::string secretpack_key(int pack_nomber) {
     return secretpack_prefix + std::to_string(pack_nomber);

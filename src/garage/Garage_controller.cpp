@@ -65,7 +65,7 @@ void Garage_controller::load_saved_game() {
         language_nomber = russian_system_language() ? 1.0f : 0.0f;
         prefs.set_float(language.name, language_nomber);
     }
-    common::set_text(text_player_name, prefs.get_string(playername_save.name));
+    common::set_text(text_player_name, shown_player_name(prefs));
 
     common::write_wallet(common::Coin::money, std::max(0, read_int(prefs, moneys_save)), common::Keep::in_memory);
     common::write_wallet(common::Coin::gold_parts, std::max(0, read_int(prefs, goldparts_save)),

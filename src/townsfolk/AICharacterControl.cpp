@@ -12,7 +12,6 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/vehicle_kit/on_foot_character.h"
-#include "platform/vehicle_kit/traffic_sight.h"
 
 using namespace engine;
 
@@ -23,7 +22,6 @@ const char* const talk_gestures[] = {"talk_anim01", "talk_anim02", "talk_anim03"
                                      "talk_anim05", "talk_anim06", "talk_anim07", "talk_anim08"};
 
 constexpr int first_area_only = 1;
-constexpr const char* vehicle_tag = "Vehicle";
 
 }  // namespace
 
@@ -125,14 +123,8 @@ SceneObject* AICharacterControl::findNearObject(const std::string& tagName) {
             best = o;
         }
     };
-    if (tagName == vehicle_tag) {
-        // The traffic sight keeps the cars, in the scene's order: no look
-        // through every object of the city.
-        for (const RoadUser& u : scene().system<TrafficSight>().road_users())
-            if (u.vehicle) consider(u.object);
-    } else {
-        for (SceneObject* o : scene().find_all_with_tag(tagName)) consider(o);
-    }
+    // The scene keeps its objects by tag: no look through the whole city.
+    for (SceneObject* o : scene().find_all_with_tag(tagName)) consider(o);
     if (best) near_auto = best;
     return best;
 }

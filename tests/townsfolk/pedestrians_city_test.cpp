@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "city_fixture.h"
 #include "content/plan/city_layout.h"
 #include "platform/core/engine.h"
+#include "platform/navigation/nav_mesh_agent.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/vehicle_kit/traffic_manager.h"
 #include "townsfolk/AICharacterControl.h"
@@ -111,4 +115,40 @@ TEST_F(CityTest, RandomPlayWithPedestrians) {
             if (!alive) ADD_FAILURE() << p->name << " died more than 10 s ago and is still there";
         }
     }
+}
+
+// A minute of the city: a spawner's pedestrian with nothing else to do (no
+// action, no talk, not stopped for a car) keeps walking; none stands still
+// for more than 2 s, waiting for a path or caught on a wall or a car.
+TEST_F(CityTest, FreePedestriansNeverStandStillForMoreThanTwoSeconds) {
+    Scene& s = load_city();
+    engine::random().seed(1);
+    seconds(3);
+    constexpr int window = 15;  // frames: the physics steps at 50 a second
+    struct Watch {
+        Vec3 from{0};
+        int free_frames = 0;
+        float standing = 0, longest = 0;
+    };
+    std::map<std::string, Watch> watch;
+    for (int frame = 1; frame <= 60 * 60; ++frame) {
+        frames(1);
+        const bool judge = frame % window == 0;
+        for (SceneObject* p : walkers(s)) {
+            auto* who = p->get<AICharacterControl>();
+            if (!who || !who->agent) continue;
+            Watch& w = watch[p->name];
+            const bool free = !who->agent->is_stopped() && !who->talk_mode && who->action_timer <= 0;
+            w.free_frames += free;
+            if (!judge) continue;
+            const Vec3 at = p->transform.position(), moved{at.x - w.from.x, 0, at.z - w.from.z};
+            const bool stood = w.free_frames == window && glm::length(moved) < 0.1f * window / 60.0f;
+            w.standing = stood ? w.standing + window / 60.0f : 0;
+            w.longest = std::max(w.longest, w.standing);
+            w.from = at;
+            w.free_frames = 0;
+        }
+    }
+    EXPECT_GE(watch.size(), 40u);
+    for (const auto& [name, w] : watch) EXPECT_LE(w.longest, 2.0f) << name << " stood still with nothing to do";
 }

@@ -39,6 +39,10 @@ bool clear_of_pickups(const Scene& scene, float x, float z) {
 bool clear_of_buildings(float x, float z) {
     for (const Building& b : buildings())
         if (std::abs(x - b.x) < b.width_x / 2 + 2 && std::abs(z - b.z) < b.depth_z / 2 + 2) return false;
+    // The houses for sale are not in the building list: half the largest
+    // footprint (the dorm's 28 m, the apartment block's canopy) and a margin.
+    for (const Vec3& house : {places::country_house, places::apartment_block, places::dorm})
+        if (std::abs(x - house.x) < 17 && std::abs(z - house.z) < 14) return false;
     return std::hypot(x - fountain_place.x, z - fountain_place.z) > 6.0f;
 }
 

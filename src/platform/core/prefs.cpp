@@ -1,13 +1,15 @@
 #include "platform/core/prefs.h"
 
 #include "platform/core/prefs_files.h"
+#include "platform/core/system_info.h"
 
 #include <sqlite3.h>
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cmath>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
@@ -38,15 +40,31 @@ enum Kind : int { kind_int = 0, kind_float = 1, kind_string = 2 };
 constexpr const char* create_table_sql =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
     "WITHOUT ROWID";
-// Rows that a write of another type was about to replace, or that could not be
-// read at all: kept here so that nothing stored is lost without a trace.
+// Rows that a write or a wipe was about to replace while the game could not
+// read them as their type: kept here so that nothing stored is lost without a
+// trace. Only the first and the latest copy of a key stay; dropped counts the
+// copies between them that were let go.
 constexpr const char* create_kept_aside_sql =
+    "CREATE TABLE prefs_kept_aside(key TEXT NOT NULL, type, value, kept_at TEXT NOT NULL, "
+    "dropped INTEGER NOT NULL DEFAULT 0)";
+// The side table as stores made before the count was kept have it, and the
+// change that brings it up to date (SQLite then records create_kept_aside_sql).
+constexpr const char* create_kept_aside_without_count_sql =
     "CREATE TABLE prefs_kept_aside(key TEXT NOT NULL, type, value, kept_at TEXT NOT NULL)";
+constexpr const char* add_kept_aside_count_sql =
+    "ALTER TABLE prefs_kept_aside ADD COLUMN dropped INTEGER NOT NULL DEFAULT 0";
 constexpr const char* kept_aside_table = "prefs_kept_aside";
 
 constexpr const char* keep_aside_sql =
-    "INSERT INTO prefs_kept_aside(key, type, value, kept_at) "
-    "SELECT key, type, value, datetime('now') FROM prefs WHERE key = ?1";
+    "INSERT INTO prefs_kept_aside(key, type, value, kept_at, dropped) "
+    "SELECT key, type, value, datetime('now'), "
+    "(SELECT count(*) + coalesce(sum(dropped), 0) FROM prefs_kept_aside WHERE key = ?1 AND "
+    "rowid > (SELECT min(rowid) FROM prefs_kept_aside WHERE key = ?1)) "
+    "FROM prefs WHERE key = ?1";
+constexpr const char* trim_kept_aside_sql =
+    "DELETE FROM prefs_kept_aside WHERE key = ?1 AND "
+    "rowid > (SELECT min(rowid) FROM prefs_kept_aside WHERE key = ?1) AND "
+    "rowid < (SELECT max(rowid) FROM prefs_kept_aside WHERE key = ?1)";
 
 constexpr const char* upsert_sql =
     "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
@@ -201,13 +219,13 @@ struct Prefs::Database {
     sqlite3* handle = nullptr;
     bool saves_to_file = false;
     std::uint32_t store_id = 0;
-    Statement begin, commit, rollback, upsert, erase_all, keep_aside, stamp_header;
+    Statement begin, commit, rollback, upsert, erase_all, keep_aside, trim_kept_aside, stamp_header;
     std::unique_ptr<Checkpointer> checkpointer;
     prefs_files::Store_lock lock;  // last member: released after the body has closed the connections
 
     ~Database() {
         checkpointer.reset();  // first, so that closing handle folds the WAL back and removes it
-        for (Statement* s : {&begin, &commit, &rollback, &upsert, &erase_all, &keep_aside, &stamp_header})
+        for (Statement* s : {&begin, &commit, &rollback, &upsert, &erase_all, &keep_aside, &trim_kept_aside, &stamp_header})
             s->reset();
         sqlite3_close(handle);
     }
@@ -219,7 +237,8 @@ struct Prefs::Database {
         const std::pair<const char*, Statement*> statements[] = {
             {"BEGIN IMMEDIATE", &begin},         {"COMMIT", &commit},       {"ROLLBACK", &rollback},
             {upsert_sql, &upsert},               {"DELETE FROM prefs", &erase_all},
-            {keep_aside_sql, &keep_aside},       {stamp.c_str(), &stamp_header},
+            {keep_aside_sql, &keep_aside},       {trim_kept_aside_sql, &trim_kept_aside},
+            {stamp.c_str(), &stamp_header},
         };
         for (auto& [sql, statement] : statements)
             if (Error e = prepare(handle, sql, *statement)) return e;
@@ -238,8 +257,11 @@ struct Prefs::Database {
     }
 
     Error keep_row_aside(const std::string& key) {
-        sqlite3_bind_text(keep_aside.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        return run(handle, keep_aside.get());
+        for (Statement* s : {&keep_aside, &trim_kept_aside}) {
+            sqlite3_bind_text(s->get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+            if (Error e = run(handle, s->get())) return e;
+        }
+        return {};
     }
 };
 
@@ -250,18 +272,34 @@ static_assert(std::is_same_v<std::variant_alternative_t<kind_string, Prefs::Valu
 
 namespace {
 
+// A number as a note shows it: whole ones in full, others as %g does.
+std::string number_text(double v) {
+    char text[40];
+    if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15)
+        std::snprintf(text, sizeof text, "%.0f", v);
+    else
+        std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
 const char* kind_name(std::size_t kind) {
     static const char* const names[] = {"int", "float", "string"};
     return kind < std::size(names) ? names[kind] : "unknown";
 }
 
 // A stored row's value, or nullopt when its type column is unknown or its
-// value is not of that type (a NaN float is stored as NULL, for one).
-std::optional<Prefs::Value> row_value(sqlite3_stmt* s) {
+// value is not of that type (a NaN float is stored as NULL, for one). An int
+// too large for an int reads as the nearest one, and beyond_int is set.
+std::optional<Prefs::Value> row_value(sqlite3_stmt* s, bool& beyond_int) {
     const int storage = sqlite3_column_type(s, 2);
+    beyond_int = false;
     switch (sqlite3_column_int(s, 1)) {
         case kind_int:
-            if (storage == SQLITE_INTEGER) return clamp_to_int(sqlite3_column_int64(s, 2));
+            if (storage == SQLITE_INTEGER) {
+                const sqlite3_int64 stored = sqlite3_column_int64(s, 2);
+                beyond_int = clamp_to_int(stored) != stored;
+                return clamp_to_int(stored);
+            }
             break;
         case kind_float:
             if (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)
@@ -286,6 +324,7 @@ struct Attempt {
     std::unique_ptr<Prefs::Database> db;
     std::map<std::string, Prefs::Value> values;  // also filled when the file is readable but not writable
     std::set<std::string> unreadable;            // keys of rows that did not load
+    std::map<std::string, std::string> beyond_int;  // ints that did not fit, as stored
     bool damaged = false;
     std::string error;
     std::vector<std::string> notes;
@@ -318,8 +357,10 @@ Error read_schema(sqlite3* h, std::map<std::string, std::string>& objects) {
 bool is_our_schema(const std::map<std::string, std::string>& objects) {
     const std::map<std::string, std::string> full = {{"table prefs", create_table_sql},
                                                      {"table prefs_kept_aside", create_kept_aside_sql}};
+    const std::map<std::string, std::string> before_count = {
+        {"table prefs", create_table_sql}, {"table prefs_kept_aside", create_kept_aside_without_count_sql}};
     const std::map<std::string, std::string> before_kept_aside = {{"table prefs", create_table_sql}};
-    return objects == full || objects == before_kept_aside;
+    return objects == full || objects == before_count || objects == before_kept_aside;
 }
 
 // Creates the tables and records the store's identity in one transaction, in
@@ -332,6 +373,116 @@ Error create_store(sqlite3* h, std::uint32_t id) {
     Error e = run(h, sql.c_str());
     if (e && !sqlite3_get_autocommit(h)) run(h, "ROLLBACK");
     return e;
+}
+
+// What reading a store finds besides its values.
+struct Contents {
+    std::map<std::string, std::string> objects;
+    prefs_files::Identity identity;
+    bool empty_file() const { return objects.empty(); }
+};
+
+// Checks the open file without writing to it and loads its rows into a.
+// Returns false, with a failed, when it cannot be read or is not a saved game.
+bool read_contents(sqlite3* h, const std::string& path, Attempt& a, Contents& c) {
+    std::vector<std::string> problems;
+    Error e = for_each_row(h, "PRAGMA quick_check", [&](sqlite3_stmt* s) {
+        std::string line = column_text(s, 0);
+        if (line != "ok") problems.push_back(line);
+    });
+    if (e) {
+        a = fail(std::move(a), e, "cannot read it");
+        return false;
+    }
+    if (!problems.empty()) {
+        a = damaged(std::move(a), "integrity check failed: " + problems.front());
+        return false;
+    }
+
+    if (Error e2 = read_schema(h, c.objects)) {
+        a = fail(std::move(a), e2, "cannot read its schema");
+        return false;
+    }
+    if (!c.empty_file() && !is_our_schema(c.objects)) {
+        a = damaged(std::move(a), "it holds other data than a saved game");
+        return false;
+    }
+    if (c.empty_file()) return true;
+
+    Error e2 = for_each_row(h, "SELECT key, type, value FROM prefs", [&](sqlite3_stmt* s) {
+        std::string key = column_text(s, 0);
+        bool beyond_int = false;
+        if (std::optional<Prefs::Value> v = row_value(s, beyond_int)) {
+            if (beyond_int) a.beyond_int[key] = column_text(s, 2);
+            a.values[key] = std::move(*v);
+        } else {
+            a.unreadable.insert(key);
+        }
+    });
+    if (e2) {
+        a = fail(std::move(a), e2, "cannot read its values");
+        return false;
+    }
+    if (!a.unreadable.empty()) {
+        std::string keys;
+        for (const std::string& key : a.unreadable) keys += (keys.empty() ? "" : ", ") + key;
+        a.notes.push_back("Saved game: " + std::to_string(a.unreadable.size()) +
+                          " value(s) in " + path + " could not be read (" + keys +
+                          "); they count as missing and are kept aside in " + kept_aside_table +
+                          " before anything replaces them.");
+    }
+    for_each_row(h, "PRAGMA application_id",
+                 [&](sqlite3_stmt* s) { c.identity.application_id = static_cast<std::uint32_t>(sqlite3_column_int64(s, 0)); });
+    for_each_row(h, "PRAGMA user_version",
+                 [&](sqlite3_stmt* s) { c.identity.store_id = static_cast<std::uint32_t>(sqlite3_column_int64(s, 0)); });
+    return true;
+}
+
+// The file as an SQLite URI that opens it without its shared-memory file,
+// for a folder that cannot hold one. Every byte of the path but the plainest
+// is %-escaped, so nothing in it is ever read as a URI parameter.
+std::string immutable_uri(const std::string& absolute_path) {
+    std::string uri = "file:";
+    for (unsigned char c : absolute_path) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
+            uri += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// Reads a store that cannot be opened for writing (a read-only file or
+// folder, a full disk). A log with changes in it that cannot be read is not
+// skipped: the store is then unreadable. No connection is kept.
+Attempt read_only(const std::string& file) {
+    Attempt last;
+    for (bool immutable : {false, true}) {
+        std::error_code ec;
+        if (immutable && fs::exists(file + "-wal", ec) && fs::file_size(file + "-wal", ec) > 0) break;
+        Attempt a;
+        a.db = std::make_unique<Prefs::Database>();
+        const std::string name = immutable ? immutable_uri(file) : file;
+        const int flags = SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0);
+        const int rc = sqlite3_open_v2(name.c_str(), &a.db->handle, flags, nullptr);
+        if (rc != SQLITE_OK) {
+            const Error e = error_of(a.db->handle, rc);
+            last = fail(std::move(a), e, "cannot open it to read");
+            continue;
+        }
+        sqlite3_extended_result_codes(a.db->handle, 1);
+        Contents contents;
+        if (read_contents(a.db->handle, file, a, contents)) {
+            a.db.reset();
+            return a;
+        }
+        if (a.damaged) return a;
+        last = std::move(a);
+    }
+    return last;
 }
 
 // Checks the file without writing to it, loads its rows, then makes it ready for
@@ -348,43 +499,11 @@ Attempt try_open(const std::string& path) {
     sqlite3_extended_result_codes(h, 1);
     sqlite3_busy_timeout(h, open_busy_timeout_ms);
 
-    std::vector<std::string> problems;
-    Error e = for_each_row(h, "PRAGMA quick_check", [&](sqlite3_stmt* s) {
-        std::string line = column_text(s, 0);
-        if (line != "ok") problems.push_back(line);
-    });
-    if (e) return fail(std::move(a), e, "cannot read it");
-    if (!problems.empty()) return damaged(std::move(a), "integrity check failed: " + problems.front());
-
-    std::map<std::string, std::string> objects;
-    if (Error e2 = read_schema(h, objects)) return fail(std::move(a), e2, "cannot read its schema");
-    const bool empty_file = objects.empty();
-    if (!empty_file && !is_our_schema(objects)) return damaged(std::move(a), "it holds other data than a saved game");
-
-    prefs_files::Identity identity;
-    if (!empty_file) {
-        Error e2 = for_each_row(h, "SELECT key, type, value FROM prefs", [&](sqlite3_stmt* s) {
-            std::string key = column_text(s, 0);
-            if (std::optional<Prefs::Value> v = row_value(s)) {
-                a.values[key] = std::move(*v);
-            } else {
-                a.unreadable.insert(key);
-            }
-        });
-        if (e2) return fail(std::move(a), e2, "cannot read its values");
-        if (!a.unreadable.empty()) {
-            std::string keys;
-            for (const std::string& key : a.unreadable) keys += (keys.empty() ? "" : ", ") + key;
-            a.notes.push_back("Saved game: " + std::to_string(a.unreadable.size()) +
-                              " value(s) in " + path + " could not be read (" + keys +
-                              "); they count as missing and are kept aside in " + kept_aside_table +
-                              " before anything replaces them.");
-        }
-        for_each_row(h, "PRAGMA application_id",
-                     [&](sqlite3_stmt* s) { identity.application_id = static_cast<std::uint32_t>(sqlite3_column_int64(s, 0)); });
-        for_each_row(h, "PRAGMA user_version",
-                     [&](sqlite3_stmt* s) { identity.store_id = static_cast<std::uint32_t>(sqlite3_column_int64(s, 0)); });
-    }
+    Contents contents;
+    if (!read_contents(h, path, a, contents)) return a;
+    const bool empty_file = contents.empty_file();
+    const std::map<std::string, std::string>& objects = contents.objects;
+    prefs_files::Identity& identity = contents.identity;
 
     if (sqlite3_db_readonly(h, "main") == 1) {
         Attempt readable = std::move(a);
@@ -406,6 +525,9 @@ Attempt try_open(const std::string& path) {
     }
     if (objects.size() == 1)
         if (Error e2 = run(h, create_kept_aside_sql)) return fail(std::move(a), e2, "cannot add its side table");
+    if (auto side = objects.find("table prefs_kept_aside");
+        side != objects.end() && side->second == create_kept_aside_without_count_sql)
+        if (Error e2 = run(h, add_kept_aside_count_sql)) return fail(std::move(a), e2, "cannot update its side table");
     a.db->store_id = identity.store_id;
 
     if (!in_memory) {
@@ -450,9 +572,11 @@ std::vector<std::string> Prefs::open(const std::string& path) {
         if (db_ && lock.held()) db_->lock = std::move(lock);
         values_ = std::move(a.values);
         unreadable_rows_ = std::move(a.unreadable);
+        beyond_int_ = std::move(a.beyond_int);
         from_disk_.clear();
         for (const auto& [key, value] : values_) from_disk_.insert(key);
         log.insert(log.end(), a.notes.begin(), a.notes.end());
+        for (std::string& line : check_stored_values()) log.push_back(std::move(line));
     };
     // Takes the lock on the file at path (creating it); "" when it is held.
     auto take_lock = [&](const std::string& file) -> std::string {
@@ -509,6 +633,28 @@ std::vector<std::string> Prefs::open(const std::string& path) {
         } else {
             log.push_back("Saved game: cannot move it aside (" + error + ").");
         }
+    } else if (lock.held()) {
+        // The file is ours but cannot be written: play on what it holds, and
+        // write it once it can be written.
+        Attempt readable = read_only(file);
+        if (readable.error.empty()) {
+            Attempt memory = try_open(":memory:");
+            memory.values = std::move(readable.values);
+            memory.unreadable = std::move(readable.unreadable);
+            memory.beyond_int = std::move(readable.beyond_int);
+            memory.notes = std::move(readable.notes);
+            log.push_back("Saved game: cannot write to " + path + " (" + first.error +
+                          "); playing on the values it holds, but progress is not saved until it can be "
+                          "written; trying again as the game goes on.");
+            adopt(memory);
+            if (db_) {
+                retry_file_ = file;
+                last_commit_error_ = first.error;
+                next_retry_ = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+                return log;
+            }
+        }
+        log.push_back("Saved game: cannot use " + path + " (" + first.error + "; " + readable.error + ").");
     } else {
         log.push_back("Saved game: cannot use " + path + " (" + first.error + ").");
     }
@@ -544,21 +690,25 @@ void Prefs::set_aside_foreign_log(const std::string& file, std::vector<std::stri
 
 void Prefs::close() {
     if (db_) {
+        next_retry_ = {};  // a last try, however recent the one before
         if (db_->saves_to_file) sqlite3_busy_timeout(db_->handle, close_busy_timeout_ms);
-        if (!end_frame() && db_->saves_to_file)
+        if (!end_frame() && saves_to_file())
             unsaved_at_close_ = last_commit_error_.empty() ? std::string("the last commit failed") : last_commit_error_;
     }
     db_.reset();
     values_.clear();
     unreadable_rows_.clear();
     from_disk_.clear();
+    beyond_int_.clear();
+    misfits_.clear();
+    retry_file_.clear();
     noted_type_mismatch_.clear();
     pending_ = {};
 }
 
 bool Prefs::is_open() const { return db_ != nullptr; }
 
-bool Prefs::saves_to_file() const { return db_ && db_->saves_to_file; }
+bool Prefs::saves_to_file() const { return db_ && (db_->saves_to_file || !retry_file_.empty()); }
 
 bool Prefs::has(const std::string& key) const { return values_.count(key) != 0; }
 
@@ -588,14 +738,23 @@ void Prefs::set_string(const std::string& key, const std::string& value) { queue
 
 void Prefs::queue(const std::string& key, Value value) {
     auto it = values_.find(key);
-    const bool unreadable = unreadable_rows_.erase(key) != 0;
-    const bool stored_as_other_type = from_disk_.erase(key) != 0 && it != values_.end() &&
-                                      it->second.index() != value.index();
-    if (unreadable || stored_as_other_type) {
+    const bool unreadable = unreadable_rows_.count(key) != 0;
+    const bool from_disk = from_disk_.count(key) != 0;
+    // An int stored beyond an int's range is replaced even by the value it reads as.
+    const bool changes = it == values_.end() || it->second != value || beyond_int_.count(key) != 0;
+    const bool stored_as_other_type = from_disk && changes && it->second.index() != value.index();
+    const bool misfit = from_disk && changes && misfits_.count(key) != 0;
+    if (unreadable || stored_as_other_type || misfit) {
         pending_.keep_aside.insert(key);
-        note("Saved game: the stored " + key + " (" +
-             (unreadable ? std::string("unreadable") : std::string(kind_name(it->second.index()))) +
-             ") is kept aside in " + kept_aside_table + " before it is replaced.");
+        note("Saved game: the stored " + key + " (" + stored_text(key) + ") is kept aside in " + kept_aside_table +
+             " before it is replaced.");
+    }
+    // A write of the value loaded leaves the row as it was found.
+    if (unreadable || (from_disk && changes)) {
+        unreadable_rows_.erase(key);
+        from_disk_.erase(key);
+        misfits_.erase(key);
+        beyond_int_.erase(key);
     }
     values_[key] = value;
     pending_.writes[key] = std::move(value);
@@ -603,12 +762,73 @@ void Prefs::queue(const std::string& key, Value value) {
 
 void Prefs::delete_all() {
     // What no reader could use is kept aside rather than wiped with the rest.
-    for (const std::string& key : unreadable_rows_) pending_.keep_aside.insert(key);
+    std::string kept;
+    auto keep = [&](const std::string& key) {
+        if (!pending_.keep_aside.insert(key).second) return;
+        kept += (kept.empty() ? "" : ", ") + key + " (" + stored_text(key) + ")";
+    };
+    for (const std::string& key : unreadable_rows_) keep(key);
+    for (const std::string& key : misfits_)
+        if (from_disk_.count(key)) keep(key);
+    if (!kept.empty())
+        note("Saved game: kept aside in " + std::string(kept_aside_table) + " before the wipe: " + kept + ".");
     unreadable_rows_.clear();
     from_disk_.clear();
+    misfits_.clear();
+    beyond_int_.clear();
     values_.clear();
     pending_.writes.clear();
     pending_.delete_all = true;
+}
+
+void Prefs::set_key_rules(std::map<std::string, Key_rule> rules) {
+    rules_ = std::move(rules);
+    if (db_)
+        for (const std::string& line : check_stored_values()) note(line);
+}
+
+// A stored row as a note names it: its type and value as they stand.
+std::string Prefs::stored_text(const std::string& key) const {
+    if (unreadable_rows_.count(key)) return "unreadable";
+    auto it = values_.find(key);
+    if (it == values_.end()) return "missing";
+    std::string text = kind_name(it->second.index());
+    if (auto beyond = beyond_int_.find(key); beyond != beyond_int_.end()) return text + " " + beyond->second;
+    if (const int* i = std::get_if<int>(&it->second)) return text + " " + std::to_string(*i);
+    if (const float* f = std::get_if<float>(&it->second)) return text + " " + number_text(*f);
+    return text + " of " + std::to_string(std::get<std::string>(it->second).size()) + " bytes";
+}
+
+std::vector<std::string> Prefs::check_stored_values() {
+    auto fits = [&](const std::string& key, const Value& value) {
+        if (beyond_int_.count(key)) return false;
+        auto rule = rules_.find(key);
+        if (rule == rules_.end()) return true;
+        if (value.index() != rule->second.type) return false;
+        double number = 0;
+        if (const int* i = std::get_if<int>(&value)) number = *i;
+        else if (const float* f = std::get_if<float>(&value)) number = *f;
+        else return true;
+        return number >= rule->second.min && number <= rule->second.max;
+    };
+    std::string found;
+    for (const std::string& key : from_disk_) {
+        if (misfits_.count(key) || fits(key, values_.at(key))) continue;
+        misfits_.insert(key);
+        found += (found.empty() ? "" : "; ") + key + ": " + stored_text(key);
+        const auto rule = rules_.find(key);
+        if (rule == rules_.end()) continue;
+        if (values_.at(key).index() != rule->second.type) {
+            found += std::string(", not ") + kind_name(rule->second.type);
+            noted_type_mismatch_.insert(key);  // said here, not again at the first read
+        } else if (values_.at(key).index() != kind_string) {
+            found += ", outside " + number_text(rule->second.min) + ".." + number_text(rule->second.max);
+        }
+    }
+    if (found.empty()) return {};
+    return {"Saved game: stored values that the game cannot take as they are (" + found +
+            "); they are read as the game corrects them, and kept aside in " + kept_aside_table +
+            " before anything replaces them."};
 }
 
 bool Prefs::commit() {
@@ -635,29 +855,38 @@ bool Prefs::commit() {
 
 bool Prefs::end_frame() {
     if (!db_ || pending_.empty()) return true;
+    if (!retry_file_.empty() && !reopen_for_writing()) return false;
     if (!commit()) return false;
     pending_ = {};
     return true;
 }
 
+// Opens the file that could only be read for writing, at most once a second.
+// The values in memory stay: the file still holds what was read from it, as
+// this copy of the game has held its lock since.
+bool Prefs::reopen_for_writing() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now < next_retry_) return false;
+    next_retry_ = now + std::chrono::seconds(1);
+    Attempt a = try_open(retry_file_);
+    if (!a.db) {
+        last_commit_error_ = a.error;
+        return false;
+    }
+    a.db->lock = std::move(db_->lock);
+    db_ = std::move(a.db);
+    retry_file_.clear();
+    return true;
+}
+
 std::string Prefs::default_path() {
-    const char* home = std::getenv("HOME");
-    const passwd* pw = home && home[0] ? nullptr : getpwuid(getuid());
-    return default_path_for(std::getenv("XDG_DATA_HOME"), home, pw ? pw->pw_dir : nullptr);
+    const std::string base = user_folder("XDG_DATA_HOME", ".local/share");
+    return base.empty() ? "" : (fs::path(base) / "vorlanta" / "prefs.sqlite").string();
 }
 
 std::string Prefs::default_path_for(const char* xdg_data_home, const char* home, const char* user_home) {
-    fs::path base;
-    if (xdg_data_home && xdg_data_home[0] == '/') {
-        base = xdg_data_home;
-    } else if (home && home[0]) {
-        base = fs::path(home) / ".local" / "share";
-    } else if (user_home && user_home[0]) {
-        base = fs::path(user_home) / ".local" / "share";
-    } else {
-        return "";
-    }
-    return (base / "vorlanta" / "prefs.sqlite").string();
+    const std::string base = user_folder_for(xdg_data_home, home, user_home, ".local/share");
+    return base.empty() ? "" : (fs::path(base) / "vorlanta" / "prefs.sqlite").string();
 }
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 // end_frame(), which the frame loop calls after every frame; once end_frame()
 // has returned, the values survive a kill of the process.
 
+#include <chrono>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -42,7 +44,11 @@ public:
     const std::string& unsaved_at_close() const { return unsaved_at_close_; }
     bool is_open() const;
     // False for ":memory:" and for the fallback when no file could be used.
+    // True for a file that could be read but not written (a read-only folder,
+    // a full disk): the game plays on its values, and every frame with
+    // changes tries (at most once a second) to open it for writing again.
     bool saves_to_file() const;
+    bool waiting_to_write() const { return !retry_file_.empty(); }
 
     bool has(const std::string& key) const;                // whatever the type
     int get_int(const std::string& key) const;             // 0 when missing or not an int
@@ -67,9 +73,22 @@ public:
     // commits, values read as another type, rows kept aside.
     void set_note_sink(std::function<void(const std::string&)> sink) { note_sink_ = std::move(sink); }
 
+    // What the game reads a key as: its type and, for numbers, the values it
+    // can hold. A stored row that does not fit (another type, a number out of
+    // range) is said once and copied to the side table before a write or a
+    // wipe replaces it; reads still return what is stored, for the reader to
+    // correct. Set before open(), or after it to check what was loaded.
+    struct Key_rule {
+        std::size_t type = 0;  // the index in Value: int, float or string
+        double min = -std::numeric_limits<double>::infinity();
+        double max = std::numeric_limits<double>::infinity();
+    };
+    void set_key_rules(std::map<std::string, Key_rule> rules);
+
     // The default store file: $XDG_DATA_HOME/vorlanta/prefs.sqlite, or
-    // ~/.local/share/vorlanta/prefs.sqlite; "" when there is no home folder
-    // (no HOME and no user entry).
+    // ~/.local/share/vorlanta/prefs.sqlite; a relative value of either is
+    // ignored. "" when there is no home folder (no absolute HOME and no user
+    // entry).
     static std::string default_path();
     // The same from the given environment: XDG_DATA_HOME, HOME and the user
     // entry's home folder, each of which may be null.
@@ -91,13 +110,22 @@ private:
 
     void queue(const std::string& key, Value value);
     bool commit();
+    bool reopen_for_writing();
     void note(const std::string& line) const;
+    // The stored rows that do not fit their rules, said in the lines returned.
+    std::vector<std::string> check_stored_values();
+    std::string stored_text(const std::string& key) const;
     void set_aside_foreign_log(const std::string& file, std::vector<std::string>& log);
     template <class T> T get_as(const std::string& key) const;
 
     std::map<std::string, Value> values_;
     std::set<std::string> unreadable_rows_;  // stored rows that did not load
     std::set<std::string> from_disk_;        // keys whose value is still the one loaded
+    std::map<std::string, std::string> beyond_int_;  // ints too large for an int, as stored
+    std::map<std::string, Key_rule> rules_;
+    std::set<std::string> misfits_;  // keys from disk whose row does not fit its rule
+    std::string retry_file_;         // the file to write once it can be opened for writing
+    std::chrono::steady_clock::time_point next_retry_{};
     Pending pending_;
     std::unique_ptr<Database> db_;
     std::function<void(const std::string&)> note_sink_;

@@ -25,6 +25,7 @@ Scene::~Scene() {
 SceneObject& Scene::create(const std::string& name, SceneObject* parent) {
     objects_.push_back(std::make_unique<SceneObject>(*this, name));
     SceneObject& o = *objects_.back();
+    o.sequence_ = ++objects_made_;
     if (parent) o.transform.set_parent(&parent->transform, false);
     return o;
 }
@@ -113,16 +114,42 @@ SceneObject* Scene::find(const std::string& name) const {
 }
 
 SceneObject* Scene::find_with_tag(const std::string& tag) const {
-    for (const auto& o : objects_)
-        if (o->alive() && o->tag == tag) return o.get();
+    if (tag == Tag::untagged) {
+        for (const auto& o : objects_)
+            if (o->alive() && o->tag == tag) return o.get();
+        return nullptr;
+    }
+    const auto it = tagged_.find(tag);
+    if (it == tagged_.end()) return nullptr;
+    for (SceneObject* o : it->second)
+        if (o->alive()) return o;
     return nullptr;
 }
 
 std::vector<SceneObject*> Scene::find_all_with_tag(const std::string& tag) const {
     std::vector<SceneObject*> out;
-    for (const auto& o : objects_)
-        if (o->alive() && o->tag == tag) out.push_back(o.get());
+    if (tag == Tag::untagged) {
+        for (const auto& o : objects_)
+            if (o->alive() && o->tag == tag) out.push_back(o.get());
+        return out;
+    }
+    const auto it = tagged_.find(tag);
+    if (it == tagged_.end()) return out;
+    for (SceneObject* o : it->second)
+        if (o->alive()) out.push_back(o);
     return out;
+}
+
+void Scene::retag(SceneObject& object, const std::string& was) {
+    if (was != Tag::untagged) {
+        auto& list = tagged_[was];
+        std::erase(list, &object);
+    }
+    if (object.tag == Tag::untagged) return;
+    auto& list = tagged_[object.tag.str()];
+    const auto at = std::lower_bound(list.begin(), list.end(), object.sequence_,
+                                     [](const SceneObject* o, std::uint64_t s) { return o->sequence_ < s; });
+    list.insert(at, &object);
 }
 
 void Scene::start_pending() {
@@ -239,6 +266,8 @@ void Scene::free_destroyed() {
         tr.parent_ = nullptr;
         tr.children_.clear();
     }
+    for (auto& o : objects_)
+        if (!o->alive() && o->tag != Tag::untagged) std::erase(tagged_[o->tag.str()], o.get());
     std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return !o->alive(); });
 }
 

@@ -125,6 +125,7 @@ public:
 
 private:
     friend class SceneObject;
+    friend class Tag;
     // The components that are a T (its subclasses too), in creation order,
     // destroyed ones included until freed. Kept up to date on use: new
     // components are looked at once, a free of destroyed ones starts afresh.
@@ -165,11 +166,16 @@ private:
         for (std::size_t i = 0; i < systems_.size(); ++i) f(*systems_[i]);
     }
     void destroy_now(SceneObject& object);
+    // Moves the object from the list of its old tag to that of its tag.
+    void retag(SceneObject& object, const std::string& was);
 
     int number_;
     std::uint64_t serial_;
     Ref<SceneObject> main_car_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::uint64_t objects_made_ = 0;
+    // The tagged objects by tag, in creation order (the untagged are not kept).
+    std::unordered_map<std::string, std::vector<SceneObject*>> tagged_;
     std::vector<Component*> components_;
     // Counts the frees that took components out of components_.
     std::uint64_t frees_ = 0;

@@ -4,6 +4,14 @@
 
 namespace engine {
 
+Tag& Tag::operator=(std::string value) {
+    if (value == value_) return *this;
+    std::string was = std::move(value_);
+    value_ = std::move(value);
+    owner_.scene_.retag(owner_, was);
+    return *this;
+}
+
 SceneObject::SceneObject(Scene& scene, std::string object_name)
     : name(std::move(object_name)), scene_(scene) {}
 

@@ -2,6 +2,7 @@
 // An entity of the running scene: name, tag, layer, active flag, transform and
 // components.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -15,6 +16,29 @@
 namespace engine {
 
 class Scene;
+class SceneObject;
+
+// An object's tag: read as a plain string; setting it tells the scene, which
+// keeps its objects by tag.
+class Tag {
+public:
+    static constexpr const char* untagged = "Untagged";
+
+    explicit Tag(SceneObject& owner) : owner_(owner) {}
+    Tag(const Tag&) = delete;
+    Tag& operator=(const Tag& other) { return *this = other.value_; }
+    Tag& operator=(std::string value);
+
+    operator const std::string&() const { return value_; }
+    const std::string& str() const { return value_; }
+    const char* c_str() const { return value_.c_str(); }
+    bool operator==(const std::string& other) const { return value_ == other; }
+    bool operator==(const char* other) const { return value_ == other; }
+
+private:
+    std::string value_ = untagged;
+    SceneObject& owner_;
+};
 
 class SceneObject : public Lifetime {
 public:
@@ -22,7 +46,7 @@ public:
     ~SceneObject() override;
 
     std::string name;
-    std::string tag = "Untagged";
+    Tag tag{*this};
     int layer = 0;
     Transform transform{*this};
 
@@ -75,7 +99,9 @@ public:
 
 private:
     friend class Scene;
+    friend class Tag;
     friend class Transform;
+    std::uint64_t sequence_ = 0;  // creation order in its scene
     // Recomputes active_in_hierarchy, and that of the descendants when it changed.
     void refresh_hierarchy();
     void attach(std::unique_ptr<Component> component);

@@ -1,6 +1,8 @@
 #include "platform/core/system_info.h"
 
+#include <pwd.h>
 #include <spawn.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <atomic>
@@ -48,6 +50,25 @@ SystemLanguage SystemInfo::detect_language() {
         if (value && *value) return language_from_code(value);
     }
     return SystemLanguage::english;
+}
+
+namespace {
+bool is_absolute(const char* path) { return path && path[0] == '/'; }
+}  // namespace
+
+std::string user_folder_for(const char* xdg_value, const char* home, const char* user_home, const char* under_home) {
+    if (is_absolute(xdg_value)) return xdg_value;
+    const char* base = is_absolute(home) ? home : is_absolute(user_home) ? user_home : nullptr;
+    if (!base) return "";
+    std::string folder = base;
+    if (folder.back() != '/') folder += '/';
+    return folder + under_home;
+}
+
+std::string user_folder(const char* xdg_variable, const char* under_home) {
+    const char* home = std::getenv("HOME");
+    const passwd* pw = is_absolute(home) ? nullptr : getpwuid(getuid());
+    return user_folder_for(std::getenv(xdg_variable), home, pw ? pw->pw_dir : nullptr, under_home);
 }
 
 bool is_web_url(const std::string& url) {

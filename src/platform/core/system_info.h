@@ -33,6 +33,14 @@ struct SystemInfo {
     static SystemLanguage detect_language();
 };
 
+// A folder of the user's by the XDG rules: the variable's value when it is an
+// absolute path, else under_home inside the home folder (HOME when absolute,
+// else the user entry's). A relative value of either is ignored. "" when there
+// is no home folder.
+std::string user_folder(const char* xdg_variable, const char* under_home);
+// The same from given values, each of which may be null.
+std::string user_folder_for(const char* xdg_value, const char* home, const char* user_home, const char* under_home);
+
 // Opens an http(s) address in the system browser through an argument vector,
 // never a shell. Returns false for anything else. Headless runs only record it.
 bool open_url(const std::string& url);

@@ -155,6 +155,40 @@ void NavGeometry::add_box(const Mat4& m, unsigned char area) {
     }
 }
 
+void NavGeometry::add_solid_box(const Mat4& m) {
+    std::vector<glm::vec2> corners;
+    Solid solid;
+    solid.bottom = std::numeric_limits<float>::max();
+    solid.top = std::numeric_limits<float>::lowest();
+    for (float x : {-h, h})
+        for (float y : {-h, h})
+            for (float z : {-h, h}) {
+                const Vec3 c = apply(m, {x, y, z});
+                corners.emplace_back(c.x, c.z);
+                solid.bottom = std::min(solid.bottom, c.y);
+                solid.top = std::max(solid.top, c.y);
+            }
+    // The convex hull of the corners seen from above (Andrew's monotone chain).
+    std::sort(corners.begin(), corners.end(),
+              [](const glm::vec2& a, const glm::vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    auto cross = [](const glm::vec2& o, const glm::vec2& a, const glm::vec2& b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    std::vector<glm::vec2> hull;
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t floor = hull.size();
+        for (const glm::vec2& c : corners) {
+            while (hull.size() >= floor + 2 && cross(hull[hull.size() - 2], hull.back(), c) <= 0) hull.pop_back();
+            hull.push_back(c);
+        }
+        hull.pop_back();
+        std::reverse(corners.begin(), corners.end());
+    }
+    if (hull.size() < 3) return;  // no footprint
+    for (const glm::vec2& c : hull) solid.footprint.insert(solid.footprint.end(), {c.x, solid.bottom, c.y});
+    solids.push_back(std::move(solid));
+}
+
 void NavGeometry::add_triangles(const Mat4& m, const std::vector<Vec3>& verts, const std::vector<int>& indices,
                                 unsigned char area) {
     const int base = static_cast<int>(vertices.size() / 3);
@@ -181,6 +215,10 @@ std::uint64_t NavGeometry::hash() const {
     hash_bytes(hash, vertices);
     hash_bytes(hash, triangles);
     hash_bytes(hash, areas);
+    for (const Solid& solid : solids) {
+        hash_bytes(hash, solid.footprint);
+        hash_bytes(hash, std::vector<float>{solid.bottom, solid.top});
+    }
     return hash;
 }
 
@@ -213,7 +251,10 @@ NavGeometry collect_nav_geometry(const Scene& scene) {
     for (const Piece& p : walkable) add(p);
     // Obstacles that stand clear of everything walkable change nothing.
     for (const Piece& p : obstacles)
-        if (p.bounds.overlaps(walk, 0.5f)) add(p);
+        if (p.bounds.overlaps(walk, 0.5f)) {
+            add(p);
+            if (!p.mesh) g.add_solid_box(p.m);
+        }
     return g;
 }
 

@@ -23,7 +23,7 @@ bool NavMeshAgent::set_destination(const Vec3& target) {
     // Off the mesh, known at once when the mesh is there.
     if (system_ && system_->ready()) {
         const float reach = std::max(4.0f, radius * 4);
-        if (!system_->sample_position(target, reach, area_mask)) {
+        if (off_mesh_ || !system_->sample_position(target, reach, area_mask)) {
             has_destination_ = false;
             requested_ = false;
             destination_dirty_ = false;

@@ -34,7 +34,8 @@ public:
     void on_destroy() override;
 
     // Plans a path to the nearest mesh point of target. False when the point
-    // is off the mesh (the agent then has no destination and stands).
+    // is off the mesh, or the agent stands off it (it then has no
+    // destination and stands).
     bool set_destination(const Vec3& target);
     Vec3 destination() const { return destination_; }
     bool has_destination() const { return has_destination_; }
@@ -49,6 +50,8 @@ public:
     // Along the path from the agent to its destination; 0 without one.
     float remaining_distance() const { return remaining_distance_; }
     // A path is asked for and not yet found (also while the mesh is built).
+    // Answered within a few crowd steps; a stopped agent's path is searched
+    // once it is resumed.
     bool path_pending() const;
     bool on_nav_mesh() const { return crowd_index_ >= 0; }
     // Where the agent stands on the mesh.
@@ -64,6 +67,7 @@ private:
     bool has_destination_ = false;
     bool destination_dirty_ = false;
     bool requested_ = false;  // a destination was asked for and not yet answered
+    bool off_mesh_ = false;   // it tried to join the mesh where there is none
     bool stopped_ = false;
     Vec3 desired_velocity_{0, 0, 0};
     Vec3 velocity_{0, 0, 0};

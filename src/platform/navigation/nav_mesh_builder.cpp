@@ -90,6 +90,18 @@ bool build_tile(const NavGeometry& g, const TriangleIndex& index, const TileGrid
     RcPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
     if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) return false;
     solid.reset();
+    // Inside an obstacle is never floor; its own top may be (a step, a slab
+    // laid on it), so the top cell is left alone.
+    for (const NavGeometry::Solid& s : g.solids) {
+        float x0 = 1e30f, z0 = 1e30f, x1 = -1e30f, z1 = -1e30f;
+        for (std::size_t i = 0; i < s.footprint.size(); i += 3) {
+            x0 = std::min(x0, s.footprint[i]), x1 = std::max(x1, s.footprint[i]);
+            z0 = std::min(z0, s.footprint[i + 2]), z1 = std::max(z1, s.footprint[i + 2]);
+        }
+        if (x1 < cfg.bmin[0] || x0 > cfg.bmax[0] || z1 < cfg.bmin[2] || z0 > cfg.bmax[2]) continue;
+        rcMarkConvexPolyArea(&ctx, s.footprint.data(), static_cast<int>(s.footprint.size() / 3), s.bottom - cfg.ch,
+                             s.top - cfg.ch, RC_NULL_AREA, *chf);
+    }
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return false;
     if (!rcBuildDistanceField(&ctx, *chf)) return false;
     if (!rcBuildRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea)) return false;

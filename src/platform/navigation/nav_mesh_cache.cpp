@@ -1,15 +1,18 @@
 #include "platform/navigation/nav_mesh_cache.h"
 
-#include <pwd.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
+
+#include "platform/core/system_info.h"
 
 namespace engine {
 
@@ -19,6 +22,8 @@ namespace {
 
 constexpr char file_magic[8] = {'V', 'N', 'A', 'V', 'M', 'S', 'H', '3'};
 constexpr std::size_t max_tile_bytes = 64u << 20;
+// A city's mesh is about a megabyte: anything far larger is not ours.
+constexpr off_t max_file_bytes = 256 << 20;
 
 // FNV-1a over eight bytes at a time, then the bytes left over: a file is
 // about a megabyte, and a byte at a time costs a millisecond per load.
@@ -117,25 +122,88 @@ std::string& cache_folder() {
     return folder;
 }
 
+// Reads the cache file at path into bytes: only a regular file of a sane size,
+// opened without following a link and without waiting on a pipe. A missing
+// file leaves bytes empty and answers ""; anything else answers why not.
+std::string read_cache_file(const std::string& path, std::string& bytes) {
+    bytes.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return "";
+        return errno == ELOOP ? "is a link" : std::string("cannot be opened: ") + std::strerror(errno);
+    }
+    std::string why;
+    struct stat st {};
+    if (fstat(fd, &st) != 0) {
+        why = std::string("cannot be read: ") + std::strerror(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        why = "is not a regular file";
+    } else if (st.st_size > max_file_bytes) {
+        why = "is too large (" + std::to_string(st.st_size) + " bytes)";
+    } else {
+        bytes.resize(static_cast<std::size_t>(st.st_size));
+        std::size_t at = 0;
+        while (at < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + at, bytes.size() - at);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                why = std::string("cannot be read: ") + std::strerror(errno);
+                break;
+            }
+            if (n == 0) break;
+            at += static_cast<std::size_t>(n);
+        }
+        bytes.resize(at);
+    }
+    ::close(fd);
+    if (!why.empty()) bytes.clear();
+    return why;
+}
+
+// Writes bytes to a new file of its own in the folder (never through a link,
+// never over another file) and renames it to path. Answers why it could not.
+std::string write_cache_file(const std::string& folder, const std::string& path, const std::string& bytes) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) return "cannot make the folder: " + ec.message();
+    if (!fs::is_directory(folder, ec)) return "it is not a folder";
+    std::string temp = path + ".tmpXXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return std::string("cannot write there: ") + std::strerror(errno);
+    std::string why;
+    std::size_t at = 0;
+    while (why.empty() && at < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + at, bytes.size() - at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) why = std::string("cannot write there: ") + std::strerror(n < 0 ? errno : ENOSPC);
+        else at += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0 && why.empty()) why = std::string("cannot write there: ") + std::strerror(errno);
+    // The name is replaced, never what it points to.
+    if (why.empty() && std::rename(temp.c_str(), path.c_str()) != 0)
+        why = std::string("cannot put the file in place: ") + std::strerror(errno);
+    if (!why.empty()) ::unlink(temp.c_str());
+    return why;
+}
+
+std::mutex shipped_mutex;
+std::string& shipped() {
+    static std::string folder;
+    return folder;
+}
+
+std::string shipped_folder() {
+    std::lock_guard lock(shipped_mutex);
+    return shipped();
+}
+
 }  // namespace
 
 NavMeshCache::NavMeshCache(std::string folder) : folder_(std::move(folder)) {}
 
 std::string NavMeshCache::default_folder() {
-    fs::path base;
-    const char* xdg = std::getenv("XDG_CACHE_HOME");
-    if (xdg && xdg[0] == '/') {
-        base = xdg;
-    } else {
-        const char* home = std::getenv("HOME");
-        if (!home || !home[0]) {
-            const passwd* pw = getpwuid(getuid());
-            home = pw && pw->pw_dir ? pw->pw_dir : nullptr;
-        }
-        if (!home) return "";
-        base = fs::path(home) / ".cache";
-    }
-    return (base / "vorlanta" / "navmesh").string();
+    const std::string base = user_folder("XDG_CACHE_HOME", ".cache");
+    return base.empty() ? "" : (fs::path(base) / "vorlanta" / "navmesh").string();
 }
 
 std::string NavMeshCache::file_for(std::uint64_t key) const {
@@ -145,30 +213,45 @@ std::string NavMeshCache::file_for(std::uint64_t key) const {
     return (fs::path(folder_) / name).string();
 }
 
-std::shared_ptr<const NavTileSet> NavMeshCache::find(std::uint64_t key) const {
+std::shared_ptr<const NavTileSet> NavMeshCache::find(std::uint64_t key, std::string* problem) const {
     {
         std::lock_guard lock(memory_mutex);
         auto it = memory().find(key);
         if (it != memory().end()) return it->second;
     }
+    // The mesh made when the game was built, then the user's own; what was
+    // wrong with either is said only when neither is usable.
+    std::string problems;
+    for (const std::string& folder : {shipped_folder(), folder_}) {
+        std::string why;
+        if (auto tiles = NavMeshCache(folder).read(key, &why)) return tiles;
+        if (!why.empty()) problems += (problems.empty() ? "" : "; ") + why;
+    }
+    if (problem) *problem = problems;
+    return nullptr;
+}
+
+std::shared_ptr<const NavTileSet> NavMeshCache::read(std::uint64_t key, std::string* problem) const {
     const std::string path = file_for(key);
     if (path.empty()) return nullptr;
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return nullptr;
-    // Read in one go: the file is about a megabyte.
-    const std::streamoff size = in.tellg();
-    if (size <= 0) return nullptr;
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    in.seekg(0);
-    if (!in.read(bytes.data(), size)) return nullptr;
+    std::string bytes;
+    const std::string why = read_cache_file(path, bytes);
+    if (!why.empty()) {
+        if (problem) *problem = "navigation: the cached mesh " + path + " " + why + "; building it afresh";
+        return nullptr;
+    }
+    if (bytes.empty()) return nullptr;
     std::shared_ptr<const NavTileSet> tiles = deserialize(key, bytes);
-    if (!tiles) return nullptr;
+    if (!tiles) {
+        if (problem) *problem = "navigation: the cached mesh " + path + " is damaged or from another build; building it afresh";
+        return nullptr;
+    }
     std::lock_guard lock(memory_mutex);
     memory()[key] = tiles;
     return tiles;
 }
 
-void NavMeshCache::store(std::uint64_t key, std::shared_ptr<const NavTileSet> tiles) const {
+void NavMeshCache::store(std::uint64_t key, std::shared_ptr<const NavTileSet> tiles, std::string* problem) const {
     if (!tiles) return;
     {
         std::lock_guard lock(memory_mutex);
@@ -177,24 +260,8 @@ void NavMeshCache::store(std::uint64_t key, std::shared_ptr<const NavTileSet> ti
     }
     const std::string path = file_for(key);
     if (path.empty()) return;
-    std::error_code ec;
-    fs::create_directories(folder_, ec);
-    if (ec) return;
-    // Written aside and renamed, so a reader never sees half a file.
-    const std::string temp = path + ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return;
-        const std::string bytes = serialize(key, *tiles);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            out.close();
-            fs::remove(temp, ec);
-            return;
-        }
-    }
-    fs::rename(temp, path, ec);
-    if (ec) fs::remove(temp, ec);
+    const std::string why = write_cache_file(folder_, path, serialize(key, *tiles));
+    if (!why.empty() && problem) *problem = "navigation: cannot keep the mesh in " + folder_ + " (" + why + ")";
 }
 
 NavMeshCache& nav_mesh_cache() {
@@ -203,6 +270,11 @@ NavMeshCache& nav_mesh_cache() {
 }
 
 void set_nav_mesh_cache_folder(const std::string& folder) { nav_mesh_cache() = NavMeshCache(folder); }
+
+void set_shipped_nav_mesh_folder(const std::string& folder) {
+    std::lock_guard lock(shipped_mutex);
+    shipped() = folder;
+}
 
 void forget_nav_meshes_in_memory() {
     std::lock_guard lock(memory_mutex);

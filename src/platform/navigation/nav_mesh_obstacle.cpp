@@ -9,7 +9,11 @@ namespace engine {
 void NavMeshObstacle::awake() { navigation(scene()).add_obstacle(*this); }
 
 Vec3 NavMeshObstacle::velocity() const {
-    const auto* body = object().get<Rigidbody>();
+    if (!body_looked_up_) {
+        body_ = object().get<Rigidbody>();
+        body_looked_up_ = true;
+    }
+    const Rigidbody* body = body_.get();
     return body ? body->velocity() : Vec3(0);
 }
 

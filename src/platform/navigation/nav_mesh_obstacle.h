@@ -6,8 +6,11 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/core/ref.h"
 
 namespace engine {
+
+class Rigidbody;
 
 class NavMeshObstacle : public Component {
 public:
@@ -15,6 +18,11 @@ public:
 
     void awake() override;
     Vec3 velocity() const;
+
+private:
+    // Looked up once: asked for by every agent step.
+    mutable Ref<Rigidbody> body_;
+    mutable bool body_looked_up_ = false;
 };
 
 }  // namespace engine

@@ -10,11 +10,13 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
+#include "platform/core/replay/replay_session.h"
 #include "platform/core/scene.h"
 #include "platform/navigation/nav_geometry.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/navigation/nav_mesh_cache.h"
 #include "platform/navigation/nav_mesh_obstacle.h"
+#include "platform/navigation/nav_path_planner.h"
 #include "platform/physics/rigidbody.h"
 
 namespace engine {
@@ -50,13 +52,6 @@ bool path_state_pending(unsigned char s) {
 
 Vec3 vec(const float* f) { return {f[0], f[1], f[2]}; }
 
-// An obstacle is seen as circles along its length.
-constexpr int circles_per_obstacle = 3;
-constexpr int most_obstacle_circles = 48;
-constexpr float obstacle_margin = 0.25f;  // kept clear round its box
-constexpr float obstacle_notice = 4.0f;   // metres round its box an agent minds it
-constexpr float obstacle_horizon = 2.5f;  // seconds ahead it looks at a moving one
-
 
 }  // namespace
 
@@ -71,17 +66,32 @@ struct NavigationSystem::Job {
     double build_ms = 0;
     bool from_cache = false;
 
+    std::vector<std::string> problems;  // of the cache or the build, told by finish_job
+
+    // Never throws: on the build thread nothing would catch it.
     void run() {
         const auto t0 = std::chrono::steady_clock::now();
         NavMeshCache& cache = nav_mesh_cache();
-        result = cache.find(key);
+        std::string problem;
+        try {
+            result = cache.find(key, &problem);
+        } catch (const std::exception& e) {
+            problem = std::string("navigation: the cached mesh cannot be read (") + e.what() + "); building it afresh";
+        }
+        if (!problem.empty()) problems.push_back(std::move(problem));
         from_cache = result != nullptr;
         if (!result) {
-            auto tiles = std::make_shared<NavTileSet>();
-            if (build_nav_tiles(geometry, settings, *tiles, &cancel)) {
-                result = tiles;
-                if (!cancel) cache.store(key, result);
+            problem.clear();
+            try {
+                auto tiles = std::make_shared<NavTileSet>();
+                if (build_nav_tiles(geometry, settings, *tiles, &cancel)) {
+                    result = tiles;
+                    if (!cancel) cache.store(key, result, &problem);
+                }
+            } catch (const std::exception& e) {
+                problem = std::string("navigation: the mesh cannot be ") + (result ? "kept (" : "built (") + e.what() + ")";
             }
+            if (!problem.empty()) problems.push_back(std::move(problem));
         }
         build_ms = ms_since(t0);
         done = true;
@@ -97,7 +107,6 @@ NavigationSystem::~NavigationSystem() {
     if (job_) job_->cancel = true;
     if (worker_.joinable()) worker_.join();
     dtFreeCrowd(crowd_);
-    dtFreeObstacleAvoidanceQuery(avoidance_);
 }
 
 NavigationSystem& navigation(Scene& scene) { return scene.system<NavigationSystem>(); }
@@ -132,6 +141,7 @@ void NavigationSystem::finish_job() {
     job_.reset();
     report_.build_ms = job->build_ms;
     report_.from_cache = job->from_cache;
+    for (const std::string& problem : job->problems) log(problem);
     if (!job->result) {
         failed_ = true;
         log("navigation: no mesh could be built from the walkable geometry");
@@ -168,7 +178,12 @@ void NavigationSystem::install(std::shared_ptr<const NavTileSet> tiles) {
 }
 
 void NavigationSystem::make_crowd(int capacity) {
-    for (Entry& e : agents_) e.crowd_index = -1;
+    for (Entry& e : agents_) {
+        e.crowd_index = -1;
+        e.plan = 0;
+        e.waiting_for_way = false;
+    }
+    planner_.reset();
     if (crowd_) dtFreeCrowd(crowd_);
     crowd_ = dtAllocCrowd();
     crowd_capacity_ = capacity;
@@ -184,6 +199,7 @@ void NavigationSystem::make_crowd(int capacity) {
     low.adaptiveRings = 2;
     low.adaptiveDepth = 1;
     crowd_->setObstacleAvoidanceParams(0, &low);
+    planner_ = std::make_unique<NavPathPlanner>(mesh_->detour_mesh(), *crowd_->getFilter(0));
     for (Entry& e : agents_)
         if (e.raw) e.raw->crowd_index_ = -1;
 }
@@ -213,6 +229,9 @@ void NavigationSystem::remove_agent(NavMeshAgent& agent) {
 void NavigationSystem::leave_crowd(Entry& e) {
     if (e.crowd_index >= 0 && crowd_) crowd_->removeAgent(e.crowd_index);
     e.crowd_index = -1;
+    if (planner_) planner_->cancel(e.plan);
+    e.plan = 0;
+    e.waiting_for_way = false;
     if (NavMeshAgent* a = e.agent.get()) {
         a->crowd_index_ = -1;
         a->desired_velocity_ = a->velocity_ = Vec3(0);
@@ -248,7 +267,13 @@ bool NavigationSystem::join_crowd(Entry& e) {
     float nearest[3];
     dtPolyRef ref = 0;
     mesh_->query().findNearestPoly(pos, find_extents, &filter, &ref, nearest);
-    if (!ref) return false;  // off the mesh: tried again next frame
+    if (!ref) {
+        // Off the mesh: no path can start here; tried again next step.
+        a.off_mesh_ = true;
+        a.requested_ = false;
+        return false;
+    }
+    a.off_mesh_ = false;
     int index = crowd_->addAgent(nearest, &p);
     if (index < 0) {
         make_crowd(crowd_capacity_ * 2);  // every agent rejoins
@@ -263,7 +288,8 @@ bool NavigationSystem::join_crowd(Entry& e) {
 }
 
 void NavigationSystem::late_step() {
-    if (job_ && job_->done) finish_job();
+    // The frame the worker's mesh is taken in is recorded, and replayed.
+    if (job_ && replay::session().worker_ready(job_->done)) finish_job();
     if (wanted_ && !job_ && !mesh_) start_job();
     if (!mesh_ || !crowd_) return;
     // People change their minds slower than the frame rate: the crowd is
@@ -277,6 +303,9 @@ void NavigationSystem::late_step() {
 
 void NavigationSystem::steer(float dt) {
     std::erase_if(agents_, [](const Entry& e) { return !e.agent; });
+    int asking = planner_->waiting();
+    for (const Entry& e : agents_) asking += e.agent->destination_dirty_ && !e.agent->stopped_;
+    int budget = NavPathPlanner::budget_for(asking);
     for (Entry& e : agents_) {
         NavMeshAgent& a = *e.agent;
         if (!a.is_live()) {
@@ -324,70 +353,133 @@ void NavigationSystem::steer(float dt) {
                 dtVcopy(ag->npos, ag->corridor.getPos());
             }
         }
-        if (a.destination_dirty_) {
+        // A stopped agent goes nowhere: its path is searched once it resumes.
+        if (a.destination_dirty_ && !a.stopped_ && budget > 0 && ask_path(e, *ag, budget))
             a.destination_dirty_ = false;
-            const float target[3] = {a.destination_.x, a.destination_.y, a.destination_.z};
-            float nearest[3];
-            dtPolyRef ref = 0;
-            const float extents[3] = {std::max(1.0f, a.radius * 4), 4.0f, std::max(1.0f, a.radius * 4)};
-            mesh_->query().findNearestPoly(target, extents, filter, &ref, nearest);
-            if (ref) {
-                crowd_->requestMoveTarget(e.crowd_index, ref, nearest);
-                a.destination_ = vec(nearest);
-            } else {
-                crowd_->resetMoveTarget(e.crowd_index);
-                a.has_destination_ = false;
-                a.requested_ = false;
-            }
-        }
+        // The crowd's own replanning waits while the planner has the path.
+        if (e.plan) ag->targetReplanTime = 0;
     }
+    take_found_paths(budget);
     crowd_->update(dt, nullptr);
     for (Entry& e : agents_)
         if (e.agent && e.crowd_index >= 0) read_back(e, dt);
     avoid_obstacles();
 }
 
-void NavigationSystem::avoid_obstacles() {
-    std::erase_if(obstacles_, [](const Ref<NavMeshObstacle>& o) { return !o; });
-    if (obstacles_.empty()) return;
-    if (!avoidance_) {
-        avoidance_ = dtAllocObstacleAvoidanceQuery();
-        avoidance_->init(most_obstacle_circles, 0);
+bool NavigationSystem::ask_path(Entry& e, dtCrowdAgent& ag, int& budget) {
+    NavMeshAgent& a = *e.agent;
+    const float target[3] = {a.destination_.x, a.destination_.y, a.destination_.z};
+    float nearest[3];
+    dtPolyRef ref = 0;
+    const float extents[3] = {std::max(1.0f, a.radius * 4), 4.0f, std::max(1.0f, a.radius * 4)};
+    mesh_->query().findNearestPoly(target, extents, crowd_->getFilter(0), &ref, nearest);
+    planner_->cancel(e.plan);
+    e.plan = 0;
+    e.waiting_for_way = false;
+    if (!ref) {
+        crowd_->resetMoveTarget(e.crowd_index);
+        a.has_destination_ = false;
+        a.requested_ = false;
+        return true;
     }
+    a.destination_ = vec(nearest);
+    ag.targetRef = ref;
+    dtVcopy(ag.targetPos, nearest);
+    ag.targetPathqRef = DT_PATHQ_INVALID;
+    ag.targetReplan = false;
+    ag.targetReplanTime = 0;
+
+    PathSearch search;
+    search.start = ag.corridor.getFirstPoly();
+    search.start_pos = vec(ag.npos);
+    search.end = ref;
+    search.end_pos = a.destination_;
+    if (!search.start) return false;  // no place on the mesh yet: asked again next step
+    const FoundPath quick = planner_->quick(search, budget);
+    if (quick.complete) {
+        if (quick.polys.empty())
+            ag.targetState = DT_CROWDAGENT_TARGET_FAILED;
+        else
+            set_path(ag, quick);
+        return true;
+    }
+    // The rest is searched from where the start of the way ends.
+    if (quick.polys.size() > 1) {
+        set_path(ag, quick);
+    } else {
+        crowd_->resetMoveTarget(e.crowd_index);
+        ag.targetRef = ref;
+        dtVcopy(ag.targetPos, nearest);
+        ag.corridor.reset(search.start, ag.npos);
+        e.waiting_for_way = true;
+    }
+    search.start = ag.corridor.getLastPoly();
+    search.start_pos = vec(ag.corridor.getTarget());
+    e.plan = planner_->submit(search);
+    return true;
+}
+
+void NavigationSystem::take_found_paths(int budget) {
+    found_.clear();
+    planner_->update(budget, found_);
+    for (const FoundPath& found : found_)
+        for (Entry& e : agents_) {
+            if (e.plan != found.ticket) continue;
+            e.plan = 0;
+            e.waiting_for_way = false;
+            dtCrowdAgent* ag = e.crowd_index >= 0 ? crowd_->getEditableAgent(e.crowd_index) : nullptr;
+            if (!ag || !ag->active) break;
+            if (found.polys.empty()) {
+                ag->targetState = DT_CROWDAGENT_TARGET_FAILED;
+                break;
+            }
+            // The agent walked on along the start of its way meanwhile.
+            const int n = ag->corridor.getPathCount();
+            const dtPolyRef* walked = ag->corridor.getPath();
+            if (n == 0 || walked[n - 1] != found.polys.front()) {
+                e.agent->destination_dirty_ = true;  // somewhere else now: ask again
+                break;
+            }
+            FoundPath whole = found;
+            whole.polys.insert(whole.polys.begin(), walked, walked + n - 1);
+            set_path(*ag, whole);
+            break;
+        }
+}
+
+void NavigationSystem::set_path(dtCrowdAgent& ag, const FoundPath& found) {
+    std::vector<dtPolyRef> polys = found.polys;
+    // Out and back again over the same polygon is no way to go.
+    for (std::size_t j = 1; j + 1 < polys.size();) {
+        if (polys[j - 1] == polys[j + 1]) {
+            polys.erase(polys.begin() + static_cast<std::ptrdiff_t>(j), polys.begin() + static_cast<std::ptrdiff_t>(j) + 2);
+            j = j > 1 ? j - 1 : 1;
+        } else {
+            ++j;
+        }
+    }
+    if (polys.size() >= static_cast<std::size_t>(NavPathPlanner::most_polys))
+        polys.resize(NavPathPlanner::most_polys - 1);  // the corridor's room
+    float end[3];
+    dtVcopy(end, ag.targetPos);
+    if (polys.back() != ag.targetRef) mesh_->query().closestPointOnPoly(polys.back(), ag.targetPos, end, nullptr);
+    ag.corridor.setCorridor(end, polys.data(), static_cast<int>(polys.size()));
+    ag.boundary.reset();
+    ag.partial = found.partial || polys.back() != ag.targetRef;
+    ag.targetState = DT_CROWDAGENT_TARGET_VALID;
+    ag.targetReplanTime = 0;
+}
+
+void NavigationSystem::avoid_obstacles() {
+    if (obstacles_.empty()) return;
+    avoidance_.gather(obstacles_);
+    if (avoidance_.empty()) return;
     const dtObstacleAvoidanceParams& params = *crowd_->getObstacleAvoidanceParams(0);
     for (Entry& e : agents_) {
         NavMeshAgent* a = e.agent.get();
         if (!a || e.crowd_index < 0 || a->stopped_ || glm::length(a->desired_velocity_) < 0.05f) continue;
         const Vec3 at = a->moved_by_body() ? a->object().transform.position() : a->next_position_;
-        avoidance_->reset();
-        int circles = 0;
-        for (const Ref<NavMeshObstacle>& ref : obstacles_) {
-            const NavMeshObstacle& o = *ref;
-            if (!o.is_live() || circles + circles_per_obstacle > most_obstacle_circles) continue;
-            const Vec3 c = o.transform().position(), v = o.velocity();
-            const float half_length = o.size.z / 2, radius = o.size.x / 2 + obstacle_margin;
-            const float notice = half_length + obstacle_notice + glm::length(v) * obstacle_horizon;
-            if (glm::length(Vec3(c.x - at.x, 0, c.z - at.z)) > notice || std::abs(c.y - at.y) > 3.0f) continue;
-            Vec3 along = o.transform().forward();
-            along = glm::length(Vec3(along.x, 0, along.z)) > 1e-3f ? glm::normalize(Vec3(along.x, 0, along.z)) : Vec3(0, 0, 1);
-            const float spread = std::max(0.0f, half_length - radius);
-            const float vel[3] = {v.x, 0, v.z};
-            for (int i = 0; i < circles_per_obstacle; ++i) {
-                const float t = static_cast<float>(i) / (circles_per_obstacle - 1) * 2 - 1;
-                const Vec3 p = c + along * (t * spread);
-                const float pos[3] = {p.x, at.y, p.z};
-                avoidance_->addCircle(pos, radius, vel, vel);
-                ++circles;
-            }
-        }
-        if (!circles) continue;
-        const float pos[3] = {at.x, at.y, at.z};
-        const float vel[3] = {a->velocity_.x, a->velocity_.y, a->velocity_.z};
-        const float dvel[3] = {a->desired_velocity_.x, a->desired_velocity_.y, a->desired_velocity_.z};
-        float nvel[3];
-        avoidance_->sampleVelocityAdaptive(pos, a->radius, std::max(a->speed, glm::length(a->desired_velocity_)), vel,
-                                           dvel, nvel, &params);
-        a->desired_velocity_ = vec(nvel);
+        a->desired_velocity_ = avoidance_.bend(at, a->radius, a->speed, a->velocity_, a->desired_velocity_, params);
     }
 }
 
@@ -398,7 +490,7 @@ void NavigationSystem::read_back(Entry& e, float dt) {
     a.next_position_ = vec(ag->npos);
     a.velocity_ = vec(ag->vel);
     a.desired_velocity_ = vec(ag->nvel);
-    const bool pending = path_state_pending(ag->targetState);
+    const bool pending = a.destination_dirty_ || e.waiting_for_way || path_state_pending(ag->targetState);
     if (!pending) a.requested_ = false;
     if (ag->targetState == DT_CROWDAGENT_TARGET_FAILED) {
         a.has_destination_ = false;
@@ -416,8 +508,14 @@ void NavigationSystem::read_back(Entry& e, float dt) {
         if (!reaches_end) left += glm::length(a.destination_ - from);
         a.remaining_distance_ = left;
         if (reaches_end && left <= std::max(a.stopping_distance, a.radius)) {
-            crowd_->resetMoveTarget(e.crowd_index);
             a.desired_velocity_ = Vec3(0);
+            if (e.plan) {
+                // At the end of the start of its way: waits for the rest.
+                e.waiting_for_way = true;
+                a.requested_ = true;
+            } else {
+                crowd_->resetMoveTarget(e.crowd_index);
+            }
         }
     } else if (ag->targetState == DT_CROWDAGENT_TARGET_NONE) {
         a.desired_velocity_ = Vec3(0);

@@ -11,6 +11,7 @@
 // a script or a test sees the same frames every run.
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -19,14 +20,17 @@
 #include "platform/core/ref.h"
 #include "platform/core/scene_system.h"
 #include "platform/navigation/nav_mesh.h"
+#include "platform/navigation/nav_obstacle_avoidance.h"
 
 class dtCrowd;
-class dtObstacleAvoidanceQuery;
+struct dtCrowdAgent;
 
 namespace engine {
 
 class NavMeshAgent;
 class NavMeshObstacle;
+class NavPathPlanner;
+struct FoundPath;
 class Scene;
 
 enum class NavBuildMode { background, blocking };
@@ -79,6 +83,8 @@ private:
         Ref<NavMeshAgent> agent;
         NavMeshAgent* raw = nullptr;
         int crowd_index = -1;
+        std::uint64_t plan = 0;     // the whole path, searched in the planner
+        bool waiting_for_way = false;  // nothing to walk on until it comes
     };
 
     void add_agent(NavMeshAgent& agent);
@@ -93,6 +99,13 @@ private:
     bool join_crowd(Entry& e);
     void leave_crowd(Entry& e);
     void steer(float dt);
+    // A new destination: its path, or the start of it with the rest queued.
+    // False when it cannot be asked yet (asked again next step).
+    bool ask_path(Entry& e, dtCrowdAgent& ag, int& budget);
+    void take_found_paths(int budget);
+    // Puts the path on the agent's corridor; its first polygon is where the
+    // agent's corridor ends (a queued path) or starts (a quick one).
+    void set_path(dtCrowdAgent& ag, const FoundPath& found);
     void read_back(Entry& e, float dt);
 
     Scene& scene_;
@@ -106,7 +119,9 @@ private:
     float steer_owed_ = 0.0f;  // seconds since the crowd was last steered
     std::vector<Entry> agents_;
     std::vector<Ref<NavMeshObstacle>> obstacles_;
-    dtObstacleAvoidanceQuery* avoidance_ = nullptr;
+    NavObstacleAvoidance avoidance_;
+    std::unique_ptr<NavPathPlanner> planner_;
+    std::vector<FoundPath> found_;
     NavBuildReport report_;
 };
 

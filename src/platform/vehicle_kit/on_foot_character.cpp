@@ -14,6 +14,8 @@ namespace engine {
 namespace {
 constexpr float ground_slack = 0.12f;  // below the feet that still counts as standing
 constexpr float min_walk = 0.05f;
+// Held up: the body kept less than this share of the speed it was given.
+constexpr float held_up_share = 0.7f;
 
 // The capsule's bottom and centre in world space.
 struct Feet {
@@ -102,6 +104,8 @@ void OnFootCharacter::fixed_update() {
     Vec3 walk = desired_ * (crouch_ ? crouch_speed_factor : 1.0f);
     const float speed = glm::length(walk);
     Vec3 v = rb->velocity();
+    // Only a body that something held up last step may stand at a step.
+    const bool held_up = glm::length(Vec3(v.x, 0, v.z)) < held_up_share * walked_speed_;
     float vy = v.y;
     if (jump_ && grounded_ && !crouch_) {
         vy = jump_speed;
@@ -112,13 +116,14 @@ void OnFootCharacter::fixed_update() {
 
     if (speed > min_walk) {
         const Vec3 dir = walk / speed;
-        if (grounded_ && probe) step_up(dir, ground_y_);
+        if (grounded_ && probe && held_up) step_up(dir, ground_y_);
         const float target = glm::degrees(std::atan2(dir.x, dir.z));
         const float current = transform().euler_angles().y;
         const float turn = std::clamp(wrap_degrees(target - current), -turn_speed * dt, turn_speed * dt);
         rb->move_rotation(quat_from_euler({0, current + turn, 0}));
     }
     rb->set_velocity({walk.x, vy, walk.z});
+    walked_speed_ = speed;
 }
 
 }  // namespace engine

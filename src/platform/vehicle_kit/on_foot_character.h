@@ -1,7 +1,8 @@
 #pragma once
 // The kit's on-foot character: an upright capsule body moved by a desired
 // velocity. It turns towards the way it moves, keeps to the ground, steps up
-// kerbs and low steps, and jumps when asked while on the ground. The player
+// kerbs and low steps (looked for once something holds the body up), and
+// jumps when asked while on the ground. The player
 // and the pedestrians use the same mover. Needs a Rigidbody and a
 // CapsuleCollider on its object (added at awake when missing).
 
@@ -44,6 +45,7 @@ private:
     bool grounded_ = false;
     float ground_y_ = 0.0f;
     int steps_since_probe_ = 0;
+    float walked_speed_ = 0.0f;  // the horizontal speed given last step
     int jumps_ = 0;
 };
 

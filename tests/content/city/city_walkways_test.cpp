@@ -30,3 +30,19 @@ TEST_F(CityTest, PeopleMayWalkOnSidewalksSquaresTheBeachAndCrossingsButNotTheRoa
     for (const Case& c : cases)
         EXPECT_EQ(nav.sample_position(c.point, 1.0f, 1).has_value(), c.walkable) << c.where;
 }
+
+// Every talking pair stands where people can walk: a pair placed inside a
+// house would fall through its floor and stand off the mesh for good.
+TEST_F(CityTest, EveryTalkingPairStandsOnWalkableGround) {
+    Scene& s = load_city();
+    NavigationSystem& nav = navigation(s);
+    nav.build_now();
+    ASSERT_TRUE(nav.ready());
+    int pairs = 0;
+    for (const auto& o : s.objects()) {
+        if (o->name.rfind("AI_", 0) != 0 || o->name.find("_point_talk_spawner_") == std::string::npos) continue;
+        ++pairs;
+        EXPECT_TRUE(nav.sample_position(o->transform.position(), 1.0f, -1).has_value()) << o->name;
+    }
+    EXPECT_GT(pairs, 0);
+}

@@ -186,8 +186,9 @@ const Raw_row raw_rows[] = {
     {"int as a whole REAL", 0, "42.0", std::nullopt, true},
     {"int as TEXT", 0, "'42'", std::nullopt, true},
     {"int as NULL", 0, "NULL", std::nullopt, true},
-    {"int above the int range", 0, "3000000000", Prefs::Value{std::numeric_limits<int>::max()}, false},
-    {"int below the int range", 0, "-3000000000", Prefs::Value{std::numeric_limits<int>::min()}, false},
+    // Read as the nearest int, and said: the row is kept aside before it is replaced.
+    {"int above the int range", 0, "3000000000", Prefs::Value{std::numeric_limits<int>::max()}, true},
+    {"int below the int range", 0, "-3000000000", Prefs::Value{std::numeric_limits<int>::min()}, true},
     {"float as REAL", 1, "0.5", Prefs::Value{0.5f}, false},
     {"float as INTEGER", 1, "3", Prefs::Value{3.0f}, false},
     {"float as TEXT", 1, "'0.5'", std::nullopt, true},

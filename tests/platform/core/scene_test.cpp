@@ -247,6 +247,38 @@ TEST_F(SceneTest, FindByNameAndTagSkipsDestroyed) {
     EXPECT_EQ(scene().find_all_with_tag("Player").size(), 1u);
 }
 
+// The objects kept by tag follow tags set late, changed, taken back and
+// freed, and come in the order the objects were made, as a scan finds them.
+TEST_F(SceneTest, ObjectsByTagFollowTagChangesAndKeepCreationOrder) {
+    auto names = [&](const std::string& tag) {
+        std::string out;
+        for (SceneObject* o : scene().find_all_with_tag(tag)) out += o->name;
+        return out;
+    };
+    SceneObject& a = scene().create("a");
+    SceneObject& b = scene().create("b");
+    SceneObject& c = scene().create("c");
+    c.tag = "Vehicle";
+    a.tag = "Vehicle";  // tagged after c, made before it
+    EXPECT_EQ(names("Vehicle"), "ac");
+    EXPECT_EQ(names("Untagged"), "b");
+    b.tag = a.tag;
+    a.tag = "Human";
+    EXPECT_EQ(names("Vehicle"), "bc");
+    EXPECT_EQ(names("Human"), "a");
+    EXPECT_EQ(scene().find_with_tag("Vehicle"), &b);
+    c.tag = "Untagged";
+    EXPECT_EQ(names("Vehicle"), "b");
+    EXPECT_EQ(names("Untagged"), "c");
+    scene().destroy(b);
+    EXPECT_EQ(names("Vehicle"), "");  // silenced at once
+    frames(1);
+    EXPECT_EQ(scene().find_with_tag("Vehicle"), nullptr);  // and freed
+    SceneObject& d = scene().create("d");
+    d.tag = "Vehicle";
+    EXPECT_EQ(names("Vehicle"), "d");
+}
+
 // The per-class lists behind find_components follow new components, destroys
 // and frees, keep creation order and take subclasses in.
 TEST_F(SceneTest, FindComponentsFollowsAddsDestroysAndFrees) {

@@ -29,3 +29,26 @@ TEST(OpenUrlTest, OnlyWebAddressesWithoutSpacesOrQuotes) {
     EXPECT_FALSE(engine::is_web_url("https://"));
     EXPECT_FALSE(engine::is_web_url("--help"));
 }
+
+// The XDG rules: a relative value of the variable or of HOME is ignored, as
+// if it were not set.
+TEST(UserFolderTest, OnlyAbsolutePathsAreUsed) {
+    const struct {
+        const char* xdg;
+        const char* home;
+        const char* user_home;
+        const char* expected;
+    } cases[] = {
+        {"/data", "/home/a", "/home/b", "/data"},
+        {"data", "/home/a", "/home/b", "/home/a/.local/share"},
+        {"", "/home/a/", nullptr, "/home/a/.local/share"},
+        {nullptr, "home/a", "/home/b", "/home/b/.local/share"},
+        {"data", ".", "/home/b", "/home/b/.local/share"},
+        {nullptr, "home/a", nullptr, ""},
+        {nullptr, "home/a", "home/b", ""},
+        {nullptr, nullptr, nullptr, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(engine::user_folder_for(c.xdg, c.home, c.user_home, ".local/share"), c.expected)
+            << (c.xdg ? c.xdg : "null") << " " << (c.home ? c.home : "null");
+}
