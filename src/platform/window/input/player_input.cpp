@@ -246,6 +246,7 @@ std::optional<FocusDirection> PlayerInput::pad_pointing() const {
 
 void PlayerInput::end_frame(float dt, bool keys_drive) {
     const std::optional<FocusDirection> pointed = keys_drive ? std::nullopt : pad_pointing();
+    if (pointed) focus_.set_shown(true);
     if (keyboard_.is_open()) {
         // The stick steps a key a push; the D-pad's presses came as events.
         if (pointed && pointed != keyboard_pointed_ && !dpad_held()) keyboard_.move(*pointed);
