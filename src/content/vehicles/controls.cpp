@@ -115,7 +115,8 @@ void build_driving_panel(Scene& scene, SceneObject& panel, GameControl& c, Drivi
                        "dial_revs", 4);
     Text& speed = label(scene, "speed_text", panel, {{0.5f, 1}, {-96 - 46, dial_y + 18}, {74, 26}}, "0 km/h", 17.0f);
     hud.speed_text = speed;
-    Text& revs_unit = label(scene, "power_dial_unit", panel, {{0.5f, 1}, {96 - 48, dial_y + 18}, {80, 22}},
+    // Narrow enough to stay on the black face: the Russian unit wraps to two lines.
+    Text& revs_unit = label(scene, "power_dial_unit", panel, {{0.5f, 1}, {96 - 46, dial_y + 22}, {58, 30}},
                             "rpm ×1000", 11.0f);
     content::localize(revs_unit, {"rpm ×1000", "об/мин ×1000"});
     auto needle = [&](const char* name, float x) -> SceneObject& {
