@@ -80,9 +80,9 @@ void Start_game::start() {
     main_menu = true;
     choose_menu = choose_menu_selected = choose_man = choose_woman = false;
 
-    if (text_button_continue)
-        text_button_continue->color =
-            save_keys::exists(engine::prefs(), save_keys::continue_save) ? continue_on : continue_off;
+    const bool saved = save_keys::exists(engine::prefs(), save_keys::continue_save);
+    if (text_button_continue) text_button_continue->color = saved ? continue_on : continue_off;
+    if (button_continue) button_continue->interactable = saved;
 
     cam_move_timer = 0.0f;
     if (Main_camera && camera_default_point0)

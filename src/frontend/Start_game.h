@@ -38,6 +38,8 @@ public:
         text_choose_character, text_error_name, text_header_choose_name, text_button_name_select, text_random_name,
         text_button_male, text_button_female;
     std::vector<std::string> ru_advices, en_advices, male_names, female_names;
+    // Not usable without a saved game, so that the pad's focus passes it by.
+    engine::Ref<engine::Button> button_continue;
     engine::ClipRef click_sound;
     std::string other_games_url;
     // Shown under the other-games button when no browser opened the page.

@@ -70,6 +70,8 @@ TEST_F(FrontTest, NextAdviceShowsAnotherLineInTheMenusLanguageOnEveryPress) {
     EXPECT_GE(seen.size(), 4u) << "drawn from the whole list, not between two lines";
 }
 
+// Without a saved game Continue cannot be pressed (the pad's focus passes
+// it by); with one it is bright again and usable.
 TEST_F(FrontTest, ContinueIsDimAndSilentWithoutASavedGame) {
     auto continue_brightness = [this] {
         const engine::Color c = object("text_button_continue").get<engine::Text>()->color;
@@ -77,13 +79,15 @@ TEST_F(FrontTest, ContinueIsDimAndSilentWithoutASavedGame) {
     };
     open_menu();
     const float without_save = continue_brightness();
-    press("ButtonContinueGame");
+    EXPECT_EQ(run("click ButtonContinueGame"), "error: ButtonContinueGame is not interactable");
+    ok("frames 1");
     EXPECT_EQ(scene_number(), 1);
     EXPECT_EQ(sound(), "none stopped");
 
     engine::prefs().set_int("continue_save", 1);
     open_menu();
     EXPECT_GT(continue_brightness(), without_save + 0.5f);
+    EXPECT_TRUE(object("ButtonContinueGame").get<engine::Button>()->interactable);
 }
 
 // An old game: money, a name, a bought house, the woman, and the two kept markers.

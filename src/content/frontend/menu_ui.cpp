@@ -54,6 +54,7 @@ void build_main(Scene& scene, Start_game& menu, UI_ratio_size_startmenu& ratio) 
                                             calls(menu, e.operation), "", 2);
         b.button.color = button_colour;
         menu.*e.field = caption_of(b, 28);
+        if (e.operation == &Start_game::ButtonContinueGame) menu.button_continue = b.button;
     }
 
     // Said under the other-games button when no browser opened the page.

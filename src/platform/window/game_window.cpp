@@ -33,6 +33,7 @@
 #include "platform/window/ui/fonts.h"
 #include "platform/window/ui/help_overlay.h"
 #include "platform/window/ui/notice_line.h"
+#include "platform/window/ui/onscreen_keyboard_painter.h"
 #include "platform/window/ui/pointer_router.h"
 #include "platform/window/ui/ui_layout.h"
 #include "platform/window/ui/widget_painter.h"
@@ -181,10 +182,12 @@ struct GameWindow::Impl {
         ctx.height = static_cast<float>(height);
         ctx.hovered = widget_at(ordered_widgets, Vec2(mx, my), ctx.width, ctx.height);
         ctx.editing = &router.editing();
+        if (player_input.focus().shown()) ctx.focused = player_input.focus().focused();
         ctx.faded_root = on_screen_controls(scenes().current());
         ctx.faded_alpha = controls_fade.alpha();
         ctx.time = std::chrono::duration<double>(Clock::now() - opened_at).count();
         ui::paint_widgets(ordered_widgets, ctx);
+        if (player_input.keyboard().is_open()) ui::paint_onscreen_keyboard(ctx, player_input.keyboard(), router.editing().text());
         const Scene* scene = scenes().current();
         const InterfaceLanguage* language = scene ? scene->find_component<InterfaceLanguage>() : nullptr;
         const bool russian = language && language->russian;
@@ -308,6 +311,7 @@ bool GameWindow::frame(float dt) {
     w.widgets_for_input(serial);
     w.router.set_frame(w.ordered_widgets, static_cast<float>(w.width), static_cast<float>(w.height));
     w.player_input.begin_frame();
+    w.player_input.focus_on(scene, w.ordered_widgets, w.width, w.height, w.router.editing());
     w.handle_events(scene);
     // The keys drive only the game on top: not under a screen or an ad
     // (which pauses it), nor while the player types.

@@ -109,6 +109,53 @@ TEST_F(ScreenStackTest, AnAdTakesTheKeysAlone) {
     EXPECT_EQ(stack(), "game");
 }
 
+struct PadCase {
+    const char* what;
+    std::vector<std::string> setup;
+    const char* before;
+    SDL_GameControllerButton button;
+    const char* after;
+    const char* settle = "frames 2";
+};
+
+const PadCase pad_cases[] = {
+    {"START opens the pause menu, not the garage", {}, "game", SDL_CONTROLLER_BUTTON_START, "game > pause"},
+    {"START closes the pause menu", {"click button_pause_open"}, "game > pause", SDL_CONTROLLER_BUTTON_START, "game"},
+    {"B resumes", {"click button_pause_open"}, "game > pause", SDL_CONTROLLER_BUTTON_B, "game"},
+    {"B in the game pauses it", {}, "game", SDL_CONTROLLER_BUTTON_B, "game > pause"},
+    {"START over the map pauses", {"click button_map_open"}, "game > map", SDL_CONTROLLER_BUTTON_START,
+     "game > map > pause"},
+    {"Back opens the map", {}, "game", SDL_CONTROLLER_BUTTON_BACK, "game > map"},
+    {"Back closes the map", {"click button_map_open"}, "game > map", SDL_CONTROLLER_BUTTON_BACK, "game"},
+    {"Back over the pause menu resumes", {"click button_pause_open"}, "game > pause", SDL_CONTROLLER_BUTTON_BACK,
+     "game"},
+    {"the D-pad's right opens the garage", {}, "game", SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "garage", "step 2"},
+    {"and leaves it", {"click button_garage_enter", "step 2"}, "garage", SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "game",
+     "step 2"},
+    {"START in the garage opens its settings", {"click button_garage_enter", "step 2"}, "garage",
+     SDL_CONTROLLER_BUTTON_START, "garage > garage_settings", "step 1"},
+    {"and closes them", {"click button_garage_enter", "step 2", "click button_setting_enter", "step 1"},
+     "garage > garage_settings", SDL_CONTROLLER_BUTTON_START, "garage", "step 1"},
+    {"the D-pad's right does nothing under the pause menu", {"click button_pause_open"}, "game > pause",
+     SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "game > pause", "step 2"},
+};
+
+TEST_F(ScreenStackTest, ThePadsButtonsActOnTheTopScreen) {
+    for (const PadCase& c : pad_cases) {
+        SCOPED_TRACE(c.what);
+        start_fresh();
+        keys = engine::KeyMapper{};
+        ok("load 2");
+        ok("frames 2");
+        setup(c.setup);
+        ASSERT_EQ(stack(), c.before);
+        keys.pad_down(&scene(), c.button);
+        keys.pad_up(c.button);
+        ok(c.settle);
+        EXPECT_EQ(stack(), c.after);
+    }
+}
+
 // The pad's Back and B are back too.
 TEST_F(ScreenStackTest, ThePadsBackButtonsCloseTheTopScreen) {
     ok("load 2");

@@ -15,6 +15,13 @@ const std::vector<KeyBinding>& key_bindings() {
     static const std::vector<KeyBinding> bindings = {
         {SDL_SCANCODE_E, SDL_CONTROLLER_BUTTON_Y, KeyAction::click, "game", {"getInVehicle", "button_outcar"},
          {"get in / get out", "сесть / выйти"}, "E"},
+        // The pad's Y also takes what is offered at the bottom of the screen
+        // (a seller's or the dealer's button, the garage door, the rating).
+        {SDL_SCANCODE_UNKNOWN, SDL_CONTROLLER_BUTTON_Y, KeyAction::click, "game",
+         {"UI_game_buttonBuyHouse_house_dealer", "UI_game_buttonBuyHouse_house_sale_01",
+          "UI_game_buttonBuyHouse_house_sale_02", "UI_game_buttonBuyHouse_house_sale_03", "button_door",
+          "button_rate_game"},
+         {}, ""},
         {SDL_SCANCODE_C, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, KeyAction::click, "game", {"button_CameraSwitch"},
          {"camera view", "вид камеры"}, "C"},
         {SDL_SCANCODE_H, SDL_CONTROLLER_BUTTON_X, KeyAction::hold, "game", {"button_HornOn"},
@@ -25,13 +32,27 @@ const std::vector<KeyBinding>& key_bindings() {
          {"nitro", "нитро"}, "N"},
         {SDL_SCANCODE_R, SDL_CONTROLLER_BUTTON_DPAD_UP, KeyAction::click, "game", {"button_open_carElements"},
          {"open / close a car part", "открыть / закрыть часть машины"}, "R"},
-        {SDL_SCANCODE_G, SDL_CONTROLLER_BUTTON_START, KeyAction::click, "game", {"button_garage_enter"},
+        {SDL_SCANCODE_G, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KeyAction::click, "game", {"button_garage_enter"},
          {"enter the garage", "в гараж"}, "G"},
+        {SDL_SCANCODE_UNKNOWN, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KeyAction::click, "garage", {"garage_button_to_game"},
+         {}, ""},
         {SDL_SCANCODE_M, SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyAction::click, "game", {"button_map_open"},
          {"map of the town", "карта города"}, "M"},
+        {SDL_SCANCODE_UNKNOWN, SDL_CONTROLLER_BUTTON_BACK, KeyAction::click, "game", {"button_map_open"}, {}, ""},
         {SDL_SCANCODE_M, SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyAction::click, "map", {"button_map_close"}, {}, "M"},
-        // Over the pause menu, the pad's start resumes as it opened it.
+        {SDL_SCANCODE_UNKNOWN, SDL_CONTROLLER_BUTTON_BACK, KeyAction::click, "map", {"button_map_close"}, {}, ""},
+        // The pad's start opens the pause menu over the city or the map,
+        // and closes it; in the garage it opens and closes the settings.
+        {SDL_SCANCODE_UNKNOWN, SDL_CONTROLLER_BUTTON_START, KeyAction::click, "game", {"button_pause_open"}, {}, ""},
+        {SDL_SCANCODE_UNKNOWN, SDL_CONTROLLER_BUTTON_START, KeyAction::click, "map", {"button_pause_open"}, {}, ""},
         {SDL_SCANCODE_UNKNOWN, SDL_CONTROLLER_BUTTON_START, KeyAction::click, "pause", {"button_pause_resume"}, {}, ""},
+        {SDL_SCANCODE_UNKNOWN, SDL_CONTROLLER_BUTTON_START, KeyAction::click, "garage", {"button_setting_enter"}, {}, ""},
+        {SDL_SCANCODE_UNKNOWN, SDL_CONTROLLER_BUTTON_START, KeyAction::click, "garage_upgrades",
+         {"button_setting_enter"}, {}, ""},
+        {SDL_SCANCODE_UNKNOWN, SDL_CONTROLLER_BUTTON_START, KeyAction::click, "garage_tuning",
+         {"button_setting_enter"}, {}, ""},
+        {SDL_SCANCODE_UNKNOWN, SDL_CONTROLLER_BUTTON_START, KeyAction::click, "garage_settings",
+         {"button_setting_exit"}, {}, ""},
         // The on-screen pedals, for when the car listens to them rather than
         // to the keyboard's axes (listed in the help as driving keys).
         {SDL_SCANCODE_W, no_pad, KeyAction::hold, "game", {"button_VehicleAccelForward"}, {}, "W"},
@@ -105,9 +126,9 @@ void KeyMapper::untrigger(int source) {
     }
 }
 
-// Only the top screen hears the key: back closes it, F1 toggles the help
-// (not over an ad), and otherwise the first of its own rows whose button is
-// up takes the key.
+// Only the top screen hears the key: F1 toggles the help (not over an ad),
+// the first of the screen's own rows whose button is up takes the key, and
+// otherwise back closes the screen (the pad's Back opens the map first).
 bool KeyMapper::down(Scene* scene, bool back, bool help, int source, SDL_Scancode key,
                      SDL_GameControllerButton pad) {
     const ScreenStack screens = stack(scene);
@@ -115,20 +136,18 @@ bool KeyMapper::down(Scene* scene, bool back, bool help, int source, SDL_Scancod
         help_ = !help_;
         return true;
     }
-    if (back) {
-        if (screens.top_is(help_screen)) {
-            help_ = false;
-            return true;
+    if (scene)
+        for (const KeyBinding& b : key_bindings()) {
+            const bool same = key != SDL_SCANCODE_UNKNOWN ? b.key == key : (pad != no_pad && b.pad == pad);
+            if (same && screens.top() == b.screen && trigger(*scene, b, source)) return true;
         }
-        Button* button = scene ? screens.back_button(*scene) : nullptr;
-        return button && button->click();
+    if (!back) return false;
+    if (screens.top_is(help_screen)) {
+        help_ = false;
+        return true;
     }
-    if (!scene) return false;
-    for (const KeyBinding& b : key_bindings()) {
-        const bool same = key != SDL_SCANCODE_UNKNOWN ? b.key == key : (pad != no_pad && b.pad == pad);
-        if (same && screens.top() == b.screen && trigger(*scene, b, source)) return true;
-    }
-    return false;
+    Button* button = scene ? screens.back_button(*scene) : nullptr;
+    return button && button->click();
 }
 
 bool KeyMapper::key_down(Scene* scene, SDL_Scancode key) {

@@ -2,9 +2,10 @@
 // Keys and gamepad buttons that work the game's on-screen buttons. Only the
 // top screen of the screen stack takes keys: a binding works on its own
 // screen, pressing the first of its buttons (by object name) that is shown
-// and usable; back (Esc, the pad's B or Back) closes the top screen alone,
-// and F1 shows or hides the controls' help over any screen but an ad. Add a
-// row to key_bindings() in key_map.cpp to map another button.
+// and usable; back (Esc, the pad's B or Back where no row takes it) closes
+// the top screen alone, and F1 shows or hides the controls' help over any
+// screen but an ad. Add a row to key_bindings() in key_map.cpp to map
+// another button.
 
 #include <string>
 #include <vector>

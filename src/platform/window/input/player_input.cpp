@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/scene.h"
+#include "platform/media/interface_language.h"
 #include "platform/media/widgets.h"
 
 namespace engine {
@@ -20,6 +22,16 @@ float stick(SDL_GameController* pad, SDL_GameControllerAxis axis) {
 }
 
 int touch_finger_id(SDL_FingerID id) { return 1 + static_cast<int>(id & 0xffff); }
+
+std::optional<FocusDirection> dpad_way(SDL_GameControllerButton b) {
+    switch (b) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return FocusDirection::up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return FocusDirection::down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return FocusDirection::left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return FocusDirection::right;
+        default: return std::nullopt;
+    }
+}
 
 }  // namespace
 
@@ -50,6 +62,15 @@ void add_pad_axes(KeyboardAxes& a, Vec2& look, SDL_GameController* pad, float dt
 
 PlayerInput::~PlayerInput() {
     for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
+}
+
+void PlayerInput::focus_on(Scene* scene, const std::vector<Widget*>& ordered, int width, int height,
+                           const TextEditing& editing) {
+    focus_.set_frame(scene, keys_.stack(scene), ordered, static_cast<float>(width), static_cast<float>(height));
+    const InterfaceLanguage* language = scene ? scene->find_component<InterfaceLanguage>() : nullptr;
+    russian_ = language && language->russian;
+    // Typing ended otherwise (a click elsewhere, Enter, the field gone).
+    if (!editing.active()) keyboard_.close();
 }
 
 void PlayerInput::begin_frame() {
@@ -99,6 +120,7 @@ void PlayerInput::handle(const SDL_Event& e, Scene* scene, PointerRouter& router
     const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) focus_.set_shown(false);
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
                 finger_down(mouse_finger, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}, router);
             break;
@@ -112,6 +134,7 @@ void PlayerInput::handle(const SDL_Event& e, Scene* scene, PointerRouter& router
             break;
         case SDL_FINGERDOWN:
             touching_ = true;
+            focus_.set_shown(false);
             finger_down(touch_finger_id(e.tfinger.fingerId), Vec2(e.tfinger.x, e.tfinger.y) * size, router);
             break;
         case SDL_FINGERMOTION:
@@ -152,7 +175,7 @@ void PlayerInput::handle(const SDL_Event& e, Scene* scene, PointerRouter& router
                         pads_.end());
             break;
         case SDL_CONTROLLERBUTTONDOWN:
-            keys_.pad_down(scene, static_cast<SDL_GameControllerButton>(e.cbutton.button));
+            pad_down(scene, static_cast<SDL_GameControllerButton>(e.cbutton.button), router);
             break;
         case SDL_CONTROLLERBUTTONUP:
             keys_.pad_up(static_cast<SDL_GameControllerButton>(e.cbutton.button));
@@ -162,7 +185,76 @@ void PlayerInput::handle(const SDL_Event& e, Scene* scene, PointerRouter& router
     }
 }
 
+// The screen's own buttons first (back, start, the map); what they leave
+// moves or presses the focus.
+// While the keyboard is up it takes the pad.
+void PlayerInput::type_with_pad(SDL_GameControllerButton button, TextEditing& editing) {
+    if (const auto way = dpad_way(button)) {
+        keyboard_.move(*way);
+        return;
+    }
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: keyboard_.press(editing); break;
+        case SDL_CONTROLLER_BUTTON_X: keyboard_.backspace(editing); break;
+        case SDL_CONTROLLER_BUTTON_Y: keyboard_.switch_alphabet(); break;
+        case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_START: keyboard_.done(editing); break;
+        default: break;
+    }
+}
+
+void PlayerInput::pad_down(Scene* scene, SDL_GameControllerButton button, PointerRouter& router) {
+    focus_.set_shown(true);
+    if (keyboard_.is_open() && router.editing().active()) {
+        type_with_pad(button, router.editing());
+        return;
+    }
+    if (keys_.pad_down(scene, button)) return;
+    if (const auto way = dpad_way(button)) {
+        if (focus_.move(*way)) focus_.pressed(*way);
+        return;
+    }
+    if (button != SDL_CONTROLLER_BUTTON_A) return;
+    InputField* field = nullptr;
+    focus_.press(&field);
+    if (!field) return;
+    router.editing().begin(*field);
+    keyboard_.open(russian_);
+}
+
+bool PlayerInput::dpad_held() const {
+    for (SDL_GameController* pad : pads_)
+        for (auto b : {SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+                       SDL_CONTROLLER_BUTTON_DPAD_RIGHT})
+            if (SDL_GameControllerGetButton(pad, b)) return true;
+    return false;
+}
+
+// The way a pad points now: its D-pad held, else its left stick pushed.
+std::optional<FocusDirection> PlayerInput::pad_pointing() const {
+    for (SDL_GameController* pad : pads_) {
+        for (auto b : {SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+                       SDL_CONTROLLER_BUTTON_DPAD_RIGHT})
+            if (SDL_GameControllerGetButton(pad, b)) return dpad_way(b);
+        const float x = stick(pad, SDL_CONTROLLER_AXIS_LEFTX), y = stick(pad, SDL_CONTROLLER_AXIS_LEFTY);
+        if (std::max(std::abs(x), std::abs(y)) < PadFocus::stick_points) continue;
+        if (std::abs(x) > std::abs(y)) return x > 0 ? FocusDirection::right : FocusDirection::left;
+        return y > 0 ? FocusDirection::down : FocusDirection::up;
+    }
+    return std::nullopt;
+}
+
 void PlayerInput::end_frame(float dt, bool keys_drive) {
+    const std::optional<FocusDirection> pointed = keys_drive ? std::nullopt : pad_pointing();
+    if (pointed) focus_.set_shown(true);
+    if (keyboard_.is_open()) {
+        // The stick steps a key a push; the D-pad's presses came as events.
+        if (pointed && pointed != keyboard_pointed_ && !dpad_held()) keyboard_.move(*pointed);
+        keyboard_pointed_ = pointed;
+        focus_.hold(std::nullopt, dt);
+    } else {
+        focus_.hold(pointed, dt);
+    }
     InputState& state = input();
     state.keys = keys_drive ? axes_from_keys(SDL_GetKeyboardState(nullptr)) : KeyboardAxes{};
     if (keys_drive)

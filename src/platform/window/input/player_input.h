@@ -3,12 +3,15 @@
 // game controllers, and hands finger presses to the interface.
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include <SDL2/SDL.h>
 
 #include "platform/media/input.h"
 #include "platform/window/input/key_map.h"
+#include "platform/window/input/pad_focus.h"
+#include "platform/window/ui/onscreen_keyboard.h"
 #include "platform/window/ui/pointer_router.h"
 
 namespace engine {
@@ -26,6 +29,10 @@ public:
 
     // Before the frame's events: clears this frame's deltas and ended touches.
     void begin_frame();
+    // Before the events too: the widgets shown now (draw order), for the
+    // pad's focus on the top screen.
+    void focus_on(Scene* scene, const std::vector<Widget*>& ordered, int width, int height,
+                  const TextEditing& editing);
     // One SDL event; `scene` may be null. Window size in pixels for touches.
     void handle(const SDL_Event& e, Scene* scene, PointerRouter& router, int width, int height);
     // After the events: axes, look, touch phases into engine::input().
@@ -42,11 +49,19 @@ public:
     bool help_shown() const { return keys_.help_shown(); }
     void set_help(bool shown) { keys_.set_help(shown); }
     ScreenStack screens(const Scene* scene) const { return keys_.stack(scene); }
+    // The pad's focus, and whether to draw it.
+    const PadFocus& focus() const { return focus_; }
+    // Up while the pad types into a field (A on it).
+    const OnscreenKeyboard& keyboard() const { return keyboard_; }
 
 private:
     void finger_down(int id, const Vec2& p, PointerRouter& router);
     void finger_move(int id, const Vec2& p, PointerRouter& router);
     void finger_up(int id, const Vec2& p, PointerRouter& router);
+    void pad_down(Scene* scene, SDL_GameControllerButton button, PointerRouter& router);
+    void type_with_pad(SDL_GameControllerButton button, TextEditing& editing);
+    std::optional<FocusDirection> pad_pointing() const;
+    bool dpad_held() const;
 
     struct Finger {
         Touch touch;
@@ -57,6 +72,10 @@ private:
     std::map<int, Finger> fingers_;
     Vec2 look_{0, 0};
     KeyMapper keys_;
+    PadFocus focus_;
+    OnscreenKeyboard keyboard_;
+    bool russian_ = false;  // the game's language, for the keyboard
+    std::optional<FocusDirection> keyboard_pointed_;
     // A real touch screen was touched last (not the mouse, not a key).
     bool touching_ = false;
     std::vector<SDL_GameController*> pads_;

@@ -9,18 +9,23 @@ namespace engine {
 const std::vector<ScreenSpec>& screen_specs() {
     static const std::vector<ScreenSpec> specs = {
         {"logo", "button_skip_logo", {"button_skip_logo"}},
-        {"menu_figure", "ButtonBack01", {"ButtonBack01"}},
-        {"menu_name", "ButtonBack02", {"ButtonBack02"}},
+        {"menu", "UI_main_start", {}, "UI_main_start", {"ButtonContinueGame", "ButtonNewGame"}},
+        {"menu_figure", "ButtonBack01", {"ButtonBack01"}, "UI_choose_character", {"ButtonChoose_2"}},
+        {"menu_name", "ButtonBack02", {"ButtonBack02"}, "UI_choose_character_name", {"ButtonStartGame"}},
         // The city: back opens the pause menu.
         {"game", "UI_game", {"button_pause_open"}},
-        {"garage", "garage_button_to_game", {"garage_button_to_game"}},
-        {"garage_upgrades", "garage_button_back_1", {"garage_button_back_1"}},
-        {"garage_tuning", "garage_button_back_2", {"garage_button_back_2"}},
-        {"garage_settings", "button_setting_exit", {"button_setting_exit"}},
-        {"map", "full_map_panel", {"button_map_close"}},
-        {"pause", "ui_pause_menu", {"button_pause_resume"}},
-        {"ad", "ad_interstitial", {"ad_close"}},
-        {"video_ad", "ad_video", {"ad_video_skip"}},
+        {"garage", "garage_button_to_game", {"garage_button_to_game"}, "ui_garage", {"garage_button_upgrade"}},
+        {"garage_upgrades", "garage_button_back_1", {"garage_button_back_1"}, "ui_garage",
+         {"button_upgrade_powerengine"}},
+        {"garage_tuning", "garage_button_back_2", {"garage_button_back_2"}, "ui_garage",
+         {"button_select_menu_changewheels"}},
+        {"garage_settings", "button_setting_exit", {"button_setting_exit"}, "ui_settingpanel"},
+        {"map", "full_map_panel", {"button_map_close"}, "full_map_panel"},
+        {"pause", "ui_pause_menu", {"button_pause_resume"}, "ui_pause_menu", {"button_pause_resume"}},
+        // An ad's call to action is left to a touch: the pad reaches only
+        // its close button, so a stray A opens no page.
+        {"ad", "ad_interstitial", {"ad_close"}, "ad_close"},
+        {"video_ad", "ad_video", {"ad_video_skip"}, "ad_video_skip"},
     };
     return specs;
 }

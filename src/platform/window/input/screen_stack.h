@@ -19,6 +19,12 @@ struct ScreenSpec {
     const char* name;
     const char* shown_by;            // object shown while the screen is up
     std::vector<const char*> back;   // buttons that close it, tried in order
+    // The pad's focus moves among the shown buttons under this object
+    // (null: the screen has no focus; the pad plays the game).
+    const char* focus_root = nullptr;
+    // Where the focus starts, the first usable one; else the first button
+    // in reading order.
+    std::vector<const char*> focus_first = {};
 };
 
 // Bottom to top: a screen later in the table is opened over one before it.
@@ -43,6 +49,8 @@ public:
     // What back does on the top screen: the button to click (null: none can
     // be used now), unless the top is the help, which the window closes.
     Button* back_button(Scene& scene) const;
+    // The top screen's row of the table (null for the help or none).
+    const ScreenSpec* top_spec() const { return specs_.empty() ? nullptr : specs_.back(); }
 
 private:
     std::vector<std::string> names_;

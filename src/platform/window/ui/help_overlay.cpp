@@ -35,8 +35,11 @@ const Line lines_before[] = {
     {{"mouse click / touch", "щелчок / касание"}, {"press on-screen buttons", "нажать кнопки на экране"}},
 };
 const Words gamepad_key{"gamepad", "геймпад"};
-const Words gamepad_what{"sticks and triggers; A brake, Y get in, B / Back back",
-                         "стики и курки; A тормоз, Y сесть, B / Back назад"};
+const Words gamepad_what{"sticks, triggers; START pause, Back map, D-pad right garage, Y get in",
+                         "стики, курки; START пауза, Back карта, крестовина вправо гараж, Y сесть"};
+const Words gamepad_menus_key{"gamepad in menus", "геймпад в меню"};
+const Words gamepad_menus_what{"D-pad / left stick move, A press, B back",
+                               "крестовина / левый стик - выбор, A нажать, B назад"};
 const Line lines_after[] = {
     {{"F11", "F11"}, {"full screen", "во весь экран"}},
 };
@@ -51,6 +54,7 @@ HelpSheet help_sheet(bool russian) {
     for (const GlobalKey* k : {&back_key(), &help_key()}) sheet.lines.push_back({k->key_name, in(k->help, russian)});
     for (const Line& l : lines_after) sheet.lines.push_back({in(l.key, russian), in(l.what, russian)});
     sheet.lines.push_back({in(gamepad_key, russian), in(gamepad_what, russian)});
+    sheet.lines.push_back({in(gamepad_menus_key, russian), in(gamepad_menus_what, russian)});
     return sheet;
 }
 

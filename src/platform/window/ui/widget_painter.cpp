@@ -203,6 +203,15 @@ void fade_widget(const PaintContext& ctx, int first, const Widget& w, const Scre
     draw.AddRect(min_of(r), max_of(r), rgba({1, 1, 1, outline}), rounding, 0, std::max(1.0f, 1.5f * scale));
 }
 
+// A ring just outside the focused widget, over its neighbours.
+void paint_focus(const PaintContext& ctx, const ScreenRect& r, float scale) {
+    const float gap = 4.0f * scale, thick = std::max(2.0f, 3.5f * scale);
+    const ScreenRect ring{r.x - gap, r.y - gap, r.width + 2 * gap, r.height + 2 * gap};
+    const float rounding = std::min(12.0f * scale, ring.height * 0.5f);
+    ctx.draw->AddRect(min_of(ring), max_of(ring), rgba({0, 0, 0, 0.5f}), rounding, 0, thick + 2.0f * scale);
+    ctx.draw->AddRect(min_of(ring), max_of(ring), rgba({1.0f, 0.85f, 0.2f, 1}), rounding, 0, thick);
+}
+
 }  // namespace
 
 TextBlock measure_text(const Fonts& fonts, const std::string& text, float pixels, float wrap) {
@@ -238,6 +247,12 @@ void paint_widgets(const std::vector<Widget*>& ordered, const PaintContext& ctx)
         }
         if (faded) fade_widget(ctx, first, *w, r, scale);
     }
+    if (ctx.focused)
+        for (const Widget* w : ordered)
+            if (w == ctx.focused) {
+                const Placement placed = place(*w, ctx.width, ctx.height);
+                paint_focus(ctx, placed.rect, units * placed.scale);
+            }
 }
 
 }  // namespace engine::ui

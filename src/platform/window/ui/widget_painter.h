@@ -22,6 +22,8 @@ struct PaintContext {
     const Fonts* fonts = nullptr;
     float width = 1280, height = 720;
     const Widget* hovered = nullptr;
+    // The pad's focus, drawn with a bright ring.
+    const Widget* focused = nullptr;
     const TextEditing* editing = nullptr;
     double time = 0.0;  // for the caret
     // The on-screen controls under faded_root are drawn at faded_alpha, with a
