@@ -20,6 +20,7 @@
 #include "platform/window/view/camera_view.h"
 #include "platform/window/view/draw_list.h"
 #include "platform/window/view/scene_snapshot.h"
+#include "platform/window/view/standing_shapes.h"
 #include "content/shared_state.h"
 #include "platform/console/script_driver.h"
 
@@ -76,14 +77,30 @@ void BM_DrawListOnly_City(benchmark::State& state) {
     std::vector<engine::Renderable> renderables;
     engine::DrawBatches batches;
     engine::RenderableCache cache;
+    engine::StandingShapes standing;
+    std::vector<engine::VisibleBatch> visible;
+    std::size_t drawn_batches = 0;
+    for (int i = 0; i <= engine::RenderableCache::settle_frames; ++i) {
+        engine::take_snapshot(*engine::scenes().current(), snapshot);
+        cache.collect(snapshot.renderers, renderables, &standing);
+    }
     for (auto _ : state) {
         engine::take_snapshot(*engine::scenes().current(), snapshot);
-        cache.collect(snapshot.renderers, renderables);
-        for (engine::Camera* c : engine::cameras_in_draw_order(snapshot.cameras))
-            engine::cull_for_camera(renderables, engine::make_camera_view(*c, 1280, 720), batches);
+        cache.collect(snapshot.renderers, renderables, &standing);
+        drawn_batches = 0;
+        for (engine::Camera* c : engine::cameras_in_draw_order(snapshot.cameras)) {
+            const engine::CameraView view = engine::make_camera_view(*c, 1280, 720);
+            engine::cull_for_camera(renderables, view, batches);
+            engine::cull_batches_for_camera(standing, view, 1.0f, 2.5f, 22.0f, visible);
+            drawn_batches += visible.size();
+        }
         benchmark::DoNotOptimize(batches.count());
     }
-    state.counters["renderables"] = static_cast<double>(renderables.size());
+    std::size_t standing_batches = 0;
+    for (const auto& b : standing.batches()) standing_batches += b.members > 0 ? 1 : 0;
+    state.counters["renderables_alone"] = static_cast<double>(renderables.size());
+    state.counters["standing_batches"] = static_cast<double>(standing_batches);
+    state.counters["batches_drawn"] = static_cast<double>(drawn_batches);
     engine::scenes().unload();
 }
 
@@ -146,6 +163,8 @@ void BM_CityLook(benchmark::State& state) {
     state.counters["simulation_ms"] = simulation / n;
     state.counters["drawing_ms"] = drawing / n;
     state.counters["instances"] = static_cast<double>(window.last_frame_times().instances);
+    state.counters["draw_calls"] = static_cast<double>(window.last_frame_times().draw_calls);
+    state.counters["triangles"] = static_cast<double>(window.last_frame_times().triangles);
     state.counters["fps"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
     engine::scenes().unload();
 }

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +11,9 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/data_folder.h"
 #include "app/options.h"
+#include "app/replays.h"
 #include "common/save_keys.h"
 #include "content/ads/ad_content.h"
 #include "content/city/city_scene.h"
@@ -18,6 +21,7 @@
 #include "platform/console/script_driver.h"
 #include "platform/console/waiting_input.h"
 #include "platform/core/engine.h"
+#include "platform/navigation/nav_mesh_cache.h"
 #include "platform/navigation/navigation_system.h"
 #include "platform/window/game_window.h"
 #include "content/shared_state.h"
@@ -88,6 +92,9 @@ void set_up_engine(const Options& o) {
     for (const std::string& line : e.prefs.open(path)) tell(line);
     if (path == ":memory:") tell("Saved game: playing on an in-memory store; nothing is saved this run.");
     e.prefs.set_note_sink(tell);
+    // The city's mesh made with the game spares the first start its build.
+    if (const std::string data = data_folder(); !data.empty())
+        engine::set_shipped_nav_mesh_folder(data + "/navmesh");
     content::register_scenes(e.scenes);
     content::set_up_ads(o.ads.value_or(o.headless ? engine::ads::FillMode::off : engine::ads::FillMode::fill));
 }
@@ -106,8 +113,18 @@ int run_headless(const Options& o) {
     engine::scenes().load_now(content::splash_scene);
     engine::ScriptDriver driver(content::shared_static_fields());
     for (const engine::CommandSpec& c : engine::ads::ad_commands()) driver.add_command(c);
+    driver.add_command(replay_command());
     driver.set_stop_check([] { return stop_signal != 0; });
     int status = 0;
+    if (!o.replay_path.empty()) {
+        std::string answer;
+        status = play_replay_file(o.replay_path, answer);
+        std::cout << answer << std::endl;
+        if (status == 2 || o.script_path.empty()) {
+            engine::scenes().quit();
+            return status;
+        }
+    }
     if (o.script_path.empty()) {
         status = driver.run(std::cin, std::cout);
     } else {
@@ -117,13 +134,24 @@ int run_headless(const Options& o) {
             engine::scenes().quit();
             return 2;
         }
-        status = driver.run(in, std::cout);
+        status = std::max(status, driver.run(in, std::cout));
     }
     if (!driver.quit_requested()) engine::scenes().quit();
     return after_quit(status);
 }
 
-int run_windowed(const Options& o) {
+// The command line as typed, for the replay's header.
+std::string command_line_of(int argc, char** argv) {
+    std::string line;
+    for (int i = 0; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (i) line += ' ';
+        line += word.find_first_of(" \t\"'") == std::string::npos ? word : "'" + word + "'";
+    }
+    return line;
+}
+
+int run_windowed(const Options& o, const std::string& command_line) {
     engine::Engine& e = engine::engine_context();
     e.launch_browser = true;
     e.debug_log.set_echo(o.echo_log);
@@ -134,6 +162,20 @@ int run_windowed(const Options& o) {
         std::fprintf(stderr, "vorlanta: no window could be opened (is there a display?); try --headless\n");
         return 1;
     }
+    if (!o.replay_path.empty()) {
+        // A replay in the window: its own input, nothing recorded.
+        std::string answer;
+        const int status = play_replay_file(o.replay_path, answer, [&window](const auto& run_line) {
+            window.play_replay(run_line);
+        });
+        std::cout << answer << std::endl;
+        engine::scenes().quit();
+        return status;
+    }
+    // Every play in a window is recorded from its first frame.
+    tell_replay_on_crash();
+    start_recording_play(o, command_line);
+    window.set_replay_saver(save_play_copy);
     engine::scenes().load_now(content::splash_scene);
     int status = 0;
     bool closed = false;
@@ -169,6 +211,7 @@ int run_windowed(const Options& o) {
                                     throw engine::CommandError("no such key: " + ctx.arg(0, "key name"));
                                 return std::string("ok");
                             }});
+        driver.add_command(replay_command());
         driver.add_command({"controls", "controls", [&window](engine::CommandContext&) {
                                 return std::string(window.controls_faded() ? "faded" : "shown");
                             }});
@@ -177,9 +220,14 @@ int run_windowed(const Options& o) {
             if (!closed && !window.frame(dt)) closed = true;
         });
         status = driver.run(*commands, std::cout);
-        if (driver.quit_requested()) return after_quit(status);
+        if (driver.quit_requested()) {
+            stop_recording_play();
+            return after_quit(status);
+        }
     }
     if (!closed) window.run();
+    // The recording ends on the end state, before the quit save.
+    stop_recording_play();
     engine::scenes().quit();
     return after_quit(status);
 }
@@ -197,11 +245,15 @@ int main(int argc, char** argv) {
         std::fputs(usage_text(), stdout);
         return 0;
     }
+    if (options->version) {
+        std::puts("vorlanta " VORLANTA_VERSION);
+        return 0;
+    }
     if (!options->headless && !has_display()) {
         say("no display: use --headless");
         return 1;
     }
     if (options->headless) catch_stop_signals();
     set_up_engine(*options);
-    return options->headless ? run_headless(*options) : run_windowed(*options);
+    return options->headless ? run_headless(*options) : run_windowed(*options, command_line_of(argc, argv));
 }

@@ -67,16 +67,20 @@ bool parse_time(const std::string& text, engine::LocalDateTime& dt) {
 const char* usage_text() {
     return "usage: vorlanta [--headless] [--prefs PATH] [--seed N] [--lang CODE] [--date YYYY-MM-DD]\n"
            "                [--time HH:MM] [--screen WxH] [--script FILE] [--window WxH] [--fullscreen] [--log]\n"
+           "                [--ads MODE] [--help] [--version]\n"
            "  --headless   no window; commands from --script FILE or standard input\n"
            "  --prefs      the saved game file (default: $XDG_DATA_HOME/vorlanta/prefs.sqlite)\n"
+           "  --script     read the commands from FILE (headless, or in the window)\n"
            "  --seed       seed of the random generator\n"
            "  --lang       system language (en, ru, ...)\n"
            "  --date/--time  the local date and time the game sees\n"
            "  --screen     the screen size the game sees (headless)\n"
            "  --window     window size (default 1280x720); --fullscreen starts full screen\n"
            "  --log        write the debug log to standard error as it happens\n"
+           "  --replay FILE  plays a recorded play (with --headless) and says whether it ends the same\n"
            "  --ads fill|nofill|instant|off  stand-in ads: loads fill, fail, fill on the next frame, or\n"
-           "               no ads (default: fill in a window, off headless)\n";
+           "               no ads (default: fill in a window, off headless)\n"
+           "  --help, -h   this text; --version  the version\n";
 }
 
 std::optional<Options> parse_options(int argc, char** argv, std::string& error) {
@@ -86,6 +90,7 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
     const std::map<std::string, Handler> with_value = {
         {"--prefs", [&](const std::string& v) { o.prefs_path = v; return !v.empty(); }},
         {"--script", [&](const std::string& v) { o.script_path = v; return !v.empty(); }},
+        {"--replay", [&](const std::string& v) { o.replay_path = v; return !v.empty(); }},
         {"--seed", [&](const std::string& v) { unsigned s; if (!parse_uint(v, s)) return false; o.seed = s; return true; }},
         {"--lang", [&](const std::string& v) { o.language = engine::SystemInfo::language_from_code(v); return !v.empty(); }},
         {"--date", [&](const std::string& v) { o.has_date = true; return parse_date(v, dt); }},
@@ -100,6 +105,7 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
         {"--log", [&] { o.echo_log = true; }},
         {"--help", [&] { o.help = true; }},
         {"-h", [&] { o.help = true; }},
+        {"--version", [&] { o.version = true; }},
     };
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];

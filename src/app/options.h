@@ -12,6 +12,7 @@ struct Options {
     bool headless = false;
     std::string prefs_path;  // empty: the default store
     std::string script_path;
+    std::string replay_path;  // --replay FILE
     std::optional<unsigned> seed;
     std::optional<engine::SystemLanguage> language;
     std::optional<engine::LocalDateTime> date_time;  // with fixed date and/or time
@@ -19,6 +20,7 @@ struct Options {
     int screen_width = 0, screen_height = 0;
     engine::WindowOptions window;
     bool help = false;
+    bool version = false;
     bool echo_log = false;  // --log: debug log lines to standard error
     // --ads; without it, fill in a window and off headless.
     std::optional<engine::ads::FillMode> ads;

@@ -54,6 +54,7 @@ inline constexpr double any_high = std::numeric_limits<double>::infinity();
     KEY(maxspeed_lvl_save, int_value, 0, 0, 6) \
     KEY(GameQuality, int_value, 1, 1, 2) \
     KEY(GameSoundVolume, float_value, 0.7f, 0, 1) \
+    KEY(GameMusicVolume, float_value, 0.8f, 0, 1) \
     /* Car tuning. */ \
     KEY(my_wheels_save, int_value, 1, 1, 6) \
     KEY(my_color_save, int_value, 1, 1, 5) \

@@ -140,6 +140,10 @@ public:
     bool add_money_forPurchaseHouse3 = false;
 
     engine::ClipRef click_sound, error_sound;
+    // A bought engine level: the purchase, then the part going in this many
+    // seconds later.
+    engine::ClipRef purchase_sound, install_sound;
+    float install_after_purchase = 0.0f;
 
     void awake() override;
     void start() override;

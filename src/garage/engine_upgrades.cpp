@@ -5,6 +5,8 @@
 #include "garage/Garage_controller.h"
 #include "garage/Upgrade_tuning.h"
 #include "platform/core/engine.h"
+#include "platform/core/routine.h"
+#include "platform/media/audio.h"
 #include "common/save_keys.h"
 
 namespace {
@@ -24,6 +26,12 @@ const Upgrade speed_upgrade{&Garage_controller::maxspeed_lvl,
                             &Garage_controller::current_cost_money_upgrade_maxspeed,
                             &Garage_controller::current_cost_goldparts_upgrade_maxspeed,
                             save_keys::maxspeed_lvl_save};
+
+engine::Routine install_after(Garage_controller& g, float seconds) {
+    co_await engine::wait_seconds(seconds);
+    if (auto* source = g.object().get<engine::AudioSource>(); source && g.install_sound)
+        source->play_one_shot(g.install_sound);
+}
 
 // Both balances are checked together: a purchase never takes one currency
 // without the other. The top level has nothing more to buy.
@@ -47,6 +55,9 @@ void buy_level(Garage_controller& g, const Upgrade& u) {
     common::store_wallet();
     g.refresh_all();
     if (Upgrade_tuning* t = g.object().get<Upgrade_tuning>()) t->DapCar();
+    // A purchase sounds like one, and the part is heard going in.
+    g.play_sound(g.purchase_sound);
+    g.start_routine(install_after(g, g.install_after_purchase));
     common::raise_easy_ad();
 }
 

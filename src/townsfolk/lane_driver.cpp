@@ -6,10 +6,11 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/physics/rigidbody.h"
-#include "townsfolk/junction_book.h"
 #include "platform/vehicle_kit/traffic_manager.h"
 #include "platform/vehicle_kit/traffic_sight.h"
 #include "platform/vehicle_kit/vehicle_car.h"
+#include "townsfolk/junction_book.h"
+#include "townsfolk/junction_way.h"
 
 namespace engine {
 
@@ -26,8 +27,15 @@ constexpr float own_half_width = 1.0f;
 constexpr float beside_body = 0.5f;        // short of its front: beside it
 constexpr float pass_side_room = 0.5f;     // beside and short of what it passes
 constexpr float back_speed = 1.5f;         // backing off to pull out
+constexpr float back_room = 3.0f;          // kept clear behind it when it backs off
+constexpr float pass_aim_share = 0.5f;     // of the look-ahead, steering round what it passes
+constexpr float nudge_slack = 0.5f;        // m/s over the nudge speed: still held up
 constexpr float fallback_shift = 3.5f;     // to pass where the road has no oncoming lane
 constexpr float pass_lane_half_width = 2.5f;
+constexpr float person_side_room = 0.25f;  // kept beside a person it edges round
+constexpr float person_reach = 0.4f;       // round a person's middle
+constexpr float widest_step_left = 3.5f;   // edging round a person: onto the oncoming lane at most
+constexpr float widest_step_right = 2.5f;  // short of the kerb
 
 float cross_xz(const Vec3& a, const Vec3& b) { return a.x * b.z - a.z * b.x; }
 }  // namespace
@@ -86,21 +94,25 @@ void LaneDriver::move_on_to_next_lane() {
 
 Vec3 LaneDriver::aim(float along) const {
     const Lane& here = lanes->lane(lane);
-    const float ahead = along + driving.look_ahead;
-    if (next_lane_ >= 0 && ahead > switch_along_)
-        return lanes->lane(next_lane_).point_at(next_entry_ + (ahead - switch_along_));
-    const Vec3 left{-here.direction.z, 0, here.direction.x};
-    return here.point_at(ahead) + left * shift_;
+    // Going round something, it steers the sharper way at the slower speed.
+    const float ahead = along + (passing_ ? driving.look_ahead * pass_aim_share : driving.look_ahead);
+    const bool on_next = next_lane_ >= 0 && ahead > switch_along_;
+    const Lane& lane = on_next ? lanes->lane(next_lane_) : here;
+    const Vec3 left{-lane.direction.z, 0, lane.direction.x};
+    const Vec3 on_line = on_next ? lane.point_at(next_entry_ + (ahead - switch_along_)) : here.point_at(ahead);
+    return on_line + left * shift_;
 }
 
 // The speed that leaves room to whoever stands in the way ahead, and that
-// stops short of a junction it may not enter yet.
+// stops short of a junction it may not enter yet. It also keeps count of how
+// long people on foot have held it up.
 float LaneDriver::way_ahead_speed() {
     const Vec3 p = transform().position(), fwd = transform().forward(), right = transform().right();
     float speed = driving.cruise_speed;
     const float reach = driving.sight_distance + own_reach + driving.sight_half_width + 1.0f;
     in_way_ = nullptr;
     pass_gap_ = -1.0f;
+    bool held_by_person = false;
     scene().system<TrafficSight>().for_each_near(p, reach, [&](const RoadUser& u) {
         if (u.object == &object() || waits_for_me(u)) return;
         const bool passed = u.object == passing_.get();
@@ -110,7 +122,8 @@ float LaneDriver::way_ahead_speed() {
         // Someone beside its body, not in front of it, is not in its way.
         if (!u.vehicle && ahead < own_reach - beside_body) return;
         // What it drives past needs only room for its own width beside it.
-        const float half_width = passed ? own_half_width + pass_side_room : driving.sight_half_width;
+        const float side_room = u.vehicle ? pass_side_room : person_side_room;
+        const float half_width = passed ? own_half_width + side_room : driving.sight_half_width;
         if (std::abs(glm::dot(d, right)) > half_width + std::min(u.radius, 1.0f)) return;
         if (std::abs(d.y) > 3.0f) return;
         const float bumper_gap = ahead - own_reach - u.radius;
@@ -118,7 +131,11 @@ float LaneDriver::way_ahead_speed() {
         const float keep = passed ? pass_side_room
                            : u.vehicle ? (stands_still(*u.object, true) ? driving.pass_room : driving.car_gap)
                                        : driving.person_gap;
-        speed = std::min(speed, std::max(0.0f, (bumper_gap - keep) * brake_per_metre));
+        const float room_speed = std::max(0.0f, (bumper_gap - keep) * brake_per_metre);
+        if (!u.vehicle && room_speed < driving.nudge_speed) held_by_person = true;
+        // Held up by people on foot too long, with no way round them: it
+        // nudges them aside.
+        speed = std::min(speed, !u.vehicle && nudging_ ? std::max(room_speed, driving.nudge_speed) : room_speed);
         if (passed) pass_gap_ = bumper_gap;
         if (!passed && (!in_way_ || ahead < in_way_ahead_)) {
             in_way_ = u.object;
@@ -127,6 +144,10 @@ float LaneDriver::way_ahead_speed() {
         }
     });
     if (stop_ahead_ >= 0.0f) speed = std::min(speed, stop_ahead_ * brake_per_metre);
+    const auto* car = object().get<VehicleCar>();
+    const bool slow = car && std::abs(car->forward_speed()) < driving.nudge_speed + nudge_slack;
+    person_hold_ = held_by_person && slow ? person_hold_ + time().delta() : 0.0f;
+    nudging_ = person_hold_ >= driving.nudge_after;
     return speed;
 }
 
@@ -178,6 +199,8 @@ bool LaneDriver::crossings_clear() const {
     const Vec3 c = lanes->junctions()[static_cast<std::size_t>(here.to)];
     scene().system<TrafficSight>().for_each_near(c, out_of_crossing + driving.sight_half_width + 1.0f, [&](const RoadUser& u) {
         if (!clear || u.vehicle || std::abs(u.position.y - c.y) > 3.0f) return;
+        // Someone who stands on it is not crossing: the car edges round them.
+        if (u.still_for >= driving.person_patience) return;
         const float half_width = driving.sight_half_width + std::min(u.radius, 1.0f);
         const LanePlace in = lanes->place_on(lane, u.position);
         const LanePlace out = lanes->place_on(next_lane_, u.position);
@@ -214,12 +237,22 @@ void LaneDriver::keep_junction(float along) {
     // Into the junction only first in its lane and with room to leave it: a
     // car that stops inside holds up every other way through.
     const bool first = !car_ahead_within(std::max(0.0f, to_stop) + own_reach + driving.car_gap);
-    const bool room = !first || (room_after_junction() && crossings_clear());
-    if (held_junction_ < 0 && first && room && book.may_enter(here.to, object())) {
+    const bool way_out = !first || room_after_junction();
+    // People who keep the crossings busy it waits for a while; then it goes
+    // in among them, stopping for those in front and nudging them aside.
+    const bool crossings = !first || !way_out || crossings_clear();
+    crossing_wait_ = crossings ? 0.0f : crossing_wait_ + time().delta();
+    const bool room = way_out && (crossings || crossing_wait_ >= driving.nudge_after);
+    const JunctionWay way = way_through();
+    if (held_junction_ < 0 && first && room && book.may_enter(here.to, object(), way)) {
         held_junction_ = here.to;
+        held_way_ = way;
         room_wait_ = 0.0f;
+        crossing_wait_ = 0.0f;
         return;
     }
+    // First in its lane, it keeps its turn while it waits for room.
+    if (held_junction_ < 0 && first && !room) book.wait_in_line(here.to, object(), way);
     // Its way out stays blocked: it takes another.
     room_wait_ = room ? 0.0f : room_wait_ + time().delta();
     if (room_wait_ > room_patience) {
@@ -228,6 +261,17 @@ void LaneDriver::keep_junction(float along) {
     }
     stop_ahead_ = std::max(0.0f, to_stop);
     waiting_at_junction_ = true;
+}
+
+// In from the crossing before the junction, round the corner onto the next
+// lane, out to the crossing after it.
+JunctionWay LaneDriver::way_through() const {
+    const Lane& here = lanes->lane(lane);
+    JunctionWay way;
+    way.in = here.point_at(here.length - driving.junction_reach);
+    way.corner = here.point_at(switch_along_);
+    way.out = next_lane_ >= 0 ? lanes->lane(next_lane_).point_at(driving.junction_reach) : here.end;
+    return way;
 }
 
 // A kit car that is no traffic and stands still, or a person standing.
@@ -270,6 +314,48 @@ bool LaneDriver::way_past_clear(const SceneObject& still, float shift) const {
     return clear;
 }
 
+// Nobody just behind it: room to back off.
+bool LaneDriver::way_back_clear() const {
+    const Vec3 p = transform().position(), fwd = transform().forward(), right = transform().right();
+    const float reach = 2 * own_reach + back_room;
+    bool clear = true;
+    scene().system<TrafficSight>().for_each_near(p, reach + pass_lane_half_width, [&](const RoadUser& u) {
+        if (!clear || u.object == &object()) return;
+        const Vec3 d = u.position - p;
+        const float behind = -glm::dot(d, fwd);
+        if (behind <= 0.0f || behind - u.radius > reach - own_reach || std::abs(d.y) > 3.0f) return;
+        if (std::abs(glm::dot(d, right)) < driving.sight_half_width + std::min(u.radius, 1.0f)) clear = false;
+    });
+    return clear;
+}
+
+// How far to move aside (metres left of its lane, negative to the right) to
+// edge round a person standing in its way, the nearer side first; 0 when
+// neither side is free.
+float LaneDriver::side_step(const SceneObject& person) const {
+    const Vec3 p = transform().position(), fwd = transform().forward(), right = transform().right();
+    const Vec3 d = person.transform.position() - p;
+    const float across = glm::dot(d, right), ahead = glm::dot(d, fwd);
+    const float room = own_half_width + person_side_room + person_reach + 0.1f;
+    float steps[2] = {room - across, -(room + across)};
+    if (std::abs(steps[1]) < std::abs(steps[0])) std::swap(steps[0], steps[1]);
+    for (const float step : steps) {
+        if (step > widest_step_left || step < -widest_step_right) continue;
+        bool clear = true;
+        const float reach = ahead + own_reach + driving.car_gap;
+        scene().system<TrafficSight>().for_each_near(p, reach + pass_lane_half_width, [&](const RoadUser& u) {
+            if (!clear || u.object == &object() || u.object == &person) return;
+            const Vec3 e = u.position - p;
+            const float along = glm::dot(e, fwd);
+            if (along < -own_reach || along > reach || std::abs(e.y) > 3.0f) return;
+            if (std::abs(glm::dot(e, right) + step) < own_half_width + person_side_room + std::min(u.radius, 1.0f))
+                clear = false;
+        });
+        if (clear) return step;
+    }
+    return 0.0f;
+}
+
 // Passes a car parked in its way once it has stood there driving.parked_seconds (a
 // person driving.person_patience), and drives back into its lane once past it.
 void LaneDriver::keep_passing(const LanePlace& place) {
@@ -292,7 +378,7 @@ void LaneDriver::keep_passing(const LanePlace& place) {
                                                      : -1.0f;
     const auto* car = object().get<VehicleCar>();
     const bool halted = car && std::abs(car->forward_speed()) < moving;
-    if (room < 0.0f || room >= driving.pass_room) backing_ = false;
+    if (room < 0.0f || room >= driving.pass_room || !way_back_clear()) backing_ = false;
     else if (halted && room < driving.pass_room - 1.0f) backing_ = true;
     if (!passing_) {
         shift_target_ = 0.0f;
@@ -302,9 +388,13 @@ void LaneDriver::keep_passing(const LanePlace& place) {
         still_one_.reset(still);
         const bool on_lane_line = next_lane_ < 0 || along < switch_along_ - driving.look_ahead;
         const float patience = in_way_vehicle_ ? driving.parked_seconds : driving.person_patience;
-        if (still && on_lane_line && still_time_ >= patience && shift_ < 0.1f) {
-            const float shift = pass_shift();
-            if (way_past_clear(*still, shift)) {
+        if (still && still_time_ >= patience && std::abs(shift_) < 0.1f) {
+            // A parked car over the oncoming lane, on the lane's line; a person
+            // by edging round them, anywhere.
+            float shift = 0.0f;
+            if (!in_way_vehicle_) shift = side_step(*still);
+            else if (on_lane_line && way_past_clear(*still, pass_shift())) shift = pass_shift();
+            if (shift != 0.0f) {
                 passing_.reset(still);
                 shift_target_ = shift;
                 still_time_ = 0.0f;
@@ -323,7 +413,7 @@ void LaneDriver::control(float along) {
         const bool turns = glm::dot(lanes->lane(lane).direction, lanes->lane(next_lane_).direction) < 0.7f;
         if (turns && switch_along_ - along < turn_slowdown_reach) target = std::min(target, driving.turn_speed);
     }
-    if (shift_ > 0.1f) target = std::min(target, driving.pass_speed);
+    if (std::abs(shift_) > 0.1f) target = std::min(target, driving.pass_speed);
     const float free_way = way_ahead_speed();
     blocked_ = free_way < target;
     target = std::min(target, free_way);

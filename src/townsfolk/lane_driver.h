@@ -2,19 +2,24 @@
 // The traffic car's driver: steers the kit's car (VehicleCar on the same
 // object) along its lane, takes a turn drawn at random at each junction,
 // keeps its distance to the car ahead and stops for anyone standing in its
-// way, driving on when the way is clear. One car at a time drives into a
-// junction, first in its lane and only with room to drive out of it (or it
-// takes another way out after a while): the others stop short of it and go
-// in the order they asked (the scene's JunctionBook); nor while someone on
-// foot is on the crossings of its way through. A car that stands still
-// in its way and is no traffic (parked, or left by its driver), or a person
-// who stays standing there, it passes on the left, over the oncoming lane
-// when that is clear (backing off first when it stands too close to pull
-// out); at a junction it turns into no lane with a car parked near its
-// start, when it has another way. A car that has been stuck (off its lane,
-// overturned, or unable to move) for stuck_seconds is removed and the
-// traffic manager's live-car counter lowered. How it drives (speeds, gaps,
-// patience, the stuck time) is the game's: LaneDriving, filled from settings.
+// way, driving on when the way is clear. It drives into a junction first in
+// its lane, only with room to drive out of it (or it takes another way out
+// after a while), and while no car inside has a way through that crosses
+// its own (the scene's JunctionBook; the others stop short of it and go in
+// the order they asked); nor while someone on foot crosses on its way
+// through, unless people keep its crossings busy for nudge_after; waiting
+// for room it keeps its turn. A car that stands still in its way and is no
+// traffic (parked, or left by its driver) it passes on the left, over the
+// oncoming lane when that is clear (backing off first when it stands too
+// close to pull out); a
+// person who stays standing there, on a lane or in a junction, it edges
+// round on the nearer free side, and when there is no way round it nudges
+// them aside at a walking pace. At a junction it turns into no lane with a
+// car parked near its start, when it has another way. A car that has been
+// stuck (off its lane, overturned, or unable to move) for stuck_seconds is
+// removed and the traffic manager's live-car counter lowered. How it drives
+// (speeds, gaps, patience, the stuck time) is the game's: LaneDriving,
+// filled from settings.
 
 #include <memory>
 
@@ -23,6 +28,7 @@
 #include "platform/core/ref.h"
 #include "platform/vehicle_kit/traffic_driver.h"
 #include "platform/vehicle_kit/traffic_sight.h"
+#include "townsfolk/junction_way.h"
 #include "townsfolk/lane_graph.h"
 
 namespace engine {
@@ -40,6 +46,8 @@ struct LaneDriving {
     float junction_ask;        // asks for the junction this far before stopping
     float parked_seconds;      // a car standing in its way this long is passed
     float person_patience;     // and a person
+    float nudge_after;         // held up by people in its way this long, it nudges them aside
+    float nudge_speed;         // at a walking pace, too slow to knock them down
     float pass_speed;
     float pass_room;           // kept to a parked car, enough to pull out round it
     float parked_avoid_reach;  // no turn into a lane with a car parked this near its start
@@ -70,6 +78,10 @@ public:
     int held_junction() const { return held_junction_; }
     // The parked car or standing person it is driving past, or null.
     SceneObject* passing() const { return passing_.get(); }
+    // The way through held_junction() it was let in with.
+    const JunctionWay& held_way() const { return held_way_; }
+    // The nearest one in its way this frame, or null.
+    SceneObject* in_way() const { return in_way_; }
 
 private:
     void choose_next_lane();
@@ -78,6 +90,9 @@ private:
     Vec3 aim(float along) const;
     float way_ahead_speed();
     bool stands_still(const SceneObject& o, bool vehicle) const;
+    JunctionWay way_through() const;
+    float side_step(const SceneObject& person) const;
+    bool way_back_clear() const;
     float pass_shift() const;
     bool way_past_clear(const SceneObject& still, float shift) const;
     void keep_passing(const LanePlace& place);
@@ -94,9 +109,11 @@ private:
     float next_entry_ = 0.0f;    // where on the next lane it comes in
     bool blocked_ = false;
     int held_junction_ = -1;
+    JunctionWay held_way_;
     float stop_ahead_ = -1.0f;  // metres to the stop before a junction, when it must stop
     bool waiting_at_junction_ = false;
     float room_wait_ = 0.0f;  // seconds first in its lane with no room past the junction
+    float crossing_wait_ = 0.0f;  // seconds first in its lane with people on its crossings
     float target_speed_ = 0.0f;
     float stuck_time_ = 0.0f;
     SceneObject* in_way_ = nullptr;  // the nearest one in its way this frame
@@ -108,7 +125,9 @@ private:
     float shift_ = 0.0f;       // metres left of its lane it drives now
     float shift_target_ = 0.0f;
     float pass_gap_ = -1.0f;  // bumper to what it passes, when that is in its way
-    bool backing_ = false;    // too close to pull out round it: backs off first
+    float person_hold_ = 0.0f;  // seconds people on foot have held it up
+    bool nudging_ = false;
+    bool backing_ = false;    // too close to pull out or edge round it: backs off first
 };
 
 }  // namespace engine

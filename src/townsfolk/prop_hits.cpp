@@ -15,8 +15,7 @@ bool is_vehicle(const std::string& tag) { return tag == "Vehicle"; }
 bool is_person(const std::string& tag) { return tag == "Player" || tag == "Human"; }
 
 bool hitter_tagged(const engine::Collision& hit, bool (*wanted)(const std::string&)) {
-    if (hit.object && wanted(hit.object->tag)) return true;
-    return hit.rigidbody && wanted(hit.rigidbody->object().tag);
+    return hit.object && wanted(hit.object->tag);
 }
 
 }  // namespace

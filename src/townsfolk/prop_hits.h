@@ -9,8 +9,8 @@ struct Collision;
 
 // Who sets a prop off: a car (tag "Vehicle") when the prop listens to cars, a
 // person (tag "Player" or "Human") when it listens to people. The tag is read
-// from the object whose collider hit, else from the body it moves with (a
-// car's bumper may be a child of the tagged car).
+// from the object whose collider hit, as the pedestrians read it, not from
+// the body that collider moves with.
 bool sets_off_prop(const engine::Collision& hit, bool cars, bool people);
 
 // The prop stood still when it was hit, so the contact stopped the hitter as

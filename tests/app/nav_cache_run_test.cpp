@@ -33,7 +33,8 @@ protected:
     Game_run play(bool windowed) {
         const std::string script = folder_.file("play.txt");
         std::ofstream(script) << "load 2\nstep 3\nexists Police_car\nlog\nquit\n";
-        const std::string cmd = "timeout -s KILL 120 env XDG_CACHE_HOME=" + cache_home_.string() +
+        // Without the mesh shipped beside the binary: the user's cache is the one read.
+        const std::string cmd = "timeout -s KILL 120 env VORLANTA_DATA_DIR= XDG_CACHE_HOME=" + cache_home_.string() +
                                 " ALSOFT_LOGLEVEL=0 " VORLANTA_BINARY + (windowed ? "" : " --headless") +
                                 " --seed 1 --prefs " + folder_.file("prefs.sqlite") + " --script " + script +
                                 " 2>&1";

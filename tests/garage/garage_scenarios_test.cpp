@@ -146,7 +146,7 @@ const Purchase purchases[] = {
       {"text text_upgrade_powerengine_name", "Power (1)", "Мощность (1)"},
       {"shown green_powerengine_lvl_1", "true"},
       {"shown green_powerengine_lvl_2", "false"},
-      {"sound Garage_controller", "click playing"},
+      {"sound Garage_controller", "purchase playing"},
       {"static rotator_reclam.reclam_on_easy", "true"},
       // Nothing left for the next level.
       {"shown upgrade_engine_button_image_plus_off", "true"}},
@@ -193,6 +193,17 @@ TEST_P(GarageScenario, EachPurchaseTakesItsPriceAndShowsWhatWasBought) {
         }
     }
 }
+// A bought engine level is heard as a purchase, then the part going in.
+TEST_P(GarageScenario, ABoughtLevelSoundsLikeAPurchaseThenAnInstall) {
+    start("moneys_save int 600;goldparts_save int 1");
+    run("click button_garage_enter");
+    run("click garage_button_upgrade");
+    run("click button_upgrade_powerengine");
+    EXPECT_EQ(run("sound Garage_controller"), "purchase playing");
+    run("step 0.6");
+    EXPECT_EQ(run("sound Garage_controller"), "install playing");
+}
+
 TEST_P(GarageScenario, APressAtTheTopLevelChangesNothing) {
     start("power_engine_lvl_save int 6;maxspeed_lvl_save int 7;moneys_save int 5000;goldparts_save int 9");
     engine::VehicleCar& kit = car();

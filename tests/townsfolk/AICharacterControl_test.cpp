@@ -129,6 +129,35 @@ TEST_F(PedestrianTest, ATalkingPedestrianIgnoresCarsAndNeverDrinksOrPhones) {
     EXPECT_LT(glm::length(p.transform().position() - Vec3(0, 0.15f, 0)), 0.5f);
 }
 
+// While drinking or on the phone a pedestrian pays no heed to a car that
+// comes near: it neither stops for it nor gestures at it.
+TEST_F(PedestrianTest, ABusyPedestrianIgnoresACarNearby) {
+    struct Case {
+        const char* action;
+        bool phone;
+    };
+    for (const Case& c : {Case{"drink", false}, Case{"phone", true}}) {
+        SCOPED_TRACE(c.action);
+        start_fresh();
+        AICharacterControl& p = pedestrian();
+        SceneObject& by = car("car", {60, 0.7f, 60});
+        auto busy = [&] { return c.phone ? static_cast<bool>(p.this_my_phone) : static_cast<bool>(p.this_my_bootle); };
+        int guard = 0;
+        while (!busy() && ++guard < 60 * 1200) frames(1);
+        ASSERT_TRUE(busy()) << "no " << c.action << " in twenty minutes";
+        by.transform.set_position(p.transform().position() + Vec3(2.5f, 0.55f, 0));
+        float watched = 0;
+        bool noticed = false;
+        run(4.0f, [&] {
+            if (!p.human_action) return;
+            watched += 1.0f / 60.0f;
+            noticed = noticed || p.near_car || any_of(p, {"hello_anim01", "talk_no_anim", "angry1_anim", "angry2_anim"});
+        });
+        EXPECT_GT(watched, 2.6f) << "busy through a car check";
+        EXPECT_FALSE(noticed);
+    }
+}
+
 TEST_F(PedestrianTest, ConversationEndsWhenItsTimeRunsOutAndThePedestrianWalksOff) {
     AICharacterControl& p = pedestrian();
     p.talk_mode = true;

@@ -187,8 +187,8 @@ TEST_F(BreakablePropTest, WithoutARemovalTimeThePropGoesAtOnce) {
     EXPECT_TRUE(scene().find("stump"));
 }
 
-// A car whose lower body, cabin and bumper (children of one tagged body) meet
-// the post in the same step: each part raises its own contact.
+// A car whose lower body, cabin and bumper (tagged children of one body)
+// meet the post in the same step: each part raises its own contact.
 TEST_F(BreakablePropTest, SeveralPartsOfOneCarInOneStepBreakItOnce) {
     prop->vehicle_s = true;
     auto& log = prop->object().add<ContactLog>();
@@ -206,6 +206,7 @@ TEST_F(BreakablePropTest, SeveralPartsOfOneCarInOneStepBreakItOnce) {
                  {"bumper", {0, -0.6f, 0}, {1.5f, 0.2f, 1.8f}}};
     for (const auto& part : parts) {
         engine::SceneObject& o = scene().create(part.name, &car);
+        o.tag = "Vehicle";
         o.transform.set_local_position(part.at);
         o.add<engine::BoxCollider>().size = part.size;
     }

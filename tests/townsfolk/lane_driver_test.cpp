@@ -99,6 +99,7 @@ TEST_F(LaneDriverTest, StopsForWhoeverStandsInTheWayAndDrivesOnWhenClear) {
         start_fresh();
         LaneDriver& d = traffic_car(straight_road(), {lane_offset, 0.7f, -60});
         d.driving.person_patience = 60.0f;  // waits for the person all the while, not driving round
+        d.driving.nudge_after = 60.0f;
         SceneObject& in_the_way = standing(tag, {lane_offset, 1.0f, 20});
         steps(50 * 20);
         const float z = d.transform().position().z;
@@ -121,27 +122,34 @@ TEST_F(LaneDriverTest, OneAheadInTheOtherLaneOrBehindDoesNotStopIt) {
     EXPECT_GT(d.transform().position().z, 10.0f);
 }
 
-// Two cars reach the crossing together from crossing lanes: one goes in,
-// the other stops short and follows once the first is through.
-TEST_F(LaneDriverTest, OneCarAtATimeDrivesIntoAJunctionAndTheOtherFollows) {
+// Cars reach the crossing together from every side: two of them are in the
+// junction at once only with ways that do not cross, each waits its turn
+// otherwise, and all get through.
+TEST_F(LaneDriverTest, CarsShareAJunctionOnlyWithWaysThatDoNotCross) {
     const auto g = crossing();
-    LaneDriver& north = traffic_car(g, {lane_offset, 0.7f, -90});
-    LaneDriver& east = traffic_car(g, {-90, 0.7f, -lane_offset}, 90);
-    LaneDriver* cars[2] = {&north, &east};
-    // The square where the two roads cross.
+    LaneDriver* cars[4] = {&traffic_car(g, {lane_offset, 0.7f, -90}), &traffic_car(g, {-90, 0.7f, -lane_offset}, 90),
+                           &traffic_car(g, {-lane_offset, 0.7f, 90}, 180), &traffic_car(g, {90, 0.7f, lane_offset}, -90)};
     auto inside = [](const LaneDriver& d) {
         const Vec3 p = d.transform().position();
         return std::abs(p.x) < 2 * lane_offset && std::abs(p.z) < 2 * lane_offset;
     };
-    bool was_inside[2] = {false, false}, waited = false;
-    for (int i = 0; i < 50 * 22; ++i) {
+    bool was_inside[4] = {}, waited = false;
+    for (int i = 0; i < 50 * 30; ++i) {
         steps(1);
-        ASSERT_FALSE(inside(north) && inside(east)) << "both in the junction at step " << i;
-        for (int c = 0; c < 2; ++c) was_inside[c] = was_inside[c] || inside(*cars[c]);
-        waited = waited || north.waiting_at_junction() || east.waiting_at_junction();
+        for (int a = 0; a < 4; ++a) {
+            was_inside[a] = was_inside[a] || inside(*cars[a]);
+            waited = waited || cars[a]->waiting_at_junction();
+            for (int b = a + 1; b < 4; ++b)
+                if (inside(*cars[a]) && inside(*cars[b])) {
+                    ASSERT_EQ(cars[a]->held_junction(), 0);
+                    ASSERT_EQ(cars[b]->held_junction(), 0);
+                    ASSERT_FALSE(ways_cross(cars[a]->held_way(), cars[b]->held_way()))
+                        << a << " and " << b << " inside on crossing ways at step " << i;
+                }
+        }
     }
     EXPECT_TRUE(waited);
-    for (int c = 0; c < 2; ++c) {
+    for (int c = 0; c < 4; ++c) {
         SCOPED_TRACE(c);
         EXPECT_TRUE(was_inside[c]);
         const Vec3 p = cars[c]->transform().position();
@@ -188,36 +196,22 @@ TEST_F(LaneDriverTest, NoCarDrivesIntoAJunctionWhileItsWayOutCrossingIsOccupied)
     EXPECT_GT(north.transform().position().x, 25.0f);
 }
 
-// The queue of a junction: first come, first in; a car that stops asking or
-// holding is forgotten, so nobody behind it waits for ever.
-TEST_F(LaneDriverTest, TheJunctionGoesInTheOrderAskedAndForgetsWhoStopsAsking) {
-    JunctionBook& book = scene().system<JunctionBook>();
-    SceneObject &a = scene().create("a"), &b = scene().create("b"), &c = scene().create("c");
-    EXPECT_TRUE(book.may_enter(3, a));
-    EXPECT_FALSE(book.may_enter(3, b));
-    EXPECT_FALSE(book.may_enter(3, c));
-    EXPECT_TRUE(book.may_enter(3, a));   // still its own
-    EXPECT_TRUE(book.may_enter(4, c));   // another junction, another queue
-    book.leave(4, c);
-    book.leave(3, a);
-    EXPECT_FALSE(book.may_enter(3, c));  // b asked first
-    EXPECT_TRUE(book.may_enter(3, b));
-    EXPECT_EQ(book.waiting(3), 1u);
-
-    // b holds and goes quiet; c keeps asking and gets in.
-    int frames = 0;
-    while (!book.may_enter(3, c) && frames < 200) {
+// Someone who stays standing on the crossing of its way out: the car waits a
+// while, then goes in and edges round them, and is on its way.
+TEST_F(LaneDriverTest, APersonStandingOnTheCrossingOutIsEdgedRound) {
+    LaneDriver& d = traffic_car(bend(), {lane_offset, 0.7f, -80});
+    SceneObject& on_crossing = standing("Human", {9.0f, 1.0f, -lane_offset});
+    const Vec3 stood_at = on_crossing.transform.position();
+    float standing_for = 0, longest = 0;
+    const VehicleCar& kit = *d.object().get<VehicleCar>();
+    for (int i = 0; i < 50 * 40; ++i) {
         steps(1);
-        ++frames;
+        standing_for = std::abs(kit.forward_speed()) < 0.5f ? standing_for + 0.02f : 0.0f;
+        longest = std::max(longest, standing_for);
     }
-    EXPECT_EQ(book.holder(3), &c);
-    EXPECT_GT(frames * 0.02f, JunctionBook::forget_seconds - 0.05f);
-    EXPECT_LT(frames * 0.02f, JunctionBook::forget_seconds + 0.2f);
-
-    // A removed holder frees the junction at once.
-    scene().destroy(c);
-    steps(1);
-    EXPECT_TRUE(book.may_enter(3, a));
+    EXPECT_GT(d.transform().position().x, 40.0f) << "through the junction";
+    EXPECT_LT(longest, d.driving.nudge_after + 3.0f);
+    EXPECT_LT(glm::length(on_crossing.transform.position() - stood_at), 0.01f);
 }
 
 // Something that stays standing in its lane: a car parked a little off the
@@ -270,6 +264,28 @@ TEST_F(LaneDriverTest, WaitsForTheOncomingCarBeforeDrivingRoundAParkedOne) {
     EXPECT_FALSE(passed_beside_oncoming) << "drove into the oncoming lane beside the oncoming car";
     EXPECT_GT(d.transform().up().y, 0.9f);
     EXPECT_GT(oncoming.transform().up().y, 0.9f);
+}
+
+// Stuck a while, moving again, stuck again: each time counts from naught,
+// and a car never stuck for stuck_seconds at a stretch stays.
+TEST_F(LaneDriverTest, TheStuckTimeStartsAgainOnceTheCarMoves) {
+    LaneDriver& d = traffic_car(straight_road(), {lane_offset, 0.7f, -500});
+    VehicleCar& kit = *d.object().get<VehicleCar>();
+    const float power = kit.engine_power;
+    const float a_while = d.driving.stuck_seconds * 0.7f;
+    Ref<SceneObject> car = d.object();
+    kit.engine_power = 0;  // it cannot move
+    steps(static_cast<int>(a_while * 50));
+    EXPECT_NEAR(d.stuck_time(), a_while, 0.5f);
+    kit.engine_power = power;
+    steps(50 * 4);
+    ASSERT_GT(kit.forward_speed(), 2.0f);
+    EXPECT_EQ(d.stuck_time(), 0.0f);
+    kit.engine_power = 0;
+    d.object().get<Rigidbody>()->set_velocity({0, 0, 0});  // stopped dead, as by a wall
+    steps(static_cast<int>(a_while * 50));
+    ASSERT_TRUE(car) << "removed for the two times together";
+    EXPECT_LT(d.stuck_time(), d.driving.stuck_seconds);
 }
 
 TEST_F(LaneDriverTest, AStuckCarIsRemovedAndCountedDown) {

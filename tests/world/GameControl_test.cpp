@@ -5,6 +5,7 @@
 #include "platform/physics/collider.h"
 #include "platform/vehicle_kit/on_foot_character.h"
 #include "world/Car_noexit_collider_controll.h"
+#include "world/sounds/City_ambience.h"
 
 using namespace engine;
 
@@ -230,12 +231,14 @@ TEST_F(DrivingCityTest, JumpButtonMakesTheCharacterJumpOnce) {
     EXPECT_NEAR(object("Player_man").transform.position().y, ground, 0.05f);
 }
 
-TEST_F(DrivingCityTest, SeaZoneStartsAndStopsTheAmbience) {
+// The surf follows the listener's distance from the shore, not the sand's
+// trigger: inland at the start it is silent, and touching the zone does not
+// switch it on.
+TEST_F(DrivingCityTest, TheSeaIsTheAmbiencesToFadeByDistance) {
     auto* sea = object("sea_ambience").get<AudioSource>();
-    EXPECT_FALSE(sea->is_playing());
+    EXPECT_EQ(object("city_ambience").get<City_ambience>()->sea.get(), sea);
     touch("sea_zone");
-    EXPECT_TRUE(sea->is_playing());
-    leave("sea_zone");
+    frames(1);
     EXPECT_FALSE(sea->is_playing());
 }
 

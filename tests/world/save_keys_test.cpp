@@ -8,11 +8,11 @@
 
 using namespace save_keys;
 
-TEST(SaveKeysTest, FiftyFourFixedNamesAllDistinct) {
+TEST(SaveKeysTest, FiftyFiveFixedNamesAllDistinct) {
     std::set<std::string> names;
     for (const Key* k : all_keys()) names.insert(k->name);
     EXPECT_EQ(names.size(), all_keys().size());
-    EXPECT_EQ(names.size(), 54u);
+    EXPECT_EQ(names.size(), 55u);
 }
 
 TEST(SaveKeysTest, SecretPackKeysAreThePrefixAndTheDecimalNumber) {

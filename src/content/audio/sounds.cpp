@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "content/audio/music.h"
 #include "content/audio/synth.h"
 #include "platform/core/engine.h"
 
@@ -25,8 +26,11 @@ Samples horn() {
     const std::vector<float> reedy{1.0f, 0.5f, 0.33f, 0.2f, 0.12f};
     Samples s = tone(0.6f, at(420.0f), constant, reedy);
     mix(s, tone(0.6f, at(530.0f), constant, reedy), 0.0f, 0.8f);
-    saturate(s, 1.6f);
-    low_pass(s, 3200.0f);
+    saturate(s, 1.3f);
+    // Twice, so that the saturation's upper harmonics fall away steeply
+    // instead of buzzing up to the top of the band.
+    low_pass(s, 2800.0f);
+    low_pass(s, 2800.0f);
     // The filter settles in the first moments; 0.5 s is whole periods of
     // both tones, so the joined clip is in phase.
     make_loop(s, 0.1f);
@@ -99,7 +103,7 @@ Samples click() {
     high_pass(tick, 3000.0f);
     shape(tick, [](float t) { return attack_decay(t, 0.0003f, 0.003f); });
     mix(s, tick, 0.0f, 0.6f);
-    normalize(s, 0.6f);
+    normalize(s, settings::audio::click_level);
     return s;
 }
 
@@ -113,7 +117,7 @@ Samples error() {
     mix(s, beep(), 0.17f);
     mix(s, silence(0.03f), 0.3f);
     low_pass(s, 2500.0f);
-    normalize(s, 0.6f);
+    normalize(s, settings::audio::refusal_level);
     return s;
 }
 
@@ -129,7 +133,7 @@ Samples purchase() {
     high_pass(shimmer, 6000.0f);
     shape(shimmer, [](float t) { return attack_decay(t, 0.05f, 0.15f) * 0.15f; });
     mix(s, shimmer, 0.2f);
-    normalize(s, 0.7f);
+    normalize(s, settings::audio::purchase_level);
     return s;
 }
 
@@ -158,7 +162,7 @@ Samples install() {
     Samples metal = tone(0.3f, at(1750.0f), [](float t) { return attack_decay(t, 0.001f, 0.07f) * 0.2f; }, {1.0f, 0.0f, 0.4f});
     mix(s, clunk, 0.42f);
     mix(s, metal, 0.42f);
-    normalize(s, 0.75f);
+    normalize(s, settings::audio::install_level);
     return s;
 }
 
@@ -270,22 +274,86 @@ Samples footstep() {
     return s;
 }
 
-// Streets: a far-off traffic rumble that swells and settles, with a horn
-// now and then in the distance; loops.
+// A level that wanders at random between `low` and 1, changing its mind
+// every `every` seconds, smoothly: the bed never swells to a beat.
+std::function<float(float)> wander(float seconds, float every, float low, std::uint32_t seed) {
+    Samples points = noise(seconds / every + 2.0f, seed);
+    points.resize(static_cast<std::size_t>(seconds / every) + 2, 0.0f);
+    return [points, every, low](float t) {
+        const float x = std::max(t, 0.0f) / every;
+        const std::size_t i = std::min(static_cast<std::size_t>(x), points.size() - 2);
+        const float f = x - static_cast<float>(i);
+        const float w = 0.5f - 0.5f * std::cos(f * 3.14159265f);
+        const float v = points[i] * (1.0f - w) + points[i + 1] * w;  // -1..1
+        return low + (1.0f - low) * (0.5f + 0.5f * v);
+    };
+}
+
+// Streets: a far-off traffic rumble and a murmur of voices, each swelling and
+// settling at random; long enough that it does not repeat within a minute.
+// The distant horns and dogs are one-shots the city places around the
+// listener.
+constexpr float city_bed_seconds = 65.0f;
 Samples city_ambience() {
-    const float length = 6.0f;
-    Samples s = noise(length, 151);
-    low_pass(s, 350.0f);
-    shape(s, [](float t) { return 0.7f + 0.3f * std::sin(two_pi * t / 5.0f); });
-    Samples murmur = noise(length, 152);
+    Samples s = noise(city_bed_seconds, 151);
+    // Three passes: a rumble, with no hiss above it.
+    for (int pass = 0; pass < 3; ++pass) low_pass(s, 350.0f);
+    shape(s, wander(city_bed_seconds, 1.7f, 0.45f, 153));
+    Samples murmur = noise(city_bed_seconds, 152);
     band_pass(murmur, at(300.0f), at(1200.0f));
-    shape(murmur, [](float t) { return 0.15f + 0.1f * std::sin(two_pi * t * 0.7f); });
+    low_pass(murmur, 1500.0f);
+    shape(murmur, [w = wander(city_bed_seconds, 2.3f, 0.0f, 154)](float t) { return 0.08f + 0.18f * w(t); });
     mix(s, murmur);
-    Samples honk = tone(0.35f, at(370.0f), [](float t) { return fade_in_out(t, 0.35f, 0.02f, 0.1f) * 0.12f; }, {1.0f, 0.5f, 0.3f});
-    low_pass(honk, 1200.0f);
-    mix(s, honk, 2.1f);
     make_loop(s, 1.0f);
     normalize(s, 0.5f);
+    return s;
+}
+
+// A car horn a few streets away: short, dull and a little echoed.
+Samples distant_horn() {
+    Samples s = tone(0.4f, at(370.0f), [](float t) { return fade_in_out(t, 0.4f, 0.02f, 0.12f); }, {1.0f, 0.5f, 0.3f});
+    mix(s, tone(0.4f, at(466.0f), [](float t) { return fade_in_out(t, 0.4f, 0.02f, 0.12f) * 0.7f; }, {1.0f, 0.5f, 0.3f}));
+    low_pass(s, 1200.0f);
+    Samples echo = s;
+    mix(s, echo, 0.18f, 0.3f);
+    normalize(s, 0.4f);
+    return s;
+}
+
+// A dog somewhere: two barks.
+Samples dog_bark() {
+    const auto bark = [](std::uint32_t seed) {
+        Samples b = tone(0.16f, [](float t) { return 520.0f - 900.0f * t; },
+                         [](float t) { return attack_decay(t, 0.008f, 0.05f); }, {1.0f, 0.7f, 0.5f, 0.3f});
+        Samples rough = noise(0.16f, seed);
+        band_pass(rough, at(500.0f), at(2200.0f));
+        shape(rough, [](float t) { return attack_decay(t, 0.005f, 0.04f) * 0.5f; });
+        mix(b, rough);
+        return b;
+    };
+    Samples s = bark(191);
+    mix(s, bark(192), 0.3f, 0.8f);
+    low_pass(s, 2500.0f);
+    normalize(s, 0.45f);
+    return s;
+}
+
+// The starter motor cranking: a whirring hum beating with the compression
+// strokes, speeding up until the engine catches.
+Samples starter() {
+    const float length = 0.55f;
+    Samples s = tone(length, [](float t) { return 150.0f + 60.0f * t; },
+                     [length](float t) {
+                         const float strokes = 0.6f + 0.4f * std::sin(two_pi * (9.0f * t + 6.0f * t * t));
+                         return strokes * fade_in_out(t, length, 0.02f, 0.08f);
+                     },
+                     {0.7f, 1.0f, 0.5f, 0.35f, 0.2f});
+    Samples grind = noise(length, 201);
+    band_pass(grind, at(400.0f), at(2500.0f));
+    shape(grind, [length](float t) { return 0.25f * fade_in_out(t, length, 0.02f, 0.08f); });
+    mix(s, grind);
+    low_pass(s, 4000.0f);
+    normalize(s, 0.6f);
     return s;
 }
 
@@ -329,6 +397,9 @@ Samples wood_crack() {
     return s;
 }
 
+Samples music_menu() { return music::make("menu"); }
+Samples music_city() { return music::make("city"); }
+
 Samples beep() { return tone(0.15f, at(880.0f), [](float t) { return fade_in_out(t, 0.15f, 0.005f, 0.05f) * 0.4f; }); }
 
 struct Recipe {
@@ -340,14 +411,16 @@ struct Recipe {
 
 const std::map<std::string, Recipe>& recipes() {
     static const std::map<std::string, Recipe> table = {
-        {"horn", {horn, 11025}},           {"coin", {coin, 12789}},         {"door_open", {door_open, 10804}},
-        {"door_close", {door_close, 6615}}, {"motor", {motor, 19845}},       {"click", {click, 882}},
-        {"error", {error, 7276}},          {"purchase", {purchase, 15435}}, {"paint", {paint, 19845}},
-        {"install", {install, 15876}},     {"nitro", {nitro, 35280}},       {"engine", {engine_hum, 20948}},
-        {"sea", {sea, 176400}},            {"lamp_clang", {lamp_clang, 19845}},
-        {"tyre_squeal", {tyre_squeal, 24255}}, {"impact", {impact, 13230}}, {"footstep", {footstep, 2646}},
-        {"city_ambience", {city_ambience, 110250}}, {"park_ambience", {park_ambience, 110250}},
-        {"plastic_knock", {plastic_knock, 8820}}, {"wood_crack", {wood_crack, 13671}},
+        {"horn", {horn, 22050}},           {"coin", {coin, 25578}},         {"door_open", {door_open, 21609}},
+        {"door_close", {door_close, 13230}}, {"motor", {motor, 39690}},       {"click", {click, 1764}},
+        {"error", {error, 14553}},          {"purchase", {purchase, 30870}}, {"paint", {paint, 39690}},
+        {"install", {install, 31752}},     {"nitro", {nitro, 70560}},       {"engine", {engine_hum, 41895}},
+        {"sea", {sea, 352800}},            {"lamp_clang", {lamp_clang, 39690}},
+        {"tyre_squeal", {tyre_squeal, 48510}}, {"impact", {impact, 26460}}, {"footstep", {footstep, 5292}},
+        {"city_ambience", {city_ambience, 2822400}}, {"park_ambience", {park_ambience, 220500}},
+        {"plastic_knock", {plastic_knock, 17640}}, {"wood_crack", {wood_crack, 27342}},
+        {"distant_horn", {distant_horn, 25578}}, {"dog_bark", {dog_bark, 20286}}, {"starter", {starter, 24255}},
+        {"music_menu", {music_menu, music::count("menu")}}, {"music_city", {music_city, music::count("city")}},
     };
     return table;
 }

@@ -6,9 +6,11 @@
 #include <functional>
 #include <vector>
 
+#include "content/settings/audio_settings.h"
+
 namespace content::synth {
 
-inline constexpr int sample_rate = 22050;
+inline constexpr int sample_rate = settings::audio::clip_rate;
 inline constexpr float two_pi = 6.28318530718f;
 
 using Samples = std::vector<float>;

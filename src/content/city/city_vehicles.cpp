@@ -1,3 +1,4 @@
+#include "content/audio/music_player.h"
 #include "content/city/builders.h"
 #include "content/settings/vehicle_settings.h"
 #include "content/vehicles/vehicles_content.h"
@@ -23,6 +24,7 @@ void build_vehicles(engine::Scene& scene) {
     }
     content::vehicles::build_sea(scene);
     content::vehicles::build_city_ambience(scene);
+    content::add_music(scene, content::Piece::city);
     content::vehicles::build_minimap(scene);
     content::vehicles::build_controls(scene, control);
     for (const char* name : {"Player_man", "Player_woman"})

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/settings/audio_settings.h"
 #include "content/audio/sounds.h"
 #include "content/city/builders.h"
 #include "content/city/city_edges.h"
@@ -323,6 +324,7 @@ void build_horns(Scene& scene, SceneObject& car, Game_controller& gc) {
         SceneObject& o = scene.create(name, &car);
         auto& source = o.add<AudioSource>();
         source.clip = content::sound("horn");
+        source.volume = content::settings::audio::horn_level;
         source.spatial_blend = 1.0f;
         source.min_distance = 8.0f;
         source.loop = std::string(name) == "horn_2";

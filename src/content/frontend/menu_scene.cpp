@@ -1,5 +1,6 @@
 // Scene 1, the start menu.
 
+#include "content/audio/music_player.h"
 #include "content/audio/sounds.h"
 #include "content/frontend/frontend_content.h"
 #include "content/frontend/menu_lists.h"
@@ -34,6 +35,7 @@ void build_menu(engine::Scene& scene) {
     build_menu_set(scene, menu);
     build_menu_ui(scene, menu);
     build_blackout(scene, "blackout_menu");
+    content::add_music(scene, content::Piece::menu);
 }
 
 }  // namespace content::frontend

@@ -1,6 +1,7 @@
 #include "content/audio/sounds.h"
 #include "content/garage/garage_content.h"
 #include "content/look/materials.h"
+#include "content/settings/audio_settings.h"
 #include "content/settings/economy_settings.h"
 #include "content/ui/localized_text.h"
 #include "content/settings/garage_settings.h"
@@ -43,6 +44,9 @@ Garage_controller& build_controller(engine::Scene& scene) {
 
     g.click_sound = content::sound("click");
     g.error_sound = content::sound("error");
+    g.purchase_sound = content::sound("purchase");
+    g.install_sound = content::sound("install");
+    g.install_after_purchase = content::settings::audio::install_after_purchase_seconds;
     g.privacy_policy_url = content::settings::garage::privacy_policy_url;
     g.blackout_hold_seconds = content::settings::garage::fade_hold_seconds;
     g.blackout_clear_rate = content::settings::garage::fade_clear_per_second;

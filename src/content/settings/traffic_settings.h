@@ -39,6 +39,8 @@ inline constexpr engine::LaneDriving driving{
     .junction_ask = 25.0f,
     .parked_seconds = 2.0f,   // then the car in its way counts as parked and is passed
     .person_patience = 5.0f,  // and a person standing in the way
+    .nudge_after = 12.0f,     // held up by people with no way round them: nudges them aside
+    .nudge_speed = 1.0f,      // a push, well short of a knock-down
     .pass_speed = 6.0f,
     .pass_room = 7.0f,  // enough to pull out round a parked car
     .parked_avoid_reach = 40.0f,

@@ -1,5 +1,5 @@
 #pragma once
-// Settings of the cars, the player's controls, the sea and the city's sound.
+// Settings of the cars, the player's controls, the sea.
 
 #include "world/GameControl.h"
 
@@ -27,13 +27,7 @@ inline constexpr float get_out_below_speed = 20.0f;
 // The get-in hint shows while the player on foot is this near the car (metres).
 inline constexpr float get_in_hint_distance = 7.0f;
 
-// A car's tyres squeal from sliding sideways at squeal_from m/s, loudest at
-// squeal_full; a hit knocks from knock_from m/s closing speed, loudest at
-// knock_full: parking bumps stay quiet.
-inline constexpr float squeal_from = 2.5f;
-inline constexpr float squeal_full = 9.0f;
-inline constexpr float knock_from = 1.5f;
-inline constexpr float knock_full = 14.0f;
+// The cars' and the city's sound levels are in audio_settings.h.
 // Footsteps: none below step_walk_from m/s (standing), one every
 // step_stride metres, never closer than quickest_step or farther apart than
 // slowest_step seconds.
@@ -41,16 +35,5 @@ inline constexpr float step_walk_from = 0.6f;
 inline constexpr float step_stride = 1.5f;
 inline constexpr float quickest_step = 0.25f;
 inline constexpr float slowest_step = 0.9f;
-
-inline constexpr float sea_volume = 0.6f;
-// The streets' loop fades in over sea_reach metres inland from the shore,
-// the birds fade out over park_reach metres outside a park; full volumes of
-// both loops, and how fast a volume follows the walk (per second), so that
-// crossing a border is heard as a blend.
-inline constexpr float ambience_sea_reach = 60.0f;
-inline constexpr float ambience_park_reach = 25.0f;
-inline constexpr float ambience_city_volume = 0.35f;
-inline constexpr float ambience_park_volume = 0.45f;
-inline constexpr float ambience_ease_per_second = 1.5f;
 
 }  // namespace content::settings::vehicle

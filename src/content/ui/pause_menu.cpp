@@ -3,6 +3,7 @@
 #include "content/ui/localized_text.h"
 
 #include "garage/Garage_controller.h"
+#include "world/sounds/Music.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
@@ -35,6 +36,7 @@ void Pause_menu::open() {
     panel->set_active(true);
     if (open_button) open_button->set_active(false);
     if (Garage_controller* gc = controller(); gc && sound_slider) sound_slider->set_value_without_notify(gc->sound_volume);
+    if (music_slider) music_slider->set_value_without_notify(Music::player_volume());
     refresh();
     hold().held = true;
     engine::scenes().set_paused(true);
@@ -49,6 +51,8 @@ void Pause_menu::resume() {
 }
 
 void Pause_menu::controls() { engine::game_requests().toggle_help = true; }
+
+void Pause_menu::save_replay() { engine::game_requests().save_replay = true; }
 
 void Pause_menu::quit() { engine::game_requests().quit = true; }
 
@@ -72,6 +76,8 @@ void Pause_menu::set_volume(float volume, bool save) {
     gc->sound_volume = volume;
     if (save) gc->SaveVol();
 }
+
+void Pause_menu::set_music_volume(float volume) { Music::set_player_volume(volume); }
 
 void Pause_menu::refresh() {
     const common::Language language = common::language_on(garage);

@@ -2,8 +2,8 @@
 // The pause menu over the city: Esc (or the controller's start) opens it when
 // no other screen takes Esc, as does the pause button at the top of the screen.
 // It holds the game paused under it, together with any ad that pauses it too,
-// and offers resume, the sound, quality and language settings, the controls'
-// help and quit.
+// and offers resume, the sound and music volumes, quality and language settings, the controls'
+// help, saving the play's replay and quit.
 
 #include <functional>
 #include <vector>
@@ -24,6 +24,7 @@ public:
     engine::Ref<engine::SceneObject> open_button;  // "button_pause_open"
     engine::Ref<engine::SceneObject> garage;       // its settings and language
     engine::Ref<engine::Slider> sound_slider;
+    engine::Ref<engine::Slider> music_slider;
 
     struct Label {
         engine::Ref<engine::Text> text;
@@ -40,10 +41,12 @@ public:
     void open();
     void resume();
     void controls();
+    void save_replay();
     void quit();
     void set_quality(int quality);
     void set_language(int language);
     void set_volume(float volume, bool save);
+    void set_music_volume(float volume);
     bool is_open() const;
     // The texts in the current language, the chosen settings lit.
     void refresh();

@@ -67,8 +67,9 @@ void build_pause_menu(engine::Scene& scene) {
 
     const Row rows[] = {
         {"button_pause_resume", {"Resume", "Продолжить"}, &Pause_menu::resume, -205},
-        {"button_pause_controls", {"Controls", "Управление"}, &Pause_menu::controls, 175},
-        {"button_pause_quit", {"Quit the game", "Выйти из игры"}, &Pause_menu::quit, 240},
+        {"button_pause_controls", {"Controls", "Управление"}, &Pause_menu::controls, 150},
+        {"button_pause_replay", {"Save the replay", "Сохранить запись игры"}, &Pause_menu::save_replay, 205},
+        {"button_pause_quit", {"Quit the game", "Выйти из игры"}, &Pause_menu::quit, 260},
     };
     for (const Row& r : rows) {
         auto b = ui::labelled_button(scene, r.button, std::string("text_") + r.button, &panel, centred(r.y, 360, 52),
@@ -76,11 +77,12 @@ void build_pause_menu(engine::Scene& scene) {
         label(b.text, r.words);
     }
 
-    label(ui::text(scene, "text_pause_sound", &panel, centred(-140, 440, 30), "", 22.0f, o),
+    // The sounds' volume and the music's, side by side.
+    label(ui::text(scene, "text_pause_sound", &panel, centred(-140, 240, 30, -125), "", 22.0f, o),
           {"Volume of sounds", "Громкость звуков"});
     engine::SceneObject& slider_object = scene.create("pause_sound_slider", &panel);
     auto& slider = slider_object.add<engine::Slider>();
-    slider.rect = centred(-105, 400, 30);
+    slider.rect = centred(-105, 210, 30, -125);
     slider.order = o;
     slider.on_value_changed = [ref = engine::Ref<Pause_menu>(menu)](float v) {
         if (ref) ref->set_volume(v, false);
@@ -89,6 +91,15 @@ void build_pause_menu(engine::Scene& scene) {
         if (ref) ref->set_volume(v, true);
     };
     menu.sound_slider = slider;
+    label(ui::text(scene, "text_pause_music", &panel, centred(-140, 240, 30, 125), "", 22.0f, o),
+          {"Volume of music", "Громкость музыки"});
+    auto& music = scene.create("pause_music_slider", &panel).add<engine::Slider>();
+    music.rect = centred(-105, 210, 30, 125);
+    music.order = o;
+    music.on_value_changed = [ref = engine::Ref<Pause_menu>(menu)](float v) {
+        if (ref) ref->set_music_volume(v);
+    };
+    menu.music_slider = music;
 
     label(ui::text(scene, "text_pause_quality", &panel, centred(-60, 440, 30), "", 22.0f, o),
           {"Graphics quality", "Качество графики"});

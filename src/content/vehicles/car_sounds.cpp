@@ -3,11 +3,12 @@
 #include <string>
 
 #include "content/audio/sounds.h"
-#include "content/settings/vehicle_settings.h"
+#include "content/settings/audio_settings.h"
 #include "content/vehicles/traffic_engine_voices.h"
 #include "platform/media/audio.h"
 #include "platform/vehicle_kit/engine_sound.h"
 #include "world/sounds/Car_sounds.h"
+#include "world/sounds/Car_start_sounds.h"
 
 using namespace engine;
 
@@ -24,11 +25,30 @@ AudioSource& source_on(Scene& scene, SceneObject& car, const std::string& name, 
 }
 }  // namespace
 
-void add_engine_sound(Scene& scene, SceneObject& car, VehicleCar& kit) {
+EngineSound& add_engine_sound(Scene& scene, SceneObject& car, VehicleCar& kit) {
     AudioSource& source = source_on(scene, car, "engine_sound", "engine", 6.0f);
     auto& hum = source.object().add<EngineSound>();
     hum.source = source;
     hum.car = kit;
+    hum.volume = settings::audio::engine_level;
+    return hum;
+}
+
+void add_start_sounds(Scene& scene, SceneObject& car, EngineSound& hum, AudioSource& door_open,
+                      AudioSource& door_close) {
+    namespace mix = settings::audio;
+    auto& start = car.add<Car_start_sounds>();
+    start.door_open = door_open;
+    start.door_close = door_close;
+    AudioSource& starter = source_on(scene, car, "starter_sound", "starter", 6.0f);
+    starter.volume = mix::starter_level;
+    start.starter = starter;
+    start.engine = hum;
+    start.door_close_at = mix::door_close_at;
+    start.starter_at = mix::starter_at;
+    start.engine_rise_at = mix::engine_rise_at;
+    start.engine_rise_seconds = mix::engine_rise_seconds;
+    start.engine_level = mix::engine_level;
 }
 
 void add_traffic_engine_sound(Scene& scene, SceneObject& car, VehicleCar& kit, float idle_pitch) {
@@ -47,10 +67,17 @@ void add_traffic_engine_sound(Scene& scene, SceneObject& car, VehicleCar& kit, f
 
 void add_tyre_and_impact_sounds(Scene& scene, SceneObject& car) {
     auto& sounds = car.add<Car_sounds>();
-    sounds.slide_from = settings::vehicle::squeal_from;
-    sounds.full_slide = settings::vehicle::squeal_full;
-    sounds.hit_from = settings::vehicle::knock_from;
-    sounds.full_hit = settings::vehicle::knock_full;
+    namespace mix = settings::audio;
+    sounds.slide_from = mix::squeal_from;
+    sounds.full_slide = mix::squeal_full;
+    sounds.squeal_level = mix::squeal_level;
+    sounds.squeal_ease = mix::squeal_ease_per_second;
+    sounds.brake_from = mix::brake_squeal_from;
+    sounds.brake_pedal = mix::brake_squeal_pedal;
+    sounds.hit_from = mix::knock_from;
+    sounds.full_hit = mix::knock_full;
+    sounds.impact_level = mix::impact_level;
+    sounds.impact_quiet_db = mix::impact_quiet_db;
     sounds.squeal = source_on(scene, car, "tyre_squeal_sound", "tyre_squeal", 8.0f);
     sounds.impact = source_on(scene, car, "impact_sound", "impact", 8.0f);
     sounds.impact_clip = content::sound("impact");

@@ -36,7 +36,6 @@ void build_player(Scene& scene, SceneObject& player, GameControl& control) {
 
     auto& sensor = player.add<Player_getin_sensor>();
     sensor.getInVehicle = control.getInVehicle;
-    if (SceneObject* sea = scene.find("sea_ambience")) sensor.sea_sound = sea->get<AudioSource>();
 
     SceneObject& feet = scene.create("footstep_sound", &player);
     auto& step_source = feet.add<AudioSource>();

@@ -172,7 +172,8 @@ void build_police_car(Scene& scene, SceneObject& car, GameControl& control) {
     build_movable_parts(scene, car, control);
     build_zones(scene, car, control);
     build_door_sounds(scene, car, control);
-    add_engine_sound(scene, car, kit);
+    EngineSound& hum = add_engine_sound(scene, car, kit);
+    add_start_sounds(scene, car, hum, *control.openDoor, *control.closeDoor);
     add_tyre_and_impact_sounds(scene, car);
     control.main_game_car = car;
 }

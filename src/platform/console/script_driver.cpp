@@ -12,6 +12,7 @@
 #include <ostream>
 
 #include "platform/core/engine.h"
+#include "platform/core/replay/replay_session.h"
 #include "platform/core/scene.h"
 
 namespace engine {
@@ -224,6 +225,7 @@ std::string ScriptDriver::execute(const std::string& raw) {
     ctx.scene = scenes().current();
     ctx.args.assign(words.begin() + 1, words.end());
     if (starts.size() > 1) ctx.rest = line.substr(starts[1]);
+    replay::session().note_command(line);
     try {
         // `log` answers several lines and escapes each itself.
         const std::string answer = dispatch(ctx, words[0]);

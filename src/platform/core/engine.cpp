@@ -13,6 +13,13 @@ std::unique_ptr<Engine>& context_slot() {
 
 Engine& engine_context() { return *context_slot(); }
 
+Engine& fresh_engine_context() {
+    auto& slot = context_slot();
+    slot->scenes.unload();
+    slot = std::make_unique<Engine>();
+    return *slot;
+}
+
 void reset_engine_for_tests(std::uint32_t seed) {
     auto& slot = context_slot();
     slot->scenes.unload();

@@ -29,6 +29,9 @@ struct Engine {
 };
 
 Engine& engine_context();
+// A fresh context, the scenes of the old one unloaded and its store closed:
+// a replay starts from it.
+Engine& fresh_engine_context();
 // A fresh context on an in-memory store: for tests.
 void reset_engine_for_tests(std::uint32_t seed = 12345);
 

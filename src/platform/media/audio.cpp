@@ -1,5 +1,7 @@
 #include "platform/media/audio.h"
 
+#include <algorithm>
+
 #include "platform/core/engine.h"
 
 namespace engine {
@@ -37,8 +39,10 @@ void AudioSource::play_one_shot(const ClipRef& one_shot) {
     if (!one_shot) return;
     if (making_samples_ahead()) one_shot->samples.prepare();
     last_played_ = one_shot;
-    one_shot_left_ = one_shot->length();
+    last_one_shot_ = one_shot;
+    one_shot_left_ = std::max(one_shot_left_, one_shot->length());
     ++play_count_;
+    ++one_shot_count_;
 }
 
 void AudioSource::stop() {

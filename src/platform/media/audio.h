@@ -109,12 +109,17 @@ public:
     const ClipRef& last_played() const { return last_played_; }
     // Bumped at every start, so the window layer sees a restart.
     unsigned play_count() const { return play_count_; }
+    // The one-shots among them, and the latest one; the rest are play().
+    unsigned one_shot_count() const { return one_shot_count_; }
+    const ClipRef& last_one_shot() const { return last_one_shot_; }
 
 private:
     bool playing_ = false;
     float time_ = 0.0f;
     ClipRef last_played_;
     unsigned play_count_ = 0;
+    unsigned one_shot_count_ = 0;
+    ClipRef last_one_shot_;
     // One-shots play over the main clip; headless we only keep the longest.
     float one_shot_left_ = 0.0f;
 };

@@ -186,6 +186,17 @@ std::string write_cache_file(const std::string& folder, const std::string& path,
     return why;
 }
 
+std::mutex shipped_mutex;
+std::string& shipped() {
+    static std::string folder;
+    return folder;
+}
+
+std::string shipped_folder() {
+    std::lock_guard lock(shipped_mutex);
+    return shipped();
+}
+
 }  // namespace
 
 NavMeshCache::NavMeshCache(std::string folder) : folder_(std::move(folder)) {}
@@ -208,6 +219,19 @@ std::shared_ptr<const NavTileSet> NavMeshCache::find(std::uint64_t key, std::str
         auto it = memory().find(key);
         if (it != memory().end()) return it->second;
     }
+    // The mesh made when the game was built, then the user's own; what was
+    // wrong with either is said only when neither is usable.
+    std::string problems;
+    for (const std::string& folder : {shipped_folder(), folder_}) {
+        std::string why;
+        if (auto tiles = NavMeshCache(folder).read(key, &why)) return tiles;
+        if (!why.empty()) problems += (problems.empty() ? "" : "; ") + why;
+    }
+    if (problem) *problem = problems;
+    return nullptr;
+}
+
+std::shared_ptr<const NavTileSet> NavMeshCache::read(std::uint64_t key, std::string* problem) const {
     const std::string path = file_for(key);
     if (path.empty()) return nullptr;
     std::string bytes;
@@ -246,6 +270,11 @@ NavMeshCache& nav_mesh_cache() {
 }
 
 void set_nav_mesh_cache_folder(const std::string& folder) { nav_mesh_cache() = NavMeshCache(folder); }
+
+void set_shipped_nav_mesh_folder(const std::string& folder) {
+    std::lock_guard lock(shipped_mutex);
+    shipped() = folder;
+}
 
 void forget_nav_meshes_in_memory() {
     std::lock_guard lock(memory_mutex);

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
+#include "platform/core/replay/replay_session.h"
 #include "platform/core/scene.h"
 #include "platform/navigation/nav_geometry.h"
 #include "platform/navigation/nav_mesh_agent.h"
@@ -287,7 +288,8 @@ bool NavigationSystem::join_crowd(Entry& e) {
 }
 
 void NavigationSystem::late_step() {
-    if (job_ && job_->done) finish_job();
+    // The frame the worker's mesh is taken in is recorded, and replayed.
+    if (job_ && replay::session().worker_ready(job_->done)) finish_job();
     if (wanted_ && !job_ && !mesh_) start_job();
     if (!mesh_ || !crowd_) return;
     // People change their minds slower than the frame rate: the crowd is

@@ -552,6 +552,44 @@ void PhysicsWorld::write_back() {
     }
 }
 
+// The solver holds a light leaf loosely against a heavy hitter, and the
+// contacts' push out of each other moves it past the joint: the leaf is set
+// back onto its axis, at its angle about it (within the limits), through the
+// hinge's anchor, and keeps only the turn about the axis. Limb joints (the
+// ragdoll's) swing across their axis and are left to the solver.
+void PhysicsWorld::hold_to_hinge(JointEntry& j) {
+    if (!j.in_world || j.b || !j.a || !j.ref || dynamic_cast<const CharacterJoint*>(j.ref.get())) return;
+    btRigidBody& body = *j.a->body;
+    // Held to the world, Bullet's frame A is the world's, B the body's.
+    const btTransform hinge = j.constraint->getFrameOffsetA();
+    const btTransform on_body = j.constraint->getFrameOffsetB();
+    const btTransform now = body.getCenterOfMassTransform() * on_body;
+    const btQuaternion turn = hinge.getRotation().inverse() * now.getRotation();
+    btScalar angle = 2 * std::atan2(turn.x(), turn.w());
+    if (angle > SIMD_PI) angle -= SIMD_2_PI;
+    if (angle < -SIMD_PI) angle += SIMD_2_PI;
+    // Bullet's angle about the axis, and its limits, turn the other way.
+    Vec3 lo, hi;
+    joint_angular_limits(*j.ref, lo, hi);
+    bool at_limit = false;
+    if (lo.x <= hi.x) {
+        const btScalar held = std::clamp(angle, btScalar(-hi.x), btScalar(-lo.x));
+        at_limit = held != angle;
+        angle = held;
+    }
+    const btTransform frame(hinge.getRotation() * btQuaternion(btVector3(1, 0, 0), angle), hinge.getOrigin());
+    const btTransform centre = frame * on_body.inverse();
+    body.setCenterOfMassTransform(centre);
+    body.setInterpolationWorldTransform(centre);
+    const btVector3 axis = hinge.getBasis().getColumn(0);
+    const btVector3 spin = at_limit ? btVector3(0, 0, 0) : axis * body.getAngularVelocity().dot(axis);
+    body.setAngularVelocity(spin);
+    body.setInterpolationAngularVelocity(spin);
+    const btVector3 velocity = spin.cross(centre.getOrigin() - hinge.getOrigin());
+    body.setLinearVelocity(velocity);
+    body.setInterpolationLinearVelocity(velocity);
+}
+
 void PhysicsWorld::fixed_step(float dt) {
     sync();
     for (auto& b : bodies_)
@@ -560,6 +598,7 @@ void PhysicsWorld::fixed_step(float dt) {
     stepping_ = true;
     world_->stepSimulation(dt, 0, dt);
     stepping_ = false;
+    for (auto& j : joints_) hold_to_hinge(*j);
     ++steps_;
     write_back();
     std::vector<Pair> current;

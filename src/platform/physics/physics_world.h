@@ -111,6 +111,9 @@ private:
     void rebuild_compound(BodyEntry& b);
     void remove_body_from_world(BodyEntry& b);
     void write_back();
+    // A hinge held to the world turns its body about the hinge's axis and
+    // nothing else: what a step's contacts pushed it off by is taken back.
+    void hold_to_hinge(JointEntry& j);
     void gather_pairs(std::vector<Pair>& out);
     void raise_events(std::vector<Pair>& current);
     // Drops the pairs with a dying side from the book (side_dies(pair, true)

@@ -5,7 +5,8 @@
 // square cells of the ground, so that a driver looks only at those near it.
 // The tagged objects are looked for among all the scene's objects when their
 // number changes, when one of those found is gone, and twice a second; in
-// the frames between, only those found are read again.
+// the frames between, only those found are read again. Each one's time
+// standing (within still_reach of where it stopped) is kept across frames.
 
 #include <cstdint>
 #include <vector>
@@ -23,12 +24,14 @@ struct RoadUser {
     Vec3 position{0, 0, 0};
     float radius = 0.4f;  // its reach around its position on the ground
     bool vehicle = false;
+    float still_for = 0.0f;  // seconds it has stood where it is
 };
 
 class TrafficSight : public SceneSystem {
 public:
     static constexpr float cell_size = 24.0f;  // metres
     static constexpr int rescan_frames = 30;
+    static constexpr float still_reach = 0.3f;  // metres it may sway and still stand
 
     explicit TrafficSight(Scene& scene) : scene_(scene) {}
     // Objects tagged "Vehicle", "Human" or "Player" that are active.
@@ -48,6 +51,12 @@ public:
     }
 
 private:
+    struct Tracked {
+        Ref<SceneObject> object;
+        Vec3 stood_at{0, 0, 0};
+        float still_for = 0.0f;
+        bool seen = false;  // in an earlier refresh
+    };
     struct Slot {
         std::int64_t cell;
         std::uint32_t user;
@@ -62,7 +71,8 @@ private:
     Scene& scene_;
     std::vector<RoadUser> users_;
     std::vector<Slot> by_cell_;  // sorted by cell
-    std::vector<Ref<SceneObject>> tagged_;
+    std::vector<Tracked> tagged_;
+    double last_refresh_ = 0.0;  // game time
     std::size_t objects_seen_ = 0;
     int frames_since_scan_ = 0;
     std::uint64_t frame_ = ~std::uint64_t{0};

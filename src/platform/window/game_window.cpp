@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdint>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include <backends/imgui_impl_sdl.h>
 
 #include "platform/core/engine.h"
+#include "platform/core/replay/replay_session.h"
 #include "platform/core/scene_object.h"
 #include "platform/media/game_requests.h"
 #include "platform/media/interface_language.h"
@@ -22,11 +24,15 @@
 #include "platform/window/gl/frame_target.h"
 #include "platform/window/gl/scene_renderer.h"
 #include "platform/window/input/controls_fade.h"
+#include "platform/window/input/intake_events.h"
 #include "platform/window/input/player_input.h"
+#include "platform/window/input/replay_playback.h"
+#include "platform/window/input/replay_speed.h"
 #include "platform/window/screenshot.h"
 #include "platform/window/sdl/sdl_window.h"
 #include "platform/window/ui/fonts.h"
 #include "platform/window/ui/help_overlay.h"
+#include "platform/window/ui/notice_line.h"
 #include "platform/window/ui/pointer_router.h"
 #include "platform/window/ui/ui_layout.h"
 #include "platform/window/ui/widget_painter.h"
@@ -68,6 +74,9 @@ struct GameWindow::Impl {
     bool screenshot_taken = false;
     Clock::time_point opened_at = Clock::now();
     int width = 1280, height = 720;
+    std::function<std::string()> replay_saver;
+    std::string notice;
+    Clock::time_point notice_at;
 
     ~Impl() {
         if (imgui_ready) {
@@ -92,7 +101,10 @@ struct GameWindow::Impl {
             if (e.type == SDL_QUIT) closed = true;
             if (e.type == SDL_WINDOWEVENT) {
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_size();
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) player_input.release_all(router);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    player_input.release_all(router);
+                    replay::session().note_event(*intake_focus_lost());
+                }
                 continue;
             }
             if (e.type == SDL_KEYDOWN && !e.key.repeat && !router.editing().active()) {
@@ -100,14 +112,33 @@ struct GameWindow::Impl {
                     window.toggle_fullscreen();
                     continue;
                 }
+                if (e.key.keysym.scancode == SDL_SCANCODE_F9) {
+                    save_replay();
+                    continue;
+                }
             }
             controls_fade.see(e, scene, ordered_widgets, static_cast<float>(width), static_cast<float>(height));
+            if (const auto taken = intake_event(e)) replay::session().note_event(*taken);
             player_input.handle(e, scene, router, width, height);
         }
         // The game's pause menu asks for the help and for quitting.
         if (game_requests().toggle_help) player_input.set_help(!player_input.help_shown());
         if (game_requests().quit) closed = true;
+        if (game_requests().save_replay) save_replay();
         game_requests() = {};
+    }
+
+    bool russian() const {
+        const Scene* scene = scenes().current();
+        const InterfaceLanguage* language = scene ? scene->find_component<InterfaceLanguage>() : nullptr;
+        return language && language->russian;
+    }
+
+    void save_replay() {
+        const std::string path = replay_saver ? replay_saver() : "";
+        if (path.empty()) notice = russian() ? "Не удалось сохранить запись игры" : "The replay could not be saved";
+        else notice = (russian() ? "Запись игры сохранена: " : "Replay saved: ") + path;
+        notice_at = Clock::now();
     }
 
     void follow_text_input() {
@@ -157,6 +188,8 @@ struct GameWindow::Impl {
         const Scene* scene = scenes().current();
         const InterfaceLanguage* language = scene ? scene->find_component<InterfaceLanguage>() : nullptr;
         const bool russian = language && language->russian;
+        ui::draw_notice(fonts, ctx.width, ctx.height, notice,
+                        std::chrono::duration<double>(Clock::now() - notice_at).count());
         if (player_input.help_shown()) ui::draw_help_overlay(fonts, ctx.width, ctx.height, russian);
         // Not over an ad.
         else if (!scenes().paused()) ui::draw_help_hint(fonts, ctx.width, ctx.height, ctx.time, russian);
@@ -173,12 +206,36 @@ struct GameWindow::Impl {
             chosen_quality = chosen;
             adaptive.reset();
         }
-        const int level = std::max(chosen - adaptive.steps_down(), 0);
+        const int level = std::max(chosen - adaptive.levels_down(), 0);
         if (level != renderer_level) {
             if (renderer_level >= 0) log("window: drawing at quality level " + std::to_string(level));
             renderer_level = level;
         }
         return level;
+    }
+
+    // Draws and sounds what the frame left, then shows it.
+    void draw_and_present(Clock::time_point frame_start) {
+        auto t0 = Clock::now();
+        snapshot_scene();
+        renderer.set_quality(drawn_quality());
+        renderer.set_scale(adaptive.scale());
+        const gfx::RenderStats stats = renderer.render(snapshot, system().ambient_light, target);
+        draw_interface();
+        Camera* listener = active_camera(snapshot.cameras);
+        const float volume = scenes().paused() ? 0.0f : system().listener_volume;
+        mixer.update(snapshot.audio_sources, listener ? &listener->transform() : nullptr, volume);
+        times.drawing_ms = ms_since(t0);
+        times.instances = stats.instances;
+        times.draw_calls = stats.draw_calls;
+        times.triangles = stats.triangles;
+        times.standing_batches = stats.batches;
+
+        t0 = Clock::now();
+        target.present();
+        window.swap();
+        times.present_ms = ms_since(t0);
+        if (options.adapt_quality) adaptive.add_frame(static_cast<float>(ms_since(frame_start) / 1000.0));
     }
 
     void take_timed_screenshot(GameWindow& self) {
@@ -261,31 +318,53 @@ bool GameWindow::frame(float dt) {
     w.controls_fade.tick(step);
 
     auto t0 = Clock::now();
-    scenes().tick(step);
+    replay::Session& replay = replay::session();
+    scenes().tick(replay.begin_frame(step));
+    replay.end_frame();
     w.game_seconds += step;
     w.times.simulation_ms = ms_since(t0);
 
-    // Draw and sound what the frame left.
-    t0 = Clock::now();
-    w.snapshot_scene();
-    w.renderer.set_quality(w.drawn_quality());
-    const gfx::RenderStats stats = w.renderer.render(w.snapshot, system().ambient_light, w.target);
-    w.draw_interface();
-    Camera* listener = active_camera(w.snapshot.cameras);
-    const float volume = scenes().paused() ? 0.0f : system().listener_volume;
-    w.mixer.update(w.snapshot.audio_sources, listener ? &listener->transform() : nullptr, volume);
-    w.times.drawing_ms = ms_since(t0);
-    w.times.instances = stats.instances;
-    w.times.draw_calls = stats.draw_calls;
-
-    t0 = Clock::now();
-    w.target.present();
-    w.window.swap();
-    w.times.present_ms = ms_since(t0);
-    if (w.options.adapt_quality) w.adaptive.add_frame(static_cast<float>(ms_since(frame_start) / 1000.0));
-
+    w.draw_and_present(frame_start);
     w.take_timed_screenshot(*this);
     if (dt < 0) w.pacer.cap();
+    return !w.closed;
+}
+
+bool GameWindow::play_replay(std::function<void(const std::string&)> run_line) {
+    if (!impl_) return false;
+    Impl& w = *impl_;
+    ReplayPlayback playback(std::move(run_line));
+    ReplaySpeed speed;
+    bool ended = false;
+    while (!w.closed && !ended) {
+        const auto frame_start = Clock::now();
+        const float elapsed = w.pacer.next_frame_time();
+        // The player's input is the recording's: the window takes only its own keys.
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) w.closed = true;
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) w.update_size();
+            if (e.type != SDL_KEYDOWN || e.key.repeat) continue;
+            if (e.key.keysym.scancode == SDL_SCANCODE_F11) w.window.toggle_fullscreen();
+            else speed.key(e.key.keysym.scancode);
+        }
+        const auto t0 = Clock::now();
+        const replay::Frame* next = replay::session().next();
+        for (int n = speed.frames_now(elapsed, next ? next->dt : 0.0f); n > 0 && !ended; --n)
+            ended = !playback.play_frame();
+        ended = ended || !replay::session().next();
+        w.times.simulation_ms = ms_since(t0);
+        char line[160];
+        std::snprintf(line, sizeof line, "%s %gx, frame %llu  (Space %s, + and - speed, . a frame)",
+                      w.russian() ? "Повтор" : "Replay", static_cast<double>(speed.speed()),
+                      static_cast<unsigned long long>(replay::session().frame()),
+                      speed.paused() ? "plays on" : "pauses");
+        w.notice = line;
+        w.notice_at = Clock::now();
+        w.draw_and_present(frame_start);
+        w.take_timed_screenshot(*this);
+        w.pacer.cap();
+    }
     return !w.closed;
 }
 
@@ -316,6 +395,10 @@ bool GameWindow::save_screenshot(const std::string& path) {
 }
 
 bool GameWindow::controls_faded() const { return impl_ && impl_->controls_fade.faded(); }
+
+void GameWindow::set_replay_saver(std::function<std::string()> save) {
+    if (impl_) impl_->replay_saver = std::move(save);
+}
 
 const FrameTimes& GameWindow::last_frame_times() const {
     static const FrameTimes none;

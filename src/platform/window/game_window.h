@@ -3,6 +3,7 @@
 // Dear ImGui widgets, OpenAL sound, keyboard/mouse/touch/gamepad input.
 // It only reads the scene to draw it and feeds input into it.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,8 @@ struct FrameTimes {
     double present_ms = 0;     // the copy to the window and the swap
     std::size_t instances = 0;
     std::size_t draw_calls = 0;
+    std::size_t triangles = 0;
+    std::size_t standing_batches = 0;  // merged standing shapes, among the draw calls
 };
 
 class GameWindow {
@@ -56,6 +59,12 @@ public:
     // Frames at the real frame rate until the player closes the window.
     void run();
 
+    // Plays the replay session's recording instead of the player's input:
+    // Space pauses and goes on, + and - change the speed (0.25x to 8x), the
+    // full stop steps a frame while paused. run_line carries out its script
+    // lines. False once the player closed the window.
+    bool play_replay(std::function<void(const std::string&)> run_line);
+
     // Queues a press and release of the key named as SDL names it ("N",
     // "Escape"), handled in the next frame as a player's key would be.
     // False for a name SDL does not know.
@@ -68,6 +77,10 @@ public:
     bool controls_faded() const;
 
     const FrameTimes& last_frame_times() const;
+
+    // F9 and the pause menu save the play's replay through this: it returns
+    // the file written, or "" when it could not. The window says which.
+    void set_replay_saver(std::function<std::string()> save);
 
 private:
     struct Impl;

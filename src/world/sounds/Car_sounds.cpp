@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/scene_refs.h"
+#include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -18,16 +19,20 @@ float ramp(float v, float from, float full) {
 }
 }  // namespace
 
-float Car_sounds::squeal_volume(float sideways_speed, float forward_speed, bool handbrake) const {
+float Car_sounds::squeal_volume(float sideways_speed, float forward_speed, bool handbrake, float brake) const {
     float slide = std::abs(sideways_speed);
     if (handbrake) slide = std::max(slide, std::abs(forward_speed));
+    // Braking hard locks the wheels: the speed over brake_from slides.
+    if (brake >= brake_pedal && forward_speed > brake_from) slide = std::max(slide, forward_speed - brake_from + slide_from);
     if (!std::isfinite(slide)) return 0.0f;
     return ramp(slide, slide_from, full_slide);
 }
 
 float Car_sounds::impact_volume(float closing_speed) const {
-    if (!std::isfinite(closing_speed)) return 0.0f;
-    return ramp(std::abs(closing_speed), hit_from, full_hit);
+    const float speed = std::abs(closing_speed);
+    if (!std::isfinite(speed) || speed < hit_from || speed <= 0.0f) return 0.0f;
+    const float force = ramp(speed, hit_from, full_hit);
+    return impact_level * std::pow(10.0f, impact_quiet_db * (1.0f - force) / 20.0f);
 }
 
 void Car_sounds::start() {
@@ -37,17 +42,21 @@ void Car_sounds::start() {
 
 void Car_sounds::update() {
     if (!common::check_set(*this, squeal, "squeal")) return;
-    float volume = 0.0f;
+    float aim = 0.0f;
     if (car_ && body_ && car_->has_driver) {
         const Vec3 v = body_->velocity();
         const Vec3 right = transform().right();
         const Vec3 forward = transform().forward();
-        volume = squeal_volume(glm::dot(v, right), glm::dot(v, forward), car_->controls.handbrake);
+        const float brake = car_->controls.accel_forward > 0.0f ? 0.0f : car_->controls.accel_back;
+        aim = squeal_volume(glm::dot(v, right), glm::dot(v, forward), car_->controls.handbrake, brake);
     }
+    // Without an ease the squeal follows at once.
+    const float step = squeal_ease > 0.0f ? squeal_ease * time().delta() : 1.0f;
+    squeal_now_ += std::clamp(aim - squeal_now_, -step, step);
     squeal->loop = true;
-    squeal->volume = volume;
-    if (volume > 0.0f && !squeal->is_playing()) squeal->play();
-    else if (volume <= 0.0f && squeal->is_playing()) squeal->stop();
+    squeal->volume = squeal_now_ * squeal_level;
+    if (squeal_now_ > 0.0f && !squeal->is_playing()) squeal->play();
+    else if (squeal_now_ <= 0.0f && squeal->is_playing()) squeal->stop();
 }
 
 void Car_sounds::on_collision_enter(const Collision& hit) {
@@ -55,6 +64,6 @@ void Car_sounds::on_collision_enter(const Collision& hit) {
     const float volume = impact_volume(glm::length(hit.relative_velocity));
     if (volume <= 0.0f) return;
     impact->volume = volume;
-    impact->pitch = 1.1f - 0.3f * volume;  // harder hits sound deeper
+    impact->pitch = 1.1f - 0.3f * ramp(std::abs(glm::length(hit.relative_velocity)), hit_from, full_hit);  // harder hits sound deeper
     impact->play_one_shot(impact_clip);
 }

@@ -33,3 +33,20 @@ TEST(OnDemandClips, MadeWhenReadAtTheLengthPromised) {
 }
 
 }  // namespace
+
+// A pedestrian hit by a car is heard as a body first: each cry opens with a
+// thump that is loud at once (a voice swells in over tens of ms).
+TEST(OnDemandClips, AHitPedestrianIsHeardAsABodyBeforeTheCry) {
+    for (const engine::ClipRef& clip : content::townsfolk::death_sounds()) {
+        const std::vector<float>& s = clip->samples.values();
+        const auto peak_in = [&](float from, float to) {
+            float p = 0.0f;
+            for (auto i = static_cast<std::size_t>(from * clip->sample_rate); i < s.size() && i < static_cast<std::size_t>(to * clip->sample_rate); ++i)
+                p = std::max(p, std::abs(s[i]));
+            return p;
+        };
+        const float thump = peak_in(0.0f, 0.005f), cry = peak_in(0.1f, 0.4f);
+        EXPECT_GT(thump, 0.3f) << clip->name;
+        EXPECT_GT(thump, 0.5f * cry) << clip->name;
+    }
+}

@@ -17,9 +17,12 @@ float peak(const std::vector<float>& s, std::size_t from, std::size_t to) {
 
 TEST(Sounds, EveryClipIsAudibleCleanAndItsOwn) {
     const std::vector<std::string> expected{
-        "city_ambience", "click", "coin",  "door_close", "door_open", "engine",        "error",    "footstep", "horn",
-        "impact",        "install", "lamp_clang", "motor", "nitro", "paint", "park_ambience", "plastic_knock",
-        "purchase",      "sea",     "tyre_squeal", "wood_crack"};
+        "city_ambience", "click",     "coin",       "distant_horn", "dog_bark",   "door_close", "door_open",
+        "engine",        "error",     "footstep",   "horn",         "impact",     "install",    "lamp_clang",
+        "motor",         "music_city", "music_menu", "nitro",        "paint",      "park_ambience", "plastic_knock",
+        "purchase",      "sea",       "starter",    "tyre_squeal",  "wood_crack"};
+    // The city's bed and the music are long loops; the rest are short.
+    const std::set<std::string> long_loops{"city_ambience", "music_city", "music_menu"};
     EXPECT_EQ(content::sound_names(), expected);
     std::set<std::size_t> lengths;
     for (const std::string& name : content::sound_names()) {
@@ -27,7 +30,7 @@ TEST(Sounds, EveryClipIsAudibleCleanAndItsOwn) {
         ASSERT_TRUE(clip) << name;
         EXPECT_EQ(clip->name, name);
         EXPECT_GT(clip->length(), 0.03f) << name;
-        EXPECT_LT(clip->length(), 10.0f) << name;
+        EXPECT_LT(clip->length(), long_loops.count(name) ? 70.0f : 10.0f) << name;
         for (float v : clip->samples) ASSERT_TRUE(std::isfinite(v) && std::abs(v) <= 1.0f) << name;
         EXPECT_GT(peak(clip->samples, 0, clip->samples.size()), 0.3f) << name;
         lengths.insert(clip->samples.size());
@@ -39,9 +42,9 @@ TEST(Sounds, EveryClipIsAudibleCleanAndItsOwn) {
 // One-shots fade to nothing; a clip cut off loud would click.
 TEST(Sounds, OneShotsEndQuietly) {
     for (const char* name : {"coin", "click", "door_open", "door_close", "error", "purchase", "install", "nitro", "paint",
-                             "impact", "footstep"}) {
+                             "impact", "footstep", "starter", "distant_horn", "dog_bark"}) {
         const auto& s = content::sound(name)->samples;
-        const std::size_t tail = static_cast<std::size_t>(0.004f * 22050);
+        const std::size_t tail = static_cast<std::size_t>(0.004f * static_cast<float>(content::sound(name)->sample_rate));
         EXPECT_LT(peak(s, s.size() - tail, s.size()), 0.06f) << name;
     }
 }
@@ -49,7 +52,7 @@ TEST(Sounds, OneShotsEndQuietly) {
 // Looping clips join without a jump: the step from the last sample to the
 // first is no bigger than the clip's own steps.
 TEST(Sounds, LoopsJoinSmoothly) {
-    for (const char* name : {"horn", "engine", "motor", "sea", "tyre_squeal", "city_ambience", "park_ambience"}) {
+    for (const char* name : {"horn", "engine", "motor", "sea", "tyre_squeal", "city_ambience", "park_ambience", "music_menu", "music_city"}) {
         const auto& s = content::sound(name)->samples;
         float largest_step = 0;
         for (std::size_t i = 1; i < s.size(); ++i) largest_step = std::max(largest_step, std::abs(s[i] - s[i - 1]));

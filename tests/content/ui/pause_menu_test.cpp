@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "city_fixture.h"
+#include "common/raises.h"
+#include "content/settings/audio_settings.h"
+#include "content/settings/frontend_settings.h"
 #include "content/ui/pause_menu.h"
 #include "garage/Garage_controller.h"
 #include "platform/core/frame_service.h"
 #include "platform/media/game_requests.h"
+#include "platform/media/audio.h"
 #include "platform/media/widgets.h"
+#include "world/sounds/Music.h"
 
 class PauseMenuTest : public CityTest {
 protected:
@@ -71,4 +76,30 @@ TEST_F(PauseMenuTest, SettingsControlsAndQuit) {
     ASSERT_TRUE(click("button_pause_quit"));
     EXPECT_TRUE(engine::game_requests().quit);
     engine::game_requests() = {};
+}
+
+// The city's music plays at its level times the player's music volume, which
+// the menu's own slider sets and the saved game keeps; a prompt on screen
+// ducks it.
+TEST_F(PauseMenuTest, TheMusicSliderSetsTheMusicsOwnVolume) {
+    namespace mix = content::settings::audio;
+    auto& music = *object("music").get<Music>();
+    auto& source = *object("music").get<engine::AudioSource>();
+    EXPECT_TRUE(source.is_playing());
+    EXPECT_EQ(source.clip->name, "music_city");
+    const float sounds_before = garage().sound_volume;
+    ASSERT_TRUE(click("button_pause_open"));
+    object("pause_music_slider").get<engine::Slider>()->slide_to(0.5f);
+    EXPECT_FLOAT_EQ(prefs().get_float("GameMusicVolume"), 0.5f);
+    EXPECT_FLOAT_EQ(garage().sound_volume, sounds_before) << "the sounds' volume stays";
+    ASSERT_TRUE(click("button_pause_resume"));
+    // The welcome prompt closes by itself; then the music is in full.
+    seconds(content::settings::frontend::prompt_close_seconds + 3.0f);
+    ASSERT_FALSE(shown("prompt_window"));
+    EXPECT_NEAR(source.volume, mix::city_music_level * 0.5f, 1e-4f);
+    common::raise_prompt(1);
+    seconds(content::settings::frontend::prompt_show_seconds + 2.0f);
+    ASSERT_TRUE(shown("prompt_window"));
+    EXPECT_NEAR(source.volume, mix::city_music_level * 0.5f * mix::music_duck_level, 1e-4f);
+    EXPECT_NEAR(music.target(), source.volume, 1e-4f);
 }

@@ -336,6 +336,53 @@ TEST_F(PhysicsTest, HingeSwingsWithinItsLimitsAndItsSpringPullsBack) {
     EXPECT_LT(std::abs(hinge.angle()), 3.0f);
 }
 
+// A light leaf hinged to the world, hit hard by a heavy body from every
+// side: it turns about its own axis and nothing else, its anchor stays put
+// and its limits hold.
+TEST_F(PhysicsTest, AHingedLeafHitHardTurnsOnlyAboutItsAxis) {
+    struct Case {
+        const char* what;
+        Vec3 from, velocity;
+    };
+    const Case cases[] = {
+        {"square on", {1.6f, 1.0f, 3.0f}, {0, 0, -6}},
+        {"near the tip, slanting", {2.8f, 1.3f, 3.0f}, {-2, 0, -6}},
+        {"from below the arm", {1.0f, 0.2f, 3.0f}, {0, 1, -6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start_fresh();
+        // A barrier arm: 3.2 m along x from its post, hinged about z.
+        auto& arm = scene().create("Arm");
+        arm.transform.set_position({0, 1, 0});
+        auto& box = arm.add<BoxCollider>();
+        box.size = {3.2f, 0.12f, 0.12f};
+        box.center = {1.65f, 0, 0};
+        arm.add<Rigidbody>().mass = 1.0f;
+        auto& hinge = arm.add<HingeJoint>();
+        hinge.axis = {0, 0, 90};
+        hinge.use_limits = true;
+        hinge.limits = {-10.0f, 80.0f};
+        hinge.use_spring = true;
+        hinge.spring.spring = 40.0f;
+        hinge.spring.damper = 4.0f;
+        steps(1);
+        auto& car = box_body("Car", c.from, {1.8f, 1.3f, 4.6f}, 1350.0f);
+        car.get<Rigidbody>()->use_gravity = false;
+        car.get<Rigidbody>()->set_velocity(c.velocity);
+        for (int i = 0; i < 100; ++i) {
+            steps(1);
+            const Vec3 e = arm.transform.euler_angles();
+            auto off = [](float a) { return std::min(std::abs(a), std::abs(std::abs(a) - 360.0f)); };
+            ASSERT_LT(off(e.x), 0.5f) << "turned about x at step " << i;
+            ASSERT_LT(off(e.y), 0.5f) << "turned about the vertical at step " << i;
+            ASSERT_LT(glm::length(arm.transform.position() - Vec3(0, 1, 0)), 0.01f) << "off its post at step " << i;
+            ASSERT_GE(hinge.angle(), -10.5f);
+            ASSERT_LE(hinge.angle(), 80.5f);
+        }
+    }
+}
+
 TEST_F(PhysicsTest, RaycastSkipsTriggersAndTheIgnoredObject) {
     ground(0.0f);
     trigger("Zone", {0, 2, 0}, {4, 1, 4});

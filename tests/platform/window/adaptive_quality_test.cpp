@@ -34,9 +34,10 @@ TEST(AdaptiveQuality, StepsFollowRunsOfSlowAndQuickFrames) {
         {"quick frames keep the level", {{quick, 30, 0}}},
         {"frames near the budget keep the level", {{fine, 30, 0}}},
         {"a second of slow frames is not enough", {{slow, 1.0f, 0}, {fine, 5, 0}}},
-        {"slow frames take it down one level, no further", {{slow, 2.5f, 1}, {slow, 30, 1}}},
+        {"slow frames take it down a step, then another, no further", {{slow, 2.5f, 1}, {slow, 2.5f, 2}, {slow, 30, 2}}},
         {"near the budget after a step stays there", {{slow, 2.5f, 1}, {fine, 30, 1}}},
-        {"quick frames bring it back", {{slow, 5, 1}, {quick, 7, 0}, {quick, 30, 0}}},
+        {"quick frames bring it back", {{slow, 2.5f, 1}, {quick, 7, 0}, {quick, 30, 0}}},
+        {"one step at a time", {{slow, 5, 2}, {quick, 7, 1}, {quick, 7, 0}}},
         {"not before they have been quick a while", {{slow, 2.5f, 1}, {quick, 4, 1}}},
     };
     for (const Case& c : cases) {
@@ -76,9 +77,23 @@ TEST(AdaptiveQuality, AStepUpUndoneAtOnceMakesTheNextWaitLonger) {
 TEST(AdaptiveQuality, ResetStartsAgainFromTheChosenLevel) {
     AdaptiveQuality q;
     frames(q, slow, 5);
-    ASSERT_EQ(q.steps_down(), 1);
+    ASSERT_EQ(q.steps_down(), 2);
     q.reset();
     EXPECT_EQ(q.steps_down(), 0);
     frames(q, slow, 1.0f);
     EXPECT_EQ(q.steps_down(), 0) << "the run of slow frames starts over";
+}
+
+TEST(AdaptiveQuality, TheFirstStepDrawsFewerPixelsAndTheSecondALevelLower) {
+    AdaptiveQuality q;
+    EXPECT_EQ(q.scale(), 1.0f);
+    EXPECT_EQ(q.levels_down(), 0);
+    frames(q, slow, 2.5f);
+    ASSERT_EQ(q.steps_down(), 1);
+    EXPECT_LT(q.scale(), 1.0f);
+    EXPECT_EQ(q.levels_down(), 0);
+    frames(q, slow, 2.5f);
+    ASSERT_EQ(q.steps_down(), 2);
+    EXPECT_LT(q.scale(), 1.0f);
+    EXPECT_EQ(q.levels_down(), 1);
 }

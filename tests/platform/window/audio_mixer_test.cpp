@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -121,6 +122,31 @@ TEST_F(AudioMixerTest, AClipStillBeingMadeStartsOnceItIsMade) {
     ASSERT_TRUE(clip->samples.ready()) << "made ahead once the mixer hears clips";
     frame();
     EXPECT_TRUE(mixer_->sounding(*source_));
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever output OpenAL's configuration names is taken, with no check of
+// sound cards or servers of our own, and the log says which opened.
+class AudioMixerOpenTest : public EngineTest {};
+
+TEST_F(AudioMixerOpenTest, OpensWhatOpenALOffersAndSaysWhich) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    setenv("ALSOFT_LOGLEVEL", "0", 1);
+    (void)engine::engine_context().debug_log.take_new();
+    {
+        engine::AudioMixer mixer;
+        const bool opened = mixer.open();
+        unsetenv("ALSOFT_DRIVERS");
+        if (!opened) GTEST_SKIP() << "OpenAL has no null output here";
+    }
+    const auto lines = engine::engine_context().debug_log.take_new();
+    const bool named = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.rfind("window: sound through ", 0) == 0 && l.find(" Hz") != std::string::npos;
+    });
+    EXPECT_TRUE(named);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "platform/window/game_window.h"
 #include "platform/window/screenshot.h"
 #include "platform/window/ui/ui_layout.h"
+#include "platform/window/view/draw_list.h"
 
 namespace {
 
@@ -115,6 +116,47 @@ TEST_F(WindowTest, EachQualityLevelDrawsTheStreetAndLowIsNotHigh) {
         if (d > 24) ++changed;
     }
     EXPECT_GT(static_cast<double>(changed) / static_cast<double>(low.rgb.size() / 3), 0.01);
+}
+
+// The standing city is drawn in merged batches at every level; a prop that
+// is knocked over leaves its batch and is drawn alone, where it now is.
+TEST_F(WindowTest, EveryLevelDrawsWhatStandsInBatchesAndAHitPropAlone) {
+    engine::WindowOptions options;
+    options.adapt_quality = false;
+    engine::SceneObject* prop = nullptr;
+    ASSERT_TRUE(open_with(
+        [&](engine::Scene& s) {
+            auto grey = engine::make_material("wall", {0.5f, 0.5f, 0.5f, 1});
+            auto red = engine::make_material("hydrant", {1, 0, 0, 1}, true);
+            demo_city::part(s, "wall", engine::Shape::box, grey, {0, 0, 30}, {40, 20, 1});
+            prop = &demo_city::part(s, "hydrant", engine::Shape::box, red, {0, 0, 10}, {2, 2, 2});
+            s.create("cam").add<engine::Camera>().clear_color = {0, 0, 0, 1};
+        },
+        options));
+    frames(engine::RenderableCache::settle_frames + 2);
+    for (int level = 0; level <= 5; ++level) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        engine::system().quality_level = level;
+        frames(2);
+        const engine::FrameTimes& t = window_->last_frame_times();
+        EXPECT_GE(t.standing_batches, 1u) << "the wall and the prop, in one batch";
+        EXPECT_EQ(t.instances, 0u) << "nothing drawn alone";
+    }
+    engine::system().quality_level = 3;
+    frames(1);
+    const Picture before = shot("standing_prop.png");
+    ASSERT_EQ(before.width, 1280);
+    EXPECT_GT(before.at(640, 360)[0], 200) << "the batch draws the prop";
+    prop->transform.set_position({3, 0, 10});
+    frames(1);
+    EXPECT_EQ(window_->last_frame_times().instances, 1u);
+    const Picture p = shot("hit_prop.png");
+    ASSERT_EQ(p.width, 1280);
+    const unsigned char* now = p.at(640 + 270, 360);
+    const unsigned char* was = p.at(640, 360);
+    EXPECT_GT(now[0], 200);
+    EXPECT_LT(now[1], 60);
+    EXPECT_LT(was[0], 200) << "no copy left in the batch where it stood";
 }
 
 // Looking along +z, a red box at +x shows on the right, a blue one at -x on

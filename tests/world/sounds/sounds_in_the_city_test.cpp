@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../driving_city_fixture.h"
+#include "content/settings/audio_settings.h"
 #include "platform/media/audio.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/vehicle_kit/engine_sound.h"
@@ -39,8 +40,19 @@ TEST_F(CitySoundsTest, TheCarSquealsSlidingAndIsQuietDrivingStraight) {
     body.set_velocity(object("Police_car").transform.right() * 15.0f);
     frames(1);
     EXPECT_TRUE(squeal.is_playing());
-    EXPECT_GT(squeal.volume, 0.5f);
+    for (int i = 0; i < 30; ++i) {
+        body.set_velocity(object("Police_car").transform.right() * 15.0f);
+        frames(1);
+    }
+    EXPECT_GT(squeal.volume, 0.9f * content::settings::audio::squeal_level);
     EXPECT_EQ(squeal.clip->name, "tyre_squeal");
+    // The slide ends: the squeal dies away over a few frames, then stops.
+    body.set_velocity(object("Police_car").transform.forward() * 12.0f);
+    frames(3);
+    EXPECT_TRUE(squeal.is_playing());
+    EXPECT_LT(squeal.volume, 0.9f * content::settings::audio::squeal_level);
+    seconds(1.0f);
+    EXPECT_FALSE(squeal.is_playing());
 }
 
 TEST_F(CitySoundsTest, EngineAndAmbienceAreWired) {

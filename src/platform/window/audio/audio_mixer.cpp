@@ -2,11 +2,14 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
+#include <cstdio>
+#include <string>
 
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
@@ -25,6 +28,7 @@ AudioMixer::~AudioMixer() {
     if (!device_) return;
     make_samples_ahead(false);
     stop_all();
+    reap_fading(true);
     for (auto& [clip, entry] : buffers_) alDeleteBuffers(1, &entry.second);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(static_cast<ALCcontext*>(context_));
@@ -32,41 +36,153 @@ AudioMixer::~AudioMixer() {
 }
 
 namespace {
-// A sound card or a sound server to play through. Without either, OpenAL's
-// backends would each print their failure on the terminal before giving up.
-bool audio_output_present() {
-    if (std::getenv("ALSOFT_DRIVERS") || std::getenv("PULSE_SERVER")) return true;
-    std::error_code ec;
-    if (std::filesystem::exists("/dev/snd", ec) || std::filesystem::exists("/dev/dsp", ec)) return true;
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    return runtime && (std::filesystem::exists(std::filesystem::path(runtime) / "pulse" / "native", ec) ||
-                       std::filesystem::exists(std::filesystem::path(runtime) / "pipewire-0", ec));
+// How long a let-go voice keeps playing at zero gain: longer than OpenAL's
+// mix period, over which it ramps the gain down (seconds).
+constexpr double fade_hold_seconds = 0.06;
+
+std::string device_name(ALCdevice* device) {
+    const ALCenum which =
+        alcIsExtensionPresent(device, "ALC_ENUMERATE_ALL_EXT") ? ALC_ALL_DEVICES_SPECIFIER : ALC_DEVICE_SPECIFIER;
+    const ALCchar* name = alcGetString(device, which);
+    return name ? name : "unnamed";
+}
+
+// The sharpest resampler OpenAL offers (a band-limited sinc): a pitched clip
+// reaches the output without mirror images of its band.
+int best_resampler() {
+    if (!alIsExtensionPresent("AL_SOFT_source_resampler")) return -1;
+    auto name_of = reinterpret_cast<const ALchar*(AL_APIENTRY*)(ALenum, ALsizei)>(alGetProcAddress("alGetStringiSOFT"));
+    if (!name_of) return -1;
+    const ALint count = alGetInteger(AL_NUM_RESAMPLERS_SOFT);
+    int best = -1;
+    for (ALint i = 0; i < count; ++i) {
+        const std::string name = name_of(AL_RESAMPLER_NAME_SOFT, i);
+        if (name.find("Sinc") != std::string::npos || name.find("sinc") != std::string::npos) best = i;
+    }
+    return best;
 }
 }  // namespace
 
-bool AudioMixer::open() {
-    if (!audio_output_present()) {
-        log("window: no audio device, running silent");
-        return false;
-    }
-    ALCdevice* device = alcOpenDevice(nullptr);
-    if (!device) {
-        log("window: no audio device, running silent");
-        return false;
-    }
-    ALCcontext* context = alcCreateContext(device, nullptr);
+bool AudioMixer::start(ALCdevice* device, const int* attributes) {
+    ALCcontext* context = alcCreateContext(device, attributes);
     if (!context || !alcMakeContextCurrent(context)) {
         if (context) alcDestroyContext(context);
         alcCloseDevice(device);
-        log("window: no audio device, running silent");
         return false;
     }
     device_ = device;
     context_ = context;
     alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+    resampler_ = best_resampler();
+    return true;
+}
+
+namespace {
+// While OpenAL tries its backends in turn, a backend's own sound library
+// (ALSA without a card) prints its failures on the terminal; they are held
+// back for that moment, and only counted.
+class QuietTerminal {
+public:
+    QuietTerminal() : held_(std::tmpfile()), saved_(held_ ? dup(STDERR_FILENO) : -1) {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(fileno(held_), STDERR_FILENO);
+    }
+    ~QuietTerminal() {
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+        }
+        if (held_) std::fclose(held_);
+    }
+    QuietTerminal(const QuietTerminal&) = delete;
+    QuietTerminal& operator=(const QuietTerminal&) = delete;
+
+    std::size_t lines_held() const {
+        if (!held_) return 0;
+        std::fflush(stderr);
+        std::rewind(held_);
+        std::size_t lines = 0;
+        for (int c = std::fgetc(held_); c != EOF; c = std::fgetc(held_)) lines += c == '\n';
+        return lines;
+    }
+
+private:
+    std::FILE* held_;
+    int saved_;
+};
+}  // namespace
+
+bool AudioMixer::open() {
+    // OpenAL's own configuration decides the output (a sound card, a sound
+    // server, its wave writer); we take what it opens.
+    ALCdevice* device = nullptr;
+    std::size_t noise = 0;
+    {
+        QuietTerminal quiet;
+        device = alcOpenDevice(nullptr);
+        noise = quiet.lines_held();
+    }
+    if (noise > 0) log("window: " + std::to_string(noise) + " lines from the sound libraries kept off the terminal");
+    if (!device || !start(device, nullptr)) {
+        log("window: no audio device, running silent");
+        return false;
+    }
+    ALCint rate = 0;
+    alcGetIntegerv(device, ALC_FREQUENCY, 1, &rate);
+    log("window: sound through " + device_name(device) + " at " + std::to_string(rate) + " Hz");
     // Clips are heard from now on: those that start are made ahead.
     make_samples_ahead(true);
     return true;
+}
+
+bool AudioMixer::open_loopback(int rate) {
+    if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return false;
+    auto open_device = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    if (!open_device) return false;
+    ALCdevice* device = open_device(nullptr);
+    if (!device) return false;
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY, rate, 0};
+    if (!start(device, attributes)) return false;
+    loopback_ = true;
+    loopback_rate_ = rate;
+    return true;
+}
+
+std::vector<float> AudioMixer::render(std::size_t frames) {
+    std::vector<float> out(frames * 2, 0.0f);
+    if (!device_ || !loopback_) return out;
+    const auto render_samples =
+        reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(static_cast<ALCdevice*>(device_), "alcRenderSamplesSOFT"));
+    if (render_samples) render_samples(static_cast<ALCdevice*>(device_), out.data(), static_cast<ALCsizei>(frames));
+    rendered_seconds_ += static_cast<double>(frames) / loopback_rate_;
+    return out;
+}
+
+double AudioMixer::now() const {
+    if (loopback_) return rendered_seconds_;
+    using clock = std::chrono::steady_clock;
+    return std::chrono::duration<double>(clock::now().time_since_epoch()).count();
+}
+
+void AudioMixer::fade_out(unsigned al) {
+    alSourcef(al, AL_GAIN, 0.0f);
+    fading_.push_back({al, now() + fade_hold_seconds});
+}
+
+void AudioMixer::reap_fading(bool all) {
+    const double t = now();
+    for (auto it = fading_.begin(); it != fading_.end();) {
+        if (all || t >= it->stop_at) {
+            alSourceStop(it->al_source);
+            alDeleteSources(1, &it->al_source);
+            it = fading_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 unsigned AudioMixer::buffer_for(const ClipRef& clip) {
@@ -88,6 +204,7 @@ unsigned AudioMixer::buffer_for(const ClipRef& clip) {
 }
 
 void AudioMixer::place(unsigned al, const AudioSource& s) {
+    if (resampler_ >= 0) alSourcei(al, AL_SOURCE_RESAMPLER_SOFT, resampler_);
     alSourcef(al, AL_GAIN, std::max(s.volume, 0.0f));
     alSourcef(al, AL_PITCH, std::clamp(s.pitch, 0.05f, 4.0f));
     if (s.spatial_blend > 0.0f) {
@@ -107,7 +224,7 @@ void AudioMixer::place(unsigned al, const AudioSource& s) {
 void AudioMixer::start_one_shot(const AudioSource& s, const ClipRef& clip) {
     reap_one_shots();
     if (one_shots_.size() >= max_one_shots) {
-        alDeleteSources(1, &one_shots_.front().al_source);
+        fade_out(one_shots_.front().al_source);
         one_shots_.erase(one_shots_.begin());
     }
     ALuint al = 0;
@@ -122,8 +239,9 @@ void AudioMixer::reap_one_shots() {
     for (auto it = one_shots_.begin(); it != one_shots_.end();) {
         ALint state = AL_STOPPED;
         alGetSourcei(it->al_source, AL_SOURCE_STATE, &state);
-        if (state != AL_PLAYING || !it->source) {
-            alDeleteSources(1, &it->al_source);
+        if (state != AL_PLAYING || !it->source || !it->source->is_live()) {
+            if (state == AL_PLAYING) fade_out(it->al_source);
+            else alDeleteSources(1, &it->al_source);
             it = one_shots_.erase(it);
         } else {
             ++it;
@@ -143,6 +261,7 @@ void AudioMixer::update(const std::vector<AudioSource*>& sources, const Transfor
         alListenerfv(AL_ORIENTATION, orientation);
     }
 
+    reap_fading(false);
     for (auto& [key, voice] : voices_) voice.seen = false;
     for (AudioSource* s : sources) {
         auto [it, fresh] = voices_.try_emplace(s);
@@ -152,50 +271,50 @@ void AudioMixer::update(const std::vector<AudioSource*>& sources, const Transfor
             v = Voice{};
             v.source.reset(s);
             alGenSources(1, &v.al_source);
-            // Counts already there when first seen were started before this
+            // Starts already there when first seen were made before this
             // mixer listened; only what plays now is sounded.
-            v.seen_count = s->play_count() - (s->is_playing() ? 1u : 0u);
+            v.seen_plays = s->play_count() - s->one_shot_count() - (s->is_playing() ? 1u : 0u);
+            v.seen_one_shots = s->one_shot_count();
         }
         v.seen = true;
-        const bool restarted = s->play_count() != v.seen_count;
-        const ClipRef& last = s->last_played();
-        if (restarted && last && last != s->clip) start_one_shot(*s, last);
-        v.seen_count = s->play_count();
+        if (s->one_shot_count() != v.seen_one_shots && s->last_one_shot()) start_one_shot(*s, s->last_one_shot());
+        v.seen_one_shots = s->one_shot_count();
+        const unsigned plays = s->play_count() - s->one_shot_count();
+        const bool restarted = plays != v.seen_plays;
+        v.seen_plays = plays;
 
         if (s->is_playing() && s->clip) {
-            const bool start = !v.playing || v.clip != s->clip.get() || (restarted && last == s->clip);
+            const bool start = !v.playing || v.clip != s->clip.get() || restarted;
             // A clip whose samples are still being made starts a frame
             // later, joining at its place, rather than stall the frame.
             const bool made = s->clip->samples.ready();
             if (!made) s->clip->samples.prepare();
             if (start && !made && v.playing) {
-                alSourceStop(v.al_source);
-                v.playing = false;
-                v.clip = nullptr;
+                let_go(v);
             } else if (start && made) {
-                alSourceStop(v.al_source);
+                if (v.playing) let_go(v);
                 alSourcei(v.al_source, AL_BUFFER, static_cast<ALint>(buffer_for(s->clip)));
                 v.clip = s->clip.get();
                 v.playing = true;
                 // A clip already under way (a loop found running) joins at
                 // its place.
                 if (!restarted) alSourcef(v.al_source, AL_SEC_OFFSET, s->playback_time());
+                place(v.al_source, *s);
                 alSourcePlay(v.al_source);
             }
             alSourcei(v.al_source, AL_LOOPING, s->loop ? AL_TRUE : AL_FALSE);
             place(v.al_source, *s);
+            // A loop may start anywhere in its wave: it comes in from silence,
+            // which OpenAL ramps up to the gain set at the next update.
+            if (start && made && s->loop) alSourcef(v.al_source, AL_GAIN, 0.0f);
         } else if (v.playing) {
-            alSourceStop(v.al_source);
-            v.playing = false;
-            v.clip = nullptr;
+            let_go(v);
         }
     }
     // Sources that are gone, hidden or disabled fall silent.
     for (auto it = voices_.begin(); it != voices_.end();) {
         if (!it->second.seen) {
-            alSourceStop(it->second.al_source);
-            it->second.playing = false;
-            it->second.clip = nullptr;
+            if (it->second.playing) let_go(it->second);
             if (!it->second.source) {
                 alDeleteSources(1, &it->second.al_source);
                 it = voices_.erase(it);
@@ -207,9 +326,22 @@ void AudioMixer::update(const std::vector<AudioSource*>& sources, const Transfor
     for (const OneShot& o : one_shots_) {
         AudioSource* s = o.source.get();
         if (s && s->is_live()) place(o.al_source, *s);
-        else alSourceStop(o.al_source);
     }
     reap_one_shots();
+}
+
+void AudioMixer::let_go(Voice& v) {
+    v.playing = false;
+    v.clip = nullptr;
+    ALint state = AL_STOPPED;
+    alGetSourcei(v.al_source, AL_SOURCE_STATE, &state);
+    if (state != AL_PLAYING) {
+        alSourceStop(v.al_source);
+        return;
+    }
+    // The sounding voice fades on its own; the source gets a fresh one.
+    fade_out(v.al_source);
+    alGenSources(1, &v.al_source);
 }
 
 namespace {
@@ -233,14 +365,11 @@ std::size_t AudioMixer::one_shots_sounding() const {
 
 void AudioMixer::stop_all() {
     for (auto& [key, voice] : voices_) {
-        alSourceStop(voice.al_source);
+        if (voice.playing) let_go(voice);
         alDeleteSources(1, &voice.al_source);
     }
     voices_.clear();
-    for (const OneShot& o : one_shots_) {
-        alSourceStop(o.al_source);
-        alDeleteSources(1, &o.al_source);
-    }
+    for (const OneShot& o : one_shots_) fade_out(o.al_source);
     one_shots_.clear();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/window/gl/mesh_cache.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace engine::gfx {
@@ -58,11 +59,18 @@ void MeshCache::draw(Shape shape, const std::vector<Instance>& instances, bool l
     GpuMesh& m = meshes_[low_detail ? 1 : 0][static_cast<std::size_t>(shape)];
     glBindVertexArray(m.vao);
     glBindBuffer(GL_ARRAY_BUFFER, m.instances);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
-                 GL_STREAM_DRAW);
+    // The buffer only grows: a new one each draw costs the driver an
+    // allocation and the kernel fresh pages.
+    const std::size_t bytes = instances.size() * sizeof(Instance);
+    if (bytes > m.capacity) {
+        m.capacity = std::max(bytes, 2 * m.capacity);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.capacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
     glDrawElementsInstanced(GL_TRIANGLES, m.index_count, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(instances.size()));
     ++draw_calls_;
+    triangles_ += static_cast<std::size_t>(m.index_count / 3) * instances.size();
     glBindVertexArray(0);
 }
 

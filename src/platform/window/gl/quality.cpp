@@ -19,7 +19,7 @@ const RenderQuality gpu_levels[] = {
 };
 const RenderQuality software_levels[] = {
     {false, 1024, 0, 4, 0.5f, false, false, 4.0f, 8.0f, 12.0f, 0.5f, 0.3f},
-    {false, 1024, 0, 4, 0.6f, true, false, 3.0f, 6.0f, 15.0f, 0.6f, 0.3f},
+    {false, 1024, 0, 4, 0.6f, false, false, 3.0f, 6.0f, 15.0f, 0.6f, 0.3f},
     {true, 1024, 30, 4, 0.6f, true, true, 3.0f, 6.0f, 18.0f, 0.7f, 0.3f},
     {true, 1024, 40, 4, 0.7f, true, true, 2.5f, 5.0f, 22.0f, 0.8f, 0.3f},
     {true, 2048, 50, 4, 0.85f, true, true, 2.0f, 4.0f, 30.0f, 0.9f, 0.2f},

@@ -84,8 +84,9 @@ RenderStats SceneRenderer::render(const SceneSnapshot& snapshot, const Color& am
     meshes_.reset_counters();
     particles_.reset_counters();
     particle_systems_ = &snapshot.particle_systems;
-    const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(target.width()) * quality_.render_scale)));
-    const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(target.height()) * quality_.render_scale)));
+    const float scale = quality_.render_scale * scale_;
+    const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(target.width()) * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(target.height()) * scale)));
     scene_buffer_.resize(width, height);
     scene_buffer_.bind();
     glViewport(0, 0, width, height);
@@ -94,7 +95,10 @@ RenderStats SceneRenderer::render(const SceneSnapshot& snapshot, const Color& am
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     const float seconds = static_cast<float>(now_seconds() - started_);
-    renderable_cache_.collect(snapshot.renderers, renderables_);
+    renderable_cache_.collect(snapshot.renderers, renderables_, &standing_);
+    static_batches_.reset_counters();
+    static_batches_.sync(standing_);
+    stats_.batches_rebuilt = static_batches_.rebuilt_last_sync();
     for (Camera* camera : cameras_in_draw_order(snapshot.cameras)) {
         const CameraView view = make_camera_view(*camera, width, height);
         const FrameLighting lighting = gather_lighting(snapshot.lights, ambient, view.position);
@@ -103,8 +107,19 @@ RenderStats SceneRenderer::render(const SceneSnapshot& snapshot, const Color& am
     }
     glDisable(GL_SCISSOR_TEST);
     target.bind();
-    post_.draw(scene_buffer_, target.width(), target.height(), quality_.antialias);
-    stats_.draw_calls = meshes_.draw_calls() + particles_.draw_calls();
+    if (quality_.antialias) {
+        post_.draw(scene_buffer_, target.width(), target.height(), true);
+    } else {
+        // No pass of its own: the picture is only brought to the window's size.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_buffer_.framebuffer());
+        const bool same_size = width == target.width() && height == target.height();
+        glBlitFramebuffer(0, 0, width, height, 0, 0, target.width(), target.height(), GL_COLOR_BUFFER_BIT,
+                          same_size ? GL_NEAREST : GL_LINEAR);
+        target.bind();
+    }
+    stats_.draw_calls = meshes_.draw_calls() + particles_.draw_calls() + static_batches_.draw_calls();
+    stats_.triangles = meshes_.triangles() + static_batches_.triangles();
+    stats_.batches = static_batches_.draw_calls();
     return stats_;
 }
 
@@ -142,13 +157,54 @@ void SceneRenderer::sort_out(const std::array<std::vector<Instance>, shape_count
     for (const Sorted& e : sorted_) e.list->push_back(*e.instance);
 }
 
+void SceneRenderer::set_points(ShaderProgram& p, const FrameLighting& lighting, unsigned mask) {
+    Vec4 positions[FrameLighting::max_points];
+    Vec3 colours[FrameLighting::max_points];
+    int count = 0;
+    for (std::size_t i = 0; i < lighting.points.size(); ++i) {
+        if ((mask & (1u << i)) == 0) continue;
+        positions[count] = Vec4(lighting.points[i].position, lighting.points[i].range);
+        colours[count] = lighting.points[i].color;
+        ++count;
+    }
+    p.set("u_point_count", count);
+    if (count == 0) return;
+    glUniform4fv(p.location("u_point_position"), count, &positions[0].x);
+    glUniform3fv(p.location("u_point_color"), count, &colours[0].x);
+}
+
+void SceneRenderer::draw_standing(int surface, const FrameLighting& lighting) {
+    ShaderProgram& p = programs_[static_cast<std::size_t>(surface)];
+    const unsigned all = (1u << lighting.points.size()) - 1u;
+    unsigned set = all;
+    bool any = false;
+    for (const VisibleBatch& v : visible_batches_) {
+        const StandingShapes::Batch& b = standing_.batches()[v.index];
+        if (b.key.surface != surface) continue;
+        if (!any) p.set("u_baked", 1);
+        any = true;
+        unsigned mask = 0;
+        for (std::size_t i = 0; i < lighting.points.size(); ++i)
+            if (distance_to_box(lighting.points[i].position, b.low, b.high) < lighting.points[i].range) mask |= 1u << i;
+        if (mask != set) set_points(p, lighting, mask);
+        set = mask;
+        static_batches_.draw(v.index, v.far, v.min_radius);
+    }
+    if (!any) return;
+    p.set("u_baked", 0);
+    if (set != all) set_points(p, lighting, all);
+}
+
 void SceneRenderer::draw_buckets(const Buckets& buckets, bool shadow_pass) {
     for (int surface : surface_draw_order) {
         const auto& by_shape = buckets[static_cast<std::size_t>(surface)];
+        if (!shadow_pass) {
+            programs_[static_cast<std::size_t>(surface)].use();
+            draw_standing(surface, *lighting_);
+        }
         bool any = false;
         for (const Bucket& b : by_shape) any = any || !b.near.empty() || !b.far.empty();
         if (!any) continue;
-        if (!shadow_pass) programs_[static_cast<std::size_t>(surface)].use();
         for (Shape shape : all_shapes) {
             const Bucket& b = by_shape[static_cast<std::size_t>(shape)];
             meshes_.draw(shape, b.near, false);
@@ -163,6 +219,18 @@ void SceneRenderer::draw_camera(const CameraView& view, const FrameLighting& lig
     Mat4 light_view_projection{1.0f};
     if (shadows) {
         light_view_projection = shadow_map_.fit(view, lighting.towards_sun, quality_.shadow_distance);
+        if (shadow_map_.standing_stale(light_view_projection, standing_.version())) {
+            shadow_map_.begin_standing(light_view_projection, standing_.version());
+            ShadowDetail detail;
+            detail.pixels_per_metre = pixels_per_metre(view);
+            detail.detail_pixels = quality_.shadow_detail_pixels;
+            detail.min_radius = quality_.shadow_caster_min_radius;
+            cull_batches_for_shadow(standing_, light_view_projection, view.position, detail, visible_batches_);
+            shadow_map_.program().set("u_baked", 1);
+            for (const VisibleBatch& v : visible_batches_) static_batches_.draw(v.index, true, v.min_radius);
+            shadow_map_.program().set("u_baked", 0);
+            shadow_map_.end();
+        }
         cull_for_shadow(renderables_, light_view_projection, batches_);
         sort_out(batches_.opaque, view, true, buckets_);
         shadow_map_.begin(light_view_projection);
@@ -185,6 +253,10 @@ void SceneRenderer::draw_camera(const CameraView& view, const FrameLighting& lig
 
     cull_for_camera(renderables_, view, batches_, quality_.layer_distance_scale);
     sort_out(batches_.opaque, view, false, buckets_);
+    cull_batches_for_camera(standing_, view, quality_.layer_distance_scale, quality_.detail_pixels,
+                            quality_.low_detail_distance, visible_batches_);
+    if (!view.orthographic) drawn_batches_ = visible_batches_;
+    lighting_ = &lighting;
     for (ShaderProgram& p : programs_) {
         p.use();
         set_lighting_uniforms(p, view, lighting, shadows, light_view_projection, seconds);

@@ -18,8 +18,10 @@
 #include "platform/window/gl/shader_program.h"
 #include "platform/window/gl/shadow_map.h"
 #include "platform/window/gl/sky.h"
+#include "platform/window/gl/static_batches.h"
 #include "platform/window/view/draw_list.h"
 #include "platform/window/view/scene_snapshot.h"
+#include "platform/window/view/standing_shapes.h"
 
 namespace engine::gfx {
 
@@ -29,7 +31,10 @@ struct RenderStats {
     std::size_t cameras = 0;
     std::size_t instances = 0;
     std::size_t draw_calls = 0;
+    std::size_t triangles = 0;  // the shadow pass's too
     std::size_t particles = 0;
+    std::size_t batches = 0;          // standing batches drawn, shadow pass included
+    std::size_t batches_rebuilt = 0;  // made again this frame
 };
 
 class SceneRenderer {
@@ -38,9 +43,15 @@ public:
     bool create(std::string& error);
     // The engine's quality level, 0..5.
     void set_quality(int level);
+    // Times the level's render scale (the adaptive quality's first step).
+    void set_scale(float scale) { scale_ = scale; }
     const RenderQuality& quality() const { return quality_; }
     bool software() const { return software_; }
     RenderStats render(const SceneSnapshot& snapshot, const Color& ambient, FrameTarget& target);
+    // The city's standing shapes, merged into batches (for tests).
+    const StandingShapes& standing() const { return standing_; }
+    // The batches the last perspective camera drew, near to far.
+    const std::vector<VisibleBatch>& drawn_batches() const { return drawn_batches_; }
 
 private:
     // Instances of one shape, by surface and by detail.
@@ -53,6 +64,10 @@ private:
     void sort_out(const std::array<std::vector<Instance>, shape_count>& batches, const CameraView& view,
                   bool shadow_pass, Buckets& out);
     void draw_buckets(const Buckets& buckets, bool shadow_pass);
+    // The standing batches of one surface, each lit by the point lights
+    // that reach it; leaves the program drawing instances, with every light.
+    void draw_standing(int surface, const FrameLighting& lighting);
+    void set_points(ShaderProgram& p, const FrameLighting& lighting, unsigned mask);
     void set_lighting_uniforms(ShaderProgram& p, const CameraView& view, const FrameLighting& lighting,
                                bool shadows, const Mat4& light_view_projection, float seconds);
     bool build_programs(std::string& error);
@@ -69,10 +84,15 @@ private:
     PostPass post_;
     RenderQuality quality_;
     int quality_level_ = -1;
+    float scale_ = 1.0f;
     bool software_ = false;
     bool shadows_available_ = false;
     std::vector<Renderable> renderables_;
     RenderableCache renderable_cache_;
+    StandingShapes standing_;
+    StaticBatches static_batches_;
+    std::vector<VisibleBatch> visible_batches_, drawn_batches_;
+    const FrameLighting* lighting_ = nullptr;  // this camera's
     DrawBatches batches_;
     Buckets buckets_;
     struct Sorted {

@@ -62,6 +62,9 @@ layout(location = 9) in vec4 i_color;
 uniform mat4 u_view_projection;
 uniform mat4 u_light_view_projection;
 uniform float u_shadow_offset;  // world units along the normal
+// 1: a standing batch, already in the world; locations 2..4 then hold the
+// shape's own point and x, size and look, normal and z.
+uniform int u_baked;
 out vec3 v_world;
 out vec3 v_normal;
 out vec3 v_local;        // in metres from the shape's centre
@@ -71,17 +74,29 @@ out vec4 v_light;
 flat out float v_look;
 flat out vec3 v_size;
 flat out float v_seed;
+float seed_at(vec2 origin) { return fract(sin(dot(origin, vec2(12.9898, 78.233))) * 43758.5453); }
 void main() {
-    mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
-    vec4 world = model * vec4(a_position, 1.0);
+    vec4 world;
+    if (u_baked != 0) {
+        world = vec4(a_position, 1.0);
+        v_normal = a_normal;
+        v_local = i_model0.xyz;
+        v_size = i_model1.xyz;
+        v_look = i_model1.w;
+        v_local_normal = i_model2.xyz;
+        v_seed = seed_at(vec2(i_model0.w, i_model2.w));
+    } else {
+        mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
+        world = model * vec4(a_position, 1.0);
+        v_normal = mat3(i_normal0.xyz, i_normal1.xyz, i_normal2.xyz) * a_normal;
+        v_size = vec3(length(i_model0.xyz), length(i_model1.xyz), length(i_model2.xyz));
+        v_local = a_position * v_size;
+        v_local_normal = a_normal;
+        v_look = i_normal0.w;
+        v_seed = seed_at(i_model3.xz);
+    }
     v_world = world.xyz;
-    v_normal = mat3(i_normal0.xyz, i_normal1.xyz, i_normal2.xyz) * a_normal;
-    v_size = vec3(length(i_model0.xyz), length(i_model1.xyz), length(i_model2.xyz));
-    v_local = a_position * v_size;
-    v_local_normal = a_normal;
     v_color = i_color;
-    v_look = i_normal0.w;
-    v_seed = fract(sin(dot(i_model3.xz, vec2(12.9898, 78.233))) * 43758.5453);
     vec3 n = normalize(v_normal);
     v_light = u_light_view_projection * vec4(world.xyz + n * u_shadow_offset, 1.0);
     gl_Position = u_view_projection * world;
@@ -464,6 +479,8 @@ void main() {
         }
         for (int i = 0; i < u_point_count; ++i) {
             vec3 d = u_point_position[i].xyz - v_world;
+            float range = u_point_position[i].w;
+            if (dot(d, d) >= range * range) continue;
             float len = length(d);
             float fall = clamp(1.0 - len / u_point_position[i].w, 0.0, 1.0);
             colour += l.albedo * to_linear(u_point_color[i]) * max(dot(n, d / max(len, 0.001)), 0.0) * fall * fall;
@@ -522,8 +539,10 @@ layout(location = 3) in vec4 i_model1;
 layout(location = 4) in vec4 i_model2;
 layout(location = 5) in vec4 i_model3;
 uniform mat4 u_light_view_projection;
+uniform int u_baked;  // 1: a standing batch, already in the world
 void main() {
-    gl_Position = u_light_view_projection * mat4(i_model0, i_model1, i_model2, i_model3) * vec4(a_position, 1.0);
+    vec4 world = u_baked != 0 ? vec4(a_position, 1.0) : mat4(i_model0, i_model1, i_model2, i_model3) * vec4(a_position, 1.0);
+    gl_Position = u_light_view_projection * world;
 }
 )";
 

@@ -12,17 +12,19 @@ namespace engine::gfx {
 ShadowMap::~ShadowMap() { release(); }
 
 void ShadowMap::release() {
-    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
-    if (texture_) glDeleteTextures(1, &texture_);
-    framebuffer_ = texture_ = 0;
+    for (GLuint* fb : {&framebuffer_, &standing_framebuffer_})
+        if (*fb) glDeleteFramebuffers(1, fb);
+    for (GLuint* t : {&texture_, &standing_texture_})
+        if (*t) glDeleteTextures(1, t);
+    framebuffer_ = texture_ = standing_framebuffer_ = standing_texture_ = 0;
+    standing_valid_ = false;
 }
 
-bool ShadowMap::create(int size, std::string& error) {
-    release();
-    if (!program_.id() && !program_.build(shaders::shadow_vertex, shaders::shadow_fragment, error)) return false;
-    size_ = size;
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
+namespace {
+
+bool make_depth_target(int size, GLuint& texture, GLuint& framebuffer) {
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -30,13 +32,27 @@ bool ShadowMap::create(int size, std::string& error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture_, 0);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
     glDrawBuffer(GL_NONE);
     glReadBuffer(GL_NONE);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return complete;
+}
+
+}  // namespace
+
+bool ShadowMap::create(int size, std::string& error) {
+    release();
+    if (!program_.id() && !program_.build(shaders::shadow_vertex, shaders::shadow_fragment, error)) return false;
+    size_ = size;
+    // A plain copy of the standing part where the driver has one; a blit
+    // elsewhere.
+    copy_image_ = epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image");
+    const bool complete = make_depth_target(size, texture_, framebuffer_) &&
+                          make_depth_target(size, standing_texture_, standing_framebuffer_);
     if (!complete) error = "shadow framebuffer incomplete";
     return complete;
 }
@@ -68,24 +84,33 @@ Mat4 ShadowMap::fit(const CameraView& view, const Vec3& towards_sun, float dista
     for (const Vec3& c : corners) radius = std::max(radius, glm::distance(c, centre));
     radius = std::ceil(radius / 4.0f) * 4.0f;
 
+    // The sun's view from the world's origin: the same for every fit, so
+    // that a fit whose box did not move gives the very same matrix.
     const Vec3 up = std::abs(towards_sun.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+    const Mat4 light_view = glm::lookAt(Vec3(0.0f), -towards_sun, up);
+    const float step = radius / 8.0f;
+    const Vec3 c = Vec3(light_view * Vec4(centre, 1.0f));
+    const Vec3 snapped = glm::round(c / step) * step;
+    // The snap moves the box by up to half a step each way: it grows by a
+    // step, so that the slice of the view stays inside.
+    const float half = radius + step;
+    texel_world_ = 2.0f * half / static_cast<float>(size_);
     const float depth = 500.0f;
-    Mat4 light_view = glm::lookAt(centre + towards_sun * (depth * 0.5f), centre, up);
-    const float texel = 2.0f * radius / static_cast<float>(size_);
-    texel_world_ = texel;
-    const Vec4 c = light_view * Vec4(centre, 1.0f);
-    const Vec2 snapped{std::floor(c.x / texel) * texel, std::floor(c.y / texel) * texel};
-    light_view = glm::translate(Mat4(1.0f), Vec3(snapped.x - c.x, snapped.y - c.y, 0.0f)) * light_view;
-    const Mat4 projection = glm::ortho(-radius, radius, -radius, radius, 1.0f, depth);
+    const Mat4 projection =
+        glm::ortho(snapped.x - half, snapped.x + half, snapped.y - half, snapped.y + half, -snapped.z - 0.5f * depth,
+                   -snapped.z + 0.5f * depth);
     return projection * light_view;
 }
 
-void ShadowMap::begin(const Mat4& light_view_projection) {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+bool ShadowMap::standing_stale(const Mat4& light_view_projection, std::uint64_t standing_version) const {
+    return !standing_valid_ || standing_fit_ != light_view_projection || standing_version_ != standing_version;
+}
+
+void ShadowMap::bind_for_drawing(GLuint framebuffer, const Mat4& light_view_projection) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size_, size_);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     // Both faces: thin boxes and planes cast too.
@@ -94,6 +119,27 @@ void ShadowMap::begin(const Mat4& light_view_projection) {
     glPolygonOffset(1.1f, 2.0f);
     program_.use();
     program_.set("u_light_view_projection", light_view_projection);
+}
+
+void ShadowMap::begin_standing(const Mat4& light_view_projection, std::uint64_t standing_version) {
+    bind_for_drawing(standing_framebuffer_, light_view_projection);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    standing_valid_ = true;
+    standing_fit_ = light_view_projection;
+    standing_version_ = standing_version;
+    ++standing_draws_;
+}
+
+void ShadowMap::begin(const Mat4& light_view_projection) {
+    if (copy_image_) {
+        glCopyImageSubData(standing_texture_, GL_TEXTURE_2D, 0, 0, 0, 0, texture_, GL_TEXTURE_2D, 0, 0, 0, 0, size_, size_,
+                           1);
+    } else {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, standing_framebuffer_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+        glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
+    bind_for_drawing(framebuffer_, light_view_projection);
 }
 
 void ShadowMap::end() const { glDisable(GL_POLYGON_OFFSET_FILL); }

@@ -1,6 +1,9 @@
 #include "platform/window/ui/fonts.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include <imgui.h>
 
@@ -8,11 +11,32 @@
 
 namespace engine::ui {
 
+std::string Fonts::find_file() {
+    // The system's data folders, as the desktop names them, then Debian's.
+    const char* dirs = std::getenv("XDG_DATA_DIRS");
+    std::string list = dirs && dirs[0] ? dirs : "/usr/local/share:/usr/share";
+    list += ":/usr/share";
+    std::error_code ec;
+    for (const char* name : {bold_name, regular_name}) {
+        std::size_t at = 0;
+        while (at <= list.size()) {
+            const std::size_t end = std::min(list.find(':', at), list.size());
+            const std::filesystem::path folder = list.substr(at, end - at);
+            at = end + 1;
+            if (folder.is_relative()) continue;
+            const std::filesystem::path file = folder / "fonts/truetype/dejavu" / name;
+            if (std::filesystem::is_regular_file(file, ec)) return file.string();
+        }
+    }
+    return "";
+}
+
 bool Fonts::load() {
     ImGuiIO& io = ImGui::GetIO();
-    const char* file = std::filesystem::exists(bold_path) ? bold_path : path;
-    if (!std::filesystem::exists(file)) {
-        log(std::string("window: font not found: ") + path);
+    const std::string found = find_file();
+    const char* file = found.c_str();
+    if (found.empty()) {
+        log(std::string("window: font not found: fonts/truetype/dejavu/") + regular_name);
         ImFont* fallback = io.Fonts->AddFontDefault();
         fonts_.fill(fallback);
         return false;

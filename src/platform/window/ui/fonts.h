@@ -3,6 +3,7 @@
 // drawn with the nearest size at or above what it needs, scaled down.
 
 #include <array>
+#include <string>
 
 struct ImFont;
 
@@ -16,8 +17,12 @@ public:
     // The font to draw at `pixels`.
     ImFont* pick(float pixels) const;
 
-    static constexpr const char* path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr const char* bold_path = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    // The bold face, else the regular one, under fonts/truetype/dejavu in a
+    // folder of XDG_DATA_DIRS or /usr/share; "" when there is neither.
+    static std::string find_file();
+
+    static constexpr const char* regular_name = "DejaVuSans.ttf";
+    static constexpr const char* bold_name = "DejaVuSans-Bold.ttf";
 
 private:
     static constexpr std::array<float, 4> sizes{16.0f, 26.0f, 42.0f, 72.0f};

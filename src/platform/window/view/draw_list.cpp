@@ -8,6 +8,7 @@
 
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
+#include "platform/window/view/standing_shapes.h"
 
 namespace engine {
 
@@ -84,8 +85,6 @@ RenderableCache::Inputs RenderableCache::inputs_of(const MeshRenderer& r) {
     Inputs in;
     const Transform& t = r.transform();
     (void)t.world_matrix();  // the version stands for the matrix read next
-    in.scene_serial = r.scene().serial();
-    in.order = r.creation_order();
     in.pose_version = t.version();
     in.material = r.material.get();
     if (r.material) {
@@ -102,26 +101,68 @@ RenderableCache::Inputs RenderableCache::inputs_of(const MeshRenderer& r) {
     return in;
 }
 
-void RenderableCache::collect(const std::vector<MeshRenderer*>& renderers, std::vector<Renderable>& out) {
+void RenderableCache::leave_standing(Entry& e, StandingShapes* standing) {
+    if (e.stillness == Stillness::standing && standing) standing->remove(e.id);
+    e.stillness = Stillness::moving;
+}
+
+void RenderableCache::collect(const std::vector<MeshRenderer*>& renderers, std::vector<Renderable>& out,
+                              StandingShapes* standing) {
     out.clear();
     ++frame_;
     remade_ = 0;
+    if (!renderers.empty() && renderers.front()->scene().serial() != scene_serial_) {
+        scene_serial_ = renderers.front()->scene().serial();
+        entries_.clear();
+        if (standing) standing->clear();
+    }
+    // Not drawn this frame (hidden, destroyed): out of the batches; kept a
+    // while in case it is shown again.
+    auto carry_unseen = [&](Entry& e) {
+        if (e.stillness == Stillness::standing) leave_standing(e, standing);
+        e.unchanged = 0;
+        if (frame_ - e.seen < 600) next_.push_back(std::move(e));
+    };
+    next_.clear();
+    next_.reserve(renderers.size());
     std::vector<MeshRenderer*> one(1);
+    std::size_t k = 0;
+    std::uint64_t last_order = 0;
+    bool sorted = true;
     for (MeshRenderer* r : renderers) {
+        const std::uint64_t order = r->creation_order();
+        sorted = sorted && (next_.empty() || order > last_order);
+        last_order = order;
+        while (k < entries_.size() && entries_[k].order < order) carry_unseen(entries_[k++]);
+        Entry e;
+        if (k < entries_.size() && entries_[k].order == order) {
+            if (entries_[k].renderer == r) e = std::move(entries_[k]);
+            else leave_standing(entries_[k], standing);
+            ++k;
+        }
         const Inputs in = inputs_of(*r);
-        Entry& e = entries_[r];
         if (e.seen == 0 || !(e.inputs == in)) {
+            if (e.stillness == Stillness::standing) leave_standing(e, standing);
+            e.unchanged = 0;
             one[0] = r;
             collect_renderables(one, e.made);
             e.inputs = in;
+            e.renderer = r;
+            e.order = order;
             ++remade_;
+        } else if (e.stillness == Stillness::settling && ++e.unchanged >= settle_frames && standing && !e.made.empty() &&
+                   std::all_of(e.made.begin(), e.made.end(), joins_batches)) {
+            e.stillness = Stillness::standing;
+            e.id = next_id_++;
+            standing->add(e.id, e.made);
         }
         e.seen = frame_;
-        out.insert(out.end(), e.made.begin(), e.made.end());
+        if (e.stillness != Stillness::standing) out.insert(out.end(), e.made.begin(), e.made.end());
+        next_.push_back(std::move(e));
     }
-    // Forget renderers no longer drawn once they are many.
-    if (entries_.size() > 2 * renderers.size() + 64)
-        std::erase_if(entries_, [this](const auto& kv) { return kv.second.seen != frame_; });
+    while (k < entries_.size()) carry_unseen(entries_[k++]);
+    if (!sorted) std::sort(next_.begin(), next_.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
+    entries_.swap(next_);
 }
 
 std::size_t DrawBatches::count() const {

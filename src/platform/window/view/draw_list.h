@@ -40,19 +40,28 @@ struct Renderable {
 // cylinder and two spheres, so its ends stay round however it is sized.
 void collect_renderables(const std::vector<MeshRenderer*>& renderers, std::vector<Renderable>& out);
 
+class StandingShapes;
+
 // The same, for a city that mostly stands still: a renderer's instances are
 // made again only when it, its material, its object's layer or its transform
-// changed since the last frame.
+// changed since the last frame. Renderers come in creation order, as a
+// snapshot lists them, and are matched to their entries in one walk.
+//
+// Given a StandingShapes, a renderer that stayed unchanged for
+// settle_frames and whose shapes join batches (joins_batches) goes there (into the city's static batches) and leaves
+// `out`; once it changes, is hidden or destroyed it leaves the batches for
+// good and is drawn alone again.
 class RenderableCache {
 public:
-    void collect(const std::vector<MeshRenderer*>& renderers, std::vector<Renderable>& out);
+    static constexpr int settle_frames = 90;
+
+    void collect(const std::vector<MeshRenderer*>& renderers, std::vector<Renderable>& out,
+                 StandingShapes* standing = nullptr);
     std::size_t remade_last_frame() const { return remade_; }
 
 private:
     // Everything a renderer's instances are made from.
     struct Inputs {
-        std::uint64_t scene_serial = 0;
-        std::uint64_t order = 0;
         std::uint32_t pose_version = 0;
         const Material* material = nullptr;
         Color color{0, 0, 0, 0};
@@ -64,14 +73,24 @@ private:
         int layer = 0;
         bool operator==(const Inputs&) const = default;
     };
+    enum class Stillness : unsigned char { settling, standing, moving };
     struct Entry {
+        const MeshRenderer* renderer = nullptr;
+        std::uint64_t order = 0;
+        std::uint64_t id = 0;  // in the standing shapes
         Inputs inputs;
         std::vector<Renderable> made;
         std::uint64_t seen = 0;
+        int unchanged = 0;
+        Stillness stillness = Stillness::settling;
     };
     static Inputs inputs_of(const MeshRenderer& r);
-    std::unordered_map<const MeshRenderer*, Entry> entries_;
+    void leave_standing(Entry& e, StandingShapes* standing);
+    // Sorted by creation order.
+    std::vector<Entry> entries_, next_;
+    std::uint64_t scene_serial_ = 0;
     std::uint64_t frame_ = 0;
+    std::uint64_t next_id_ = 1;
     std::size_t remade_ = 0;
 };
 

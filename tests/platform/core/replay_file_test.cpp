@@ -1,0 +1,237 @@
+// The replay file: what is written reads back the same, and a file that is
+// not a whole replay of this version is refused with a word.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine_fixture.h"
+#include "platform/core/engine.h"
+#include "platform/core/replay/replay_file.h"
+#include "platform/core/replay/replay_session.h"
+#include "temp_folder.h"
+
+namespace {
+
+using engine::replay::Frame;
+using engine::replay::Header;
+using engine::replay::Recording;
+
+Header sample_header() {
+    Header h;
+    h.seed = 77;
+    h.date = "2026-03-01";
+    h.time = "12:30:05";
+    h.language = "ru";
+    h.screen_width = 800;
+    h.screen_height = 600;
+    h.command_line = "vorlanta --seed 77";
+    h.game_version = "test";
+    h.ads = "instant";
+    h.background_worker = true;
+    h.rows = {{"moneys_save", 120}, {"maincar_posX", 767.4f}, {"playername_save", std::string("Anna\n\"Ace\"")}};
+    return h;
+}
+
+std::vector<Frame> sample_frames(int count) {
+    std::vector<Frame> frames;
+    for (int i = 0; i < count; ++i) {
+        Frame f;
+        f.dt = i % 7 == 0 ? 0.02f : 1.0f / 60.0f;
+        f.screen_width = i < 30 ? 800 : 1024;
+        f.screen_height = 600;
+        f.input.keys.vertical = i % 20 < 10 ? 1.0f : 0.0f;
+        f.input.keys.shift = i % 3 == 0;
+        f.input.look = {static_cast<float>(i % 5), -0.5f};
+        if (i % 11 == 0) f.input.touches.push_back({3, {10.0f + i, 20}, {1, 2}, engine::TouchPhase::moved, true});
+        if (i % 13 == 0) f.events.push_back({8, 26, 1 << 16, 0, 0, ""});
+        if (i % 17 == 0) f.events.push_back({7, 0, 0, 0, 0, "Аня"});
+        if (i == 5) f.commands = {"load 2", "setpref x string a b"};
+        f.worker_ready = i == 40;
+        f.random_draws = static_cast<std::uint64_t>(i / 4);
+        if (i % 60 == 59) {
+            f.has_digest = true;
+            f.digest = {12, 0xabcdefull + static_cast<unsigned>(i), 99, f.random_draws, {{"moneys", -5}}};
+        }
+        frames.push_back(std::move(f));
+    }
+    return frames;
+}
+
+// A file of a header and frames in blocks of `per_block`, closed or not.
+std::string file_of(const Header& h, const std::vector<Frame>& frames, std::size_t per_block, bool closed) {
+    std::string s = engine::replay::file_start() + engine::replay::block('H', engine::replay::encode_header(h));
+    Frame previous;
+    std::string payload;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        engine::replay::encode_frame(frames[i], previous, payload);
+        previous = frames[i];
+        if ((i + 1) % per_block == 0 || i + 1 == frames.size()) {
+            s += engine::replay::block('F', payload);
+            payload.clear();
+        }
+    }
+    if (closed) s += engine::replay::block('E', "");
+    return s;
+}
+
+void expect_same_frames(const std::vector<Frame>& a, const std::vector<Frame>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        EXPECT_EQ(a[i].dt, b[i].dt);
+        EXPECT_EQ(a[i].screen_width, b[i].screen_width);
+        EXPECT_EQ(a[i].input.keys.vertical, b[i].input.keys.vertical);
+        EXPECT_EQ(a[i].input.keys.shift, b[i].input.keys.shift);
+        EXPECT_EQ(a[i].input.look.x, b[i].input.look.x);
+        ASSERT_EQ(a[i].input.touches.size(), b[i].input.touches.size());
+        for (std::size_t t = 0; t < a[i].input.touches.size(); ++t) {
+            EXPECT_EQ(a[i].input.touches[t].position.x, b[i].input.touches[t].position.x);
+            EXPECT_EQ(a[i].input.touches[t].phase, b[i].input.touches[t].phase);
+            EXPECT_EQ(a[i].input.touches[t].on_widget, b[i].input.touches[t].on_widget);
+        }
+        EXPECT_EQ(a[i].events, b[i].events);
+        EXPECT_EQ(a[i].commands, b[i].commands);
+        EXPECT_EQ(a[i].worker_ready, b[i].worker_ready);
+        EXPECT_EQ(a[i].random_draws, b[i].random_draws);
+        EXPECT_EQ(a[i].has_digest, b[i].has_digest);
+        if (a[i].has_digest) {
+            EXPECT_EQ(a[i].digest, b[i].digest);
+        }
+    }
+}
+
+}  // namespace
+
+TEST(ReplayFile, AWrittenPlayReadsBackFrameForFrame) {
+    const Header h = sample_header();
+    const std::vector<Frame> frames = sample_frames(150);
+    std::string error;
+    const auto read = engine::replay::parse_recording(file_of(h, frames, 60, true), error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_TRUE(read->complete);
+    EXPECT_EQ(read->header.seed, 77u);
+    EXPECT_EQ(read->header.date, h.date);
+    EXPECT_EQ(read->header.time, h.time);
+    EXPECT_EQ(read->header.language, "ru");
+    EXPECT_EQ(read->header.screen_width, 800);
+    EXPECT_EQ(read->header.command_line, h.command_line);
+    EXPECT_EQ(read->header.ads, "instant");
+    EXPECT_TRUE(read->header.background_worker);
+    EXPECT_EQ(read->header.rows, h.rows);
+    expect_same_frames(read->frames, frames);
+}
+
+TEST(ReplayFile, APlayThatDidNotCloseEndsAtItsLastWholeBlock) {
+    const std::vector<Frame> frames = sample_frames(150);
+    std::string bytes = file_of(sample_header(), frames, 60, false);
+    // Cut inside the third block, as a kill would leave it.
+    bytes.resize(bytes.size() - 10);
+    std::string error;
+    const auto read = engine::replay::parse_recording(bytes, error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_FALSE(read->complete);
+    expect_same_frames(read->frames, std::vector<Frame>(frames.begin(), frames.begin() + 120));
+}
+
+TEST(ReplayFile, WhatIsNotAWholeReplayOfThisVersionIsRefusedWithAWord) {
+    const std::string good = file_of(sample_header(), sample_frames(90), 60, true);
+    const std::size_t header_end = 12 + 9 + engine::replay::encode_header(sample_header()).size();
+    std::string other_version = good;
+    other_version[8] = 7;
+    std::string bad_check = good;
+    bad_check[header_end + 20] ^= 0x55;
+    std::string odd_block = good;
+    odd_block[header_end] = 'Q';
+    std::string after_end = good + "xyz";
+    const struct Case {
+        const char* name;
+        std::string bytes;
+        const char* word;
+    } cases[] = {
+        {"empty", "", "the file is empty"},
+        {"another program's file", "SQLite format 3\0 and the rest", "not a Vorlanta replay"},
+        {"only the magic", std::string(engine::replay::file_magic, 8), "cut short before the end of its header"},
+        {"another version", other_version, "a replay of format version 7; this game reads version 1"},
+        {"cut inside the header", good.substr(0, 40), "cut short before the end of its header"},
+        {"a block that fails its check", bad_check, "damaged at byte"},
+        {"a block of no known kind", odd_block, "a block of no known kind"},
+        {"bytes after the end", after_end, "bytes after the end"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_FALSE(engine::replay::parse_recording(c.bytes, error));
+        EXPECT_NE(error.find(c.word), std::string::npos) << error;
+    }
+}
+
+TEST(ReplayFile, AMissingFileIsRefusedAsUnreadable) {
+    std::string error;
+    EXPECT_FALSE(engine::replay::read_recording("/nonexistent/replay.vorlreplay", error));
+    EXPECT_EQ(error, "cannot be read");
+}
+
+class ReplaySessionTest : public EngineTest {
+protected:
+    void TearDown() override {
+        engine::replay::session().stop();
+        EngineTest::TearDown();
+    }
+    TempFolder folder{"replay_session"};
+};
+
+TEST_F(ReplaySessionTest, ARecordingIsReadableEverySecondWhileThePlayGoesOn) {
+    engine::replay::Session& s = engine::replay::session();
+    const std::string path = folder.file("play.vorlreplay");
+    std::string error;
+    ASSERT_TRUE(s.record(path, sample_header(), error)) << error;
+    const auto frames_on_disk = [&] {
+        std::string why;
+        const auto r = engine::replay::read_recording(path, why);
+        EXPECT_TRUE(r) << why;
+        return r ? r->frames.size() : 0u;
+    };
+    for (int i = 0; i < 100; ++i) {
+        engine::engine_context().input.keys.vertical = i < 50 ? 1.0f : -1.0f;
+        s.begin_frame(1.0f / 60.0f);
+        s.end_frame();
+    }
+    // One whole second is on disk; the rest waits for its second.
+    EXPECT_EQ(frames_on_disk(), 60u);
+    s.stop();
+    std::string why;
+    const auto closed = engine::replay::read_recording(path, why);
+    ASSERT_TRUE(closed) << why;
+    EXPECT_TRUE(closed->complete);
+    ASSERT_EQ(closed->frames.size(), 100u);
+    EXPECT_EQ(closed->frames[49].input.keys.vertical, 1.0f);
+    EXPECT_EQ(closed->frames[50].input.keys.vertical, -1.0f);
+    EXPECT_TRUE(closed->frames.back().has_digest) << "the end state is checked";
+}
+
+TEST_F(ReplaySessionTest, PlayingHandsBackTheRecordedInputAndIgnoresTheLive) {
+    Recording r;
+    r.header = sample_header();
+    r.frames = sample_frames(3);
+    for (Frame& f : r.frames) f.random_draws = 0;
+    r.frames[1].has_digest = false;
+    engine::replay::Session& s = engine::replay::session();
+    s.play(r);
+    engine::engine_context().input.keys.vertical = -1.0f;
+    EXPECT_EQ(s.begin_frame(0.5f), r.frames[0].dt);
+    EXPECT_EQ(engine::engine_context().input.keys.vertical, r.frames[0].input.keys.vertical);
+    EXPECT_EQ(engine::system().screen_width, 800);
+    EXPECT_FALSE(s.worker_ready(true)) << "the worker's result waits for its recorded frame";
+    s.end_frame();
+    EXPECT_TRUE(s.drift().empty()) << s.drift();
+    // A draw the recording did not make is caught at its frame.
+    engine::random().value();
+    s.begin_frame(0.5f);
+    s.end_frame();
+    EXPECT_EQ(s.drift(), "frame 1: 0 random draws recorded, 1 replayed");
+    EXPECT_EQ(s.next(), nullptr);
+}
