@@ -590,17 +590,6 @@ void PhysicsWorld::hold_to_hinge(JointEntry& j) {
     body.setInterpolationLinearVelocity(velocity);
 }
 
-// Bullet files a standing collider in its tree of fixed objects a step after
-// it was placed, and keeps that tree only roughly balanced. Rebuilt top-down
-// whenever it has grown or shrunk by a tenth, every ray and every pair search
-// walks less of it.
-void PhysicsWorld::rebalance_standing_tree() {
-    btDbvt& fixed = bt_->broadphase.m_sets[1];
-    if (std::abs(fixed.m_leaves - balanced_leaves_) * 10 <= std::max(balanced_leaves_, 10)) return;
-    fixed.optimizeTopDown();
-    balanced_leaves_ = fixed.m_leaves;
-}
-
 void PhysicsWorld::fixed_step(float dt) {
     sync();
     for (auto& b : bodies_)
@@ -609,7 +598,6 @@ void PhysicsWorld::fixed_step(float dt) {
     stepping_ = true;
     world_->stepSimulation(dt, 0, dt);
     stepping_ = false;
-    rebalance_standing_tree();
     for (auto& j : joints_) hold_to_hinge(*j);
     ++steps_;
     write_back();

@@ -111,7 +111,6 @@ private:
     void rebuild_compound(BodyEntry& b);
     void remove_body_from_world(BodyEntry& b);
     void write_back();
-    void rebalance_standing_tree();
     // A hinge held to the world turns its body about the hinge's axis and
     // nothing else: what a step's contacts pushed it off by is taken back.
     void hold_to_hinge(JointEntry& j);
@@ -133,7 +132,6 @@ private:
     std::uint64_t steps_ = 0;
     bool bodies_changed_ = true;
     bool stepping_ = false;  // inside Bullet's step
-    int balanced_leaves_ = 0;  // in Bullet's fixed tree when last rebuilt
     std::uint64_t parent_changes_seen_ = 0;
 
     struct Bullet;
