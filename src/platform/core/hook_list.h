@@ -2,6 +2,9 @@
 // The components a scene calls for one hook (start, fixed update, update,
 // late update), in creation order. Components of hidden objects are parked
 // out of it and put back in their place when shown, also while it runs.
+// A class found not to have the hook is remembered: its components leave
+// the list and never join it (a disabled one is never called, so it could
+// not find out by itself).
 
 #include <algorithm>
 #include <cstddef>
@@ -58,12 +61,25 @@ public:
 
     std::size_t size() const { return items_.size(); }
 
+    // By the component's own class (Component::type_index).
+    void mark_class_lacking(const Component& c) {
+        const int type = c.type_index();
+        if (type < 0) return;
+        if (static_cast<std::size_t>(type) >= class_lacks_.size()) class_lacks_.resize(type + 1, false);
+        class_lacks_[type] = true;
+    }
+    bool class_lacks(const Component& c) const {
+        const int type = c.type_index();
+        return type >= 0 && static_cast<std::size_t>(type) < class_lacks_.size() && class_lacks_[type];
+    }
+
 private:
     std::vector<Component*> items_;
     unsigned char bit_;
     bool running_ = false;
     std::size_t index_ = 0;
     std::size_t end_ = 0;
+    std::vector<bool> class_lacks_;
 };
 
 }  // namespace engine

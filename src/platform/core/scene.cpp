@@ -35,9 +35,9 @@ void Scene::register_component(Component& c) {
     pending_awake_.push_back(&c);
     c.order_ = next_order_++;
     not_started_.push_back(c);
-    fixed_update_list_.push_back(c);
-    update_list_.push_back(c);
-    late_update_list_.push_back(c);
+    join_hook(fixed_update_list_, Hook::fixed_update, c);
+    join_hook(update_list_, Hook::update, c);
+    join_hook(late_update_list_, Hook::late_update, c);
     if (!c.object().active_in_hierarchy()) hidden_since_parked_ = true;
     if (build_depth_ == 0) flush_awake();
 }
@@ -165,14 +165,31 @@ void Scene::start_pending() {
     if (any) not_started_.remove_if([](Component& c) { return c.started_; });
 }
 
+void Scene::join_hook(HookList& list, Hook hook, Component& c) {
+    if (list.class_lacks(c)) c.lacks(hook);
+    else list.push_back(c);
+}
+
+void Scene::rejoin_hook(HookList& list, Hook hook, Component& c) {
+    if (!c.has_hook(hook)) return;
+    if (list.class_lacks(c)) c.lacks(hook);
+    else list.put_back(c);
+}
+
 void Scene::run_hook(HookList& list, Hook hook, void (Component::*call)()) {
     bool lacking = false;
     list.run([&](Component& c) {
         if (!c.is_live()) return;
         (c.*call)();
-        lacking |= !c.has_hook(hook);
+        if (c.has_hook(hook)) return;
+        lacking = true;
+        list.mark_class_lacking(c);
     });
-    if (lacking) list.remove_if([hook](Component& c) { return !c.has_hook(hook); });
+    if (!lacking) return;
+    list.remove_if([&list, hook](Component& c) {
+        if (c.has_hook(hook) && list.class_lacks(c)) c.lacks(hook);
+        return !c.has_hook(hook);
+    });
 }
 
 void Scene::object_shown(SceneObject& object) {
@@ -180,9 +197,9 @@ void Scene::object_shown(SceneObject& object) {
         Component& c = *owned;
         if (!c.alive()) continue;
         if (!c.started_) not_started_.put_back(c);
-        if (c.has_hook(Hook::fixed_update)) fixed_update_list_.put_back(c);
-        if (c.has_hook(Hook::update)) update_list_.put_back(c);
-        if (c.has_hook(Hook::late_update)) late_update_list_.put_back(c);
+        rejoin_hook(fixed_update_list_, Hook::fixed_update, c);
+        rejoin_hook(update_list_, Hook::update, c);
+        rejoin_hook(late_update_list_, Hook::late_update, c);
     }
 }
 

@@ -151,6 +151,10 @@ private:
     void register_component(Component& c);
     void flush_awake();
     void start_pending();
+    // Puts a new component in the hook's list unless its class lacks the hook.
+    void join_hook(HookList& list, Hook hook, Component& c);
+    // The same for a component of an object that is shown again.
+    void rejoin_hook(HookList& list, Hook hook, Component& c);
     // Calls the hook of every live component in its list, in creation order,
     // and drops the components whose class turned out not to have it.
     void run_hook(HookList& list, Hook hook, void (Component::*call)());

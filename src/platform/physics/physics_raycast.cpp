@@ -160,6 +160,15 @@ struct Candidates : btBroadphaseRayCallback {
     }
 };
 
+struct BoxCandidates : btBroadphaseAabbCallback {
+    explicit BoxCandidates(std::vector<btCollisionObject*>& into) : found(into) { found.clear(); }
+    std::vector<btCollisionObject*>& found;
+    bool process(const btBroadphaseProxy* proxy) override {
+        found.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+};
+
 }  // namespace
 
 bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float max_distance, RaycastHit& hit,
@@ -176,10 +185,39 @@ bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float max_
     }
     candidates.m_lambda_max = max_distance;
     world_->getBroadphase()->rayTest(from, to, candidates);
+    return closest_hit(candidates.found, origin, direction, max_distance, hit, ignore, hit_triggers);
+}
 
+void PhysicsWorld::gather_ray_box(const Vec3& low, const Vec3& high, RayBox& box) {
+    box.low = low;
+    box.high = high;
+    box.world = this;
+    BoxCandidates candidates(box.candidates);
+    // Out of a step the world may change before the rays come: no box then.
+    box.step = stepping_ ? steps_ : ~std::uint64_t{0};
+    if (stepping_) world_->getBroadphase()->aabbTest(to_bt(low), to_bt(high), candidates);
+}
+
+bool PhysicsWorld::raycast_in(const RayBox& box, const Vec3& origin, const Vec3& direction, float max_distance,
+                              RaycastHit& hit, const SceneObject* ignore, bool hit_triggers) {
+    if (!(max_distance > 0) || glm::length(direction) < 1e-6f) return false;
+    const Vec3 end = origin + glm::normalize(direction) * max_distance;
+    const auto inside = [&box](const Vec3& p) {
+        return glm::all(glm::greaterThanEqual(p, box.low)) && glm::all(glm::lessThanEqual(p, box.high));
+    };
+    if (!ray_box_current(box) || !inside(origin) || !inside(end))
+        return raycast(origin, direction, max_distance, hit, ignore, hit_triggers);
+    return closest_hit(box.candidates, origin, direction, max_distance, hit, ignore, hit_triggers);
+}
+
+bool PhysicsWorld::closest_hit(const std::vector<btCollisionObject*>& found, const Vec3& origin,
+                               const Vec3& direction, float max_distance, RaycastHit& hit,
+                               const SceneObject* ignore, bool hit_triggers) const {
+    const btVector3 from = to_bt(origin);
+    const btVector3 dir = to_bt(glm::normalize(direction));
     std::optional<ShapeHit> best;
     const btCollisionObject* best_obj = nullptr;
-    for (btCollisionObject* obj : candidates.found) {
+    for (btCollisionObject* obj : found) {
         if (!hit_triggers && (obj->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE)) continue;
         const Transform* owner = nullptr;
         if (obj->getUserIndex() == kind_collider) {

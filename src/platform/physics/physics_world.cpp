@@ -595,7 +595,9 @@ void PhysicsWorld::fixed_step(float dt) {
     for (auto& b : bodies_)
         b->pre_step_velocity = b->in_world ? to_glm(b->body->getLinearVelocity()) : Vec3(0);
     bt_->dispatcher.trigger_hits.clear();
+    stepping_ = true;
     world_->stepSimulation(dt, 0, dt);
+    stepping_ = false;
     for (auto& j : joints_) hold_to_hinge(*j);
     ++steps_;
     write_back();

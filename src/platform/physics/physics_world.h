@@ -67,6 +67,23 @@ public:
     bool raycast(const Vec3& origin, const Vec3& direction, float max_distance, RaycastHit& hit,
                  const SceneObject* ignore = nullptr, bool hit_triggers = false);
 
+    // Rays that all stay within one box, such as the wheel rays of a car:
+    // what stands in the box is gathered once, and each ray is tested only
+    // against that, with the same answer as raycast. Good only inside the
+    // world's step it was gathered in (Bullet's actions, where nothing is
+    // added, removed or moved in the broadphase); any other ray, or one that
+    // leaves the box, is cast as by raycast.
+    struct RayBox {
+        Vec3 low{0, 0, 0}, high{0, 0, 0};
+        std::uint64_t step = ~std::uint64_t{0};
+        const PhysicsWorld* world = nullptr;
+        std::vector<btCollisionObject*> candidates;
+    };
+    void gather_ray_box(const Vec3& low, const Vec3& high, RayBox& box);
+    bool ray_box_current(const RayBox& box) const { return box.world == this && stepping_ && box.step == steps_; }
+    bool raycast_in(const RayBox& box, const Vec3& origin, const Vec3& direction, float max_distance,
+                    RaycastHit& hit, const SceneObject* ignore = nullptr, bool hit_triggers = false);
+
     // Keeps `other` overlapping the trigger volume until released, as if it
     // stood inside it (the script driver's touch / leave).
     void force_overlap(Collider& trigger, Collider& other, bool overlapping);
@@ -105,6 +122,8 @@ private:
     template <typename Dies>
     void raise_exits_where(std::vector<Pair>& book, Dies side_dies);
     BodyEntry* owner_body(const Collider& c);
+    bool closest_hit(const std::vector<btCollisionObject*>& found, const Vec3& origin, const Vec3& direction,
+                     float max_distance, RaycastHit& hit, const SceneObject* ignore, bool hit_triggers) const;
     ColliderEntry* entry_of(const Collider& c) const;
 
     Scene& scene_;
@@ -112,6 +131,7 @@ private:
     std::uint64_t next_id_ = 1;
     std::uint64_t steps_ = 0;
     bool bodies_changed_ = true;
+    bool stepping_ = false;  // inside Bullet's step
     std::uint64_t parent_changes_seen_ = 0;
 
     struct Bullet;

@@ -28,15 +28,18 @@ constexpr float handbrake_grip = 0.7f;
 constexpr float idle_rpm = 800.0f;
 constexpr int gears = 5;
 
-// Wheel rays that skip triggers and the car itself.
+// Wheel rays that skip triggers and the car itself. What stands under the
+// car is gathered once a step for all four.
 class KitRaycaster : public btVehicleRaycaster {
 public:
     KitRaycaster(PhysicsWorld& world, const SceneObject& car) : world_(world), car_(car) {}
+    void set_vehicle(const btRaycastVehicle* vehicle) { vehicle_ = vehicle; }
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
         const Vec3 f = to_glm(from), t = to_glm(to);
         const float length = glm::length(t - f);
+        if (!world_.ray_box_current(under_car_)) gather_under_car();
         RaycastHit hit;
-        if (!world_.raycast(f, t - f, length, hit, &car_)) return nullptr;
+        if (!world_.raycast_in(under_car_, f, t - f, length, hit, &car_)) return nullptr;
         result.m_hitPointInWorld = to_bt(hit.point);
         result.m_hitNormalInWorld = to_bt(hit.normal);
         result.m_distFraction = length > 0 ? hit.distance / length : 0.0f;
@@ -44,8 +47,28 @@ public:
     }
 
 private:
+    // The box around every wheel's ray, as the vehicle casts them.
+    void gather_under_car() {
+        if (!vehicle_ || vehicle_->getNumWheels() == 0) return;
+        btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), high = -low;
+        for (int i = 0; i < vehicle_->getNumWheels(); ++i) {
+            const btWheelInfo& w = vehicle_->getWheelInfo(i);
+            const btVector3 from = w.m_raycastInfo.m_hardPointWS;
+            const btVector3 to = from + w.m_raycastInfo.m_wheelDirectionWS *
+                                            (w.getSuspensionRestLength() + w.m_wheelsRadius);
+            low.setMin(from);
+            low.setMin(to);
+            high.setMax(from);
+            high.setMax(to);
+        }
+        const btVector3 pad(0.01f, 0.01f, 0.01f);
+        world_.gather_ray_box(to_glm(low - pad), to_glm(high + pad), under_car_);
+    }
+
     PhysicsWorld& world_;
     const SceneObject& car_;
+    const btRaycastVehicle* vehicle_ = nullptr;
+    PhysicsWorld::RayBox under_car_;
 };
 }  // namespace
 
@@ -117,6 +140,7 @@ void VehicleCar::build_chassis() {
     c.tuning.m_frictionSlip = grip;
     c.tuning.m_maxSuspensionForce = mass * 9.81f * 3.0f;
     c.vehicle = std::make_unique<btRaycastVehicle>(c.tuning, body, c.raycaster.get());
+    c.raycaster->set_vehicle(c.vehicle.get());
     c.vehicle->setCoordinateSystem(0, 1, 2);
     world.bullet().addAction(c.vehicle.get());
 

@@ -100,6 +100,53 @@ TEST_F(SceneTest, InactiveObjectGetsNoCallsUntilShown) {
     EXPECT_EQ(calls.front(), "a.start");
 }
 
+// A class without frame hooks leaves the hook lists; one with them, disabled
+// beside it, still runs them from the frame it is enabled, in creation order,
+// also when enabled by a component called before it in that frame.
+class Inert : public Component {};
+class Enabler : public Component {
+public:
+    Component* target = nullptr;
+    void update() override {
+        if (target) target->enabled = true;
+        calls.push_back("enabler.update");
+    }
+};
+
+TEST_F(SceneTest, ADisabledComponentRunsItsHooksOnceEnabledBesideClassesWithout) {
+    Recorder* early = nullptr;
+    Recorder* late = nullptr;
+    Inert* inert = nullptr;
+    Enabler* enabler = nullptr;
+    scene().build([&](Scene& s) {
+        for (int i = 0; i < 3; ++i) s.create("inert").add<Inert>();
+        inert = &s.create("inert_off").add<Inert>();
+        inert->enabled = false;
+        early = &s.create("early").add<Recorder>("early");
+        early->enabled = false;
+        enabler = &s.create("enabler").add<Enabler>();
+        late = &s.create("late").add<Recorder>("late");
+        late->enabled = false;
+    });
+    frames(2, 0.02f);
+    calls.clear();
+    inert->enabled = true;
+    early->enabled = true;
+    frames(1, 0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"early.start", "early.fixed", "early.update", "enabler.update",
+                                               "early.late"}));
+    calls.clear();
+    enabler->target = late;
+    frames(1, 0.02f);
+    // Enabled during the updates: its update comes in the same run, its
+    // start with the next frame.
+    EXPECT_EQ(calls, (std::vector<std::string>{"early.fixed", "early.update", "enabler.update", "late.update",
+                                               "early.late", "late.late"}));
+    calls.clear();
+    frames(1, 0.02f);
+    EXPECT_EQ(calls.front(), "late.start");
+}
+
 TEST_F(SceneTest, HiddenParentSilencesChildren) {
     SceneObject& parent = scene().create("parent");
     SceneObject& child = scene().create("child", &parent);

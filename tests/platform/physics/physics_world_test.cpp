@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <btBulletDynamicsCommon.h>
+
 #include "physics_fixture.h"
 #include "platform/physics/hinge_joint.h"
 
@@ -397,6 +399,79 @@ TEST_F(PhysicsTest, RaycastSkipsTriggersAndTheIgnoredObject) {
     ASSERT_TRUE(world().raycast({0, 10, 0}, {0, -1, 0}, 20.0f, hit, &cube, true));
     EXPECT_EQ(hit.object->name, "Zone");
     EXPECT_FALSE(world().raycast({0, 10, 0}, {0, 1, 0}, 20.0f, hit));
+}
+
+namespace {
+// Casts its rays inside Bullet's step, once through a gathered box and once
+// one by one, and keeps both answers.
+struct BoxedRays : btActionInterface {
+    struct Ray {
+        Vec3 from, dir;
+        float length;
+        const SceneObject* ignore;
+    };
+    PhysicsWorld& world;
+    Vec3 low, high;
+    std::vector<Ray> rays;
+    std::vector<std::pair<bool, RaycastHit>> boxed, single;
+    bool box_was_current = false;
+    BoxedRays(PhysicsWorld& w, Vec3 l, Vec3 h, std::vector<Ray> r) : world(w), low(l), high(h), rays(std::move(r)) {}
+    void updateAction(btCollisionWorld*, btScalar) override {
+        PhysicsWorld::RayBox box;
+        world.gather_ray_box(low, high, box);
+        box_was_current = world.ray_box_current(box);
+        for (const Ray& r : rays) {
+            RaycastHit a, b;
+            boxed.emplace_back(world.raycast_in(box, r.from, r.dir, r.length, a, r.ignore), a);
+            single.emplace_back(world.raycast(r.from, r.dir, r.length, b, r.ignore), b);
+        }
+    }
+    void debugDraw(btIDebugDraw*) override {}
+};
+}  // namespace
+
+TEST_F(PhysicsTest, RaysInAGatheredBoxAnswerAsSingleRays) {
+    ground(0.0f);
+    trigger("Zone", {0, 0.5f, 0}, {4, 0.5f, 4});
+    auto& cube = box_body("Cube", {1, 0.5f, 0});
+    cube.get<Rigidbody>()->is_kinematic = true;
+    auto& far = box_body("Far", {30, 0.5f, 0});
+    far.get<Rigidbody>()->is_kinematic = true;
+    world().build_now();
+    // Down onto the ground, onto the cube, past the ignored cube, short of
+    // the ground, slanted, and one that leaves the box (to the far cube).
+    BoxedRays action(world(), {-2, -0.5f, -2}, {2, 2, 2},
+                     {{{-1, 1.5f, 0}, {0, -1, 0}, 2.0f, nullptr},
+                      {{1, 1.5f, 0}, {0, -1, 0}, 2.0f, nullptr},
+                      {{1, 1.5f, 0}, {0, -1, 0}, 2.0f, &cube},
+                      {{-1, 1.5f, 0}, {0, -1, 0}, 1.0f, nullptr},
+                      {{-0.5f, 1.5f, 0.5f}, {1, -1, 0}, 2.5f, nullptr},
+                      {{0, 0.5f, 0}, {1, 0, 0}, 40.0f, &cube}});
+    world().bullet().addAction(&action);
+    steps(1);
+    world().bullet().removeAction(&action);
+    EXPECT_TRUE(action.box_was_current);
+    ASSERT_EQ(action.boxed.size(), action.rays.size());
+    const char* expected[] = {"Ground", "Cube", "Ground", nullptr, "Cube", "Far"};
+    for (std::size_t i = 0; i < action.rays.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& [boxed_hit, a] = action.boxed[i];
+        const auto& [single_hit, b] = action.single[i];
+        EXPECT_EQ(boxed_hit, single_hit);
+        EXPECT_EQ(boxed_hit, expected[i] != nullptr);
+        if (!boxed_hit || !single_hit) continue;
+        EXPECT_EQ(a.object->name, expected[i]);
+        EXPECT_EQ(a.object, b.object);
+        EXPECT_EQ(a.distance, b.distance);
+        EXPECT_EQ(a.normal, b.normal);
+    }
+    // Gathered out of a step, a box stands for nothing; its rays are cast one by one.
+    PhysicsWorld::RayBox box;
+    world().gather_ray_box({-2, -0.5f, -2}, {2, 2, 2}, box);
+    EXPECT_FALSE(world().ray_box_current(box));
+    RaycastHit hit;
+    ASSERT_TRUE(world().raycast_in(box, {1, 1.5f, 0}, {0, -1, 0}, 2.0f, hit));
+    EXPECT_EQ(hit.object, &cube);
 }
 
 TEST_F(PhysicsTest, StaticMeshIsSolidGround) {
