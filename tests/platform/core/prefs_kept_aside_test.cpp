@@ -4,6 +4,7 @@
 // table keeps the first and the latest copy of a key.
 
 #include "platform/core/prefs.h"
+#include "outside_connection.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -27,30 +28,7 @@ std::string joined(const Lines& lines) {
 }
 
 // A plain SQLite connection, as another program would hold one.
-struct Outsider {
-    sqlite3* db = nullptr;
-    explicit Outsider(const std::string& path) { EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK); }
-    ~Outsider() { sqlite3_close(db); }
-    void run(const std::string& sql) {
-        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db) << "\n" << sql;
-    }
-    // Each row as "col|col|...".
-    Lines rows(const char* sql) {
-        Lines out;
-        sqlite3_stmt* s = nullptr;
-        EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &s, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-        while (s && sqlite3_step(s) == SQLITE_ROW) {
-            std::string row;
-            for (int c = 0; c < sqlite3_column_count(s); ++c) {
-                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
-                row += (c ? "|" : "") + std::string(t ? t : "NULL");
-            }
-            out.push_back(row);
-        }
-        sqlite3_finalize(s);
-        return out;
-    }
-};
+using Outsider = OutsideConnection;
 
 const std::map<std::string, Prefs::Key_rule> rules = {
     {"moneys_save", {0, 0, 2147483647}},
