@@ -27,8 +27,8 @@ std::optional<std::size_t> PadFocus::index_of(const Widget* w) const {
     return static_cast<std::size_t>(it - widgets_.begin());
 }
 
-Widget* PadFocus::choose_default(const ScreenSpec& spec, Scene& scene) const {
-    for (const char* name : spec.focus_first)
+Widget* PadFocus::choose_default(const ScreenRow& row, Scene& scene) const {
+    for (const char* name : row.focus_first)
         if (SceneObject* o = scene.find(name))
             for (Widget* w : widgets_)
                 if (&w->object() == o) return w;
@@ -38,18 +38,18 @@ Widget* PadFocus::choose_default(const ScreenSpec& spec, Scene& scene) const {
 
 void PadFocus::set_frame(Scene* scene, const ScreenStack& screens, const std::vector<Widget*>& ordered, float width,
                          float height) {
-    const ScreenSpec* spec = screens.top_spec();
+    const ScreenRow* row = screens.top_row();
     if (root_ && focused_) kept_[root_->name] = focused_;
     root_ = nullptr;
     widgets_.clear();
     rects_.clear();
-    const SceneObject* root = scene && spec && spec->focus_root ? scene->find(spec->focus_root) : nullptr;
+    const SceneObject* root = scene && row && row->focus_root ? scene->find(row->focus_root) : nullptr;
     if (!root) {
         focused_.reset(nullptr);
         held_.reset();
         return;
     }
-    root_ = spec;
+    root_ = row;
     for (Widget* w : ordered) {
         if (!focusable(*w) || !w->transform().is_child_of(root->transform)) continue;
         const ScreenRect r = place(*w, width, height).rect;
@@ -61,8 +61,8 @@ void PadFocus::set_frame(Scene* scene, const ScreenStack& screens, const std::ve
     // screen's first.
     Widget* now = focused_.get();
     if (!index_of(now)) {
-        const auto kept = kept_.find(spec->name);
-        now = kept != kept_.end() && index_of(kept->second.get()) ? kept->second.get() : choose_default(*spec, *scene);
+        const auto kept = kept_.find(row->name);
+        now = kept != kept_.end() && index_of(kept->second.get()) ? kept->second.get() : choose_default(*row, *scene);
     }
     focused_.reset(now);
 }

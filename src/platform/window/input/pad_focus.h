@@ -57,10 +57,10 @@ public:
     void set_shown(bool shown) { shown_ = shown; }
 
 private:
-    Widget* choose_default(const ScreenSpec& spec, Scene& scene) const;
+    Widget* choose_default(const ScreenRow& row, Scene& scene) const;
     std::optional<std::size_t> index_of(const Widget* w) const;
 
-    const ScreenSpec* root_ = nullptr;
+    const ScreenRow* root_ = nullptr;
     std::vector<Widget*> widgets_;
     std::vector<ScreenRect> rects_;
     Ref<Widget> focused_;

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-const std::vector<ScreenSpec>& screen_specs() {
-    static const std::vector<ScreenSpec> specs = {
+const std::vector<ScreenRow>& screen_rows() {
+    static const std::vector<ScreenRow> rows = {
         {"logo", "button_skip_logo", {"button_skip_logo"}},
         {"menu", "UI_main_start", {}, "UI_main_start", {"ButtonContinueGame", "ButtonNewGame"}},
         {"menu_figure", "ButtonBack01", {"ButtonBack01"}, "UI_choose_character", {"ButtonChoose_2"}},
@@ -27,7 +27,7 @@ const std::vector<ScreenSpec>& screen_specs() {
         {"ad", "ad_interstitial", {"ad_close"}, "ad_close"},
         {"video_ad", "ad_video", {"ad_video_skip"}, "ad_video_skip"},
     };
-    return specs;
+    return rows;
 }
 
 namespace {
@@ -37,7 +37,7 @@ bool shown(const Scene& scene, const char* name) {
     return o && o->active_in_hierarchy();
 }
 
-bool is_ad(const ScreenSpec& s) { return std::string(s.name) == "ad" || std::string(s.name) == "video_ad"; }
+bool is_ad(const ScreenRow& s) { return std::string(s.name) == "ad" || std::string(s.name) == "video_ad"; }
 
 }  // namespace
 
@@ -46,16 +46,16 @@ ScreenStack ScreenStack::of(const Scene* scene, bool help_shown) {
     bool help_placed = !help_shown;
     const auto place_help = [&] {
         stack.names_.push_back(help_screen);
-        stack.specs_.push_back(nullptr);
+        stack.rows_.push_back(nullptr);
         help_placed = true;
     };
     if (scene)
-        for (const ScreenSpec& s : screen_specs()) {
+        for (const ScreenRow& s : screen_rows()) {
             if (!shown(*scene, s.shown_by)) continue;
             // The help is over every screen of the game, under an ad.
             if (!help_placed && is_ad(s)) place_help();
             stack.names_.push_back(s.name);
-            stack.specs_.push_back(&s);
+            stack.rows_.push_back(&s);
         }
     if (!help_placed) place_help();
     return stack;
@@ -73,8 +73,8 @@ std::string ScreenStack::describe() const {
 }
 
 Button* ScreenStack::back_button(Scene& scene) const {
-    if (specs_.empty() || !specs_.back()) return nullptr;
-    for (const char* name : specs_.back()->back) {
+    if (rows_.empty() || !rows_.back()) return nullptr;
+    for (const char* name : rows_.back()->back) {
         SceneObject* o = scene.find(name);
         Button* b = o ? o->get<Button>() : nullptr;
         if (b && b->can_use()) return b;

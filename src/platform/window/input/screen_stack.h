@@ -15,7 +15,7 @@ namespace engine {
 class Button;
 class Scene;
 
-struct ScreenSpec {
+struct ScreenRow {
     const char* name;
     const char* shown_by;            // object shown while the screen is up
     std::vector<const char*> back;   // buttons that close it, tried in order
@@ -28,7 +28,7 @@ struct ScreenSpec {
 };
 
 // Bottom to top: a screen later in the table is opened over one before it.
-const std::vector<ScreenSpec>& screen_specs();
+const std::vector<ScreenRow>& screen_rows();
 
 inline constexpr const char* help_screen = "help";
 
@@ -50,11 +50,11 @@ public:
     // be used now), unless the top is the help, which the window closes.
     Button* back_button(Scene& scene) const;
     // The top screen's row of the table (null for the help or none).
-    const ScreenSpec* top_spec() const { return specs_.empty() ? nullptr : specs_.back(); }
+    const ScreenRow* top_row() const { return rows_.empty() ? nullptr : rows_.back(); }
 
 private:
     std::vector<std::string> names_;
-    std::vector<const ScreenSpec*> specs_;  // null for the help
+    std::vector<const ScreenRow*> rows_;  // null for the help
 };
 
 }  // namespace engine
