@@ -36,6 +36,15 @@ protected:
         keys.key_down(&scene(), key);
         keys.key_up(key);
     }
+    // A fresh city with the case's screens opened, checked before the key.
+    void open_case(const std::vector<std::string>& lines, const std::string& before) {
+        start_fresh();
+        keys = engine::KeyMapper{};
+        ok("load 2");
+        ok("frames 2");
+        setup(lines);
+        ASSERT_EQ(stack(), before);
+    }
     void setup(const std::vector<std::string>& lines) {
         for (const std::string& line : lines) {
             if (line == "F1") {
@@ -76,12 +85,7 @@ const Case cases[] = {
 TEST_F(ScreenStackTest, EachKeyActsOnTheTopScreenOnly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        start_fresh();
-        keys = engine::KeyMapper{};
-        ok("load 2");
-        ok("frames 2");
-        setup(c.setup);
-        ASSERT_EQ(stack(), c.before);
+        ASSERT_NO_FATAL_FAILURE(open_case(c.setup, c.before));
         press(c.key);
         ok(c.settle);
         EXPECT_EQ(stack(), c.after);
@@ -143,12 +147,7 @@ const PadCase pad_cases[] = {
 TEST_F(ScreenStackTest, ThePadsButtonsActOnTheTopScreen) {
     for (const PadCase& c : pad_cases) {
         SCOPED_TRACE(c.what);
-        start_fresh();
-        keys = engine::KeyMapper{};
-        ok("load 2");
-        ok("frames 2");
-        setup(c.setup);
-        ASSERT_EQ(stack(), c.before);
+        ASSERT_NO_FATAL_FAILURE(open_case(c.setup, c.before));
         keys.pad_down(&scene(), c.button);
         keys.pad_up(c.button);
         ok(c.settle);
