@@ -38,9 +38,9 @@ void Texts_follow_language::refresh_all() {
 void Texts_follow_language::frame_start(float) {
     engine::Scene* scene = engine::scenes().current();
     if (!scene) return;
-    engine::SceneObject* garage = scene->find(common::garage_controller_name);
-    if (!garage) return;
-    const int language = static_cast<int>(common::language_on(garage));
+    if (!garage_) garage_ = scene->find(common::garage_controller_name);
+    if (!garage_) return;
+    const int language = static_cast<int>(common::language_on(garage_));
     if (language == known_) return;
     // The first look at a scene only learns its language.
     const bool changed = known_ >= 0;

@@ -43,12 +43,17 @@ private:
 class Texts_follow_language : public engine::FrameService {
 public:
     void frame_start(float) override;
-    void scene_ending() override { known_ = -1; }
+    void scene_ending() override {
+        known_ = -1;
+        garage_ = {};
+    }
     // Brings every text of the running scene into the language now.
     static void refresh_all();
 
 private:
     int known_ = -1;
+    // Found once a scene, not once a frame.
+    engine::Ref<engine::SceneObject> garage_;
 };
 // Starts the follower for the running scenes.
 void follow_language();
