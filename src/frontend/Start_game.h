@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/save_keys.h"
 #include "frontend/start_menu_texts.h"
 #include "platform/animation/animation_controller.h"
 #include "platform/core/component.h"
@@ -24,7 +25,7 @@ public:
     using TextRef = engine::Ref<engine::Text>;
 
     // Names longer than this are cut by the name field.
-    static constexpr int name_character_limit = 24;
+    static constexpr int name_character_limit = save_keys::player_name_characters;
 
     ObjectRef Main_camera;
     ObjectRef MainCharacter_man, MainCharacter_woman;
