@@ -1,0 +1,141 @@
+#include "platform/core/replay/object_courses.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "platform/core/scene.h"
+#include "platform/core/scene_object.h"
+
+namespace engine::replay {
+
+namespace {
+
+std::int32_t centimetres(float metres) {
+    const double cm = std::round(static_cast<double>(metres) * 100.0);
+    constexpr double top = std::numeric_limits<std::int32_t>::max();
+    if (!(std::abs(cm) < top)) return std::numeric_limits<std::int32_t>::min();  // not finite, or far off
+    return static_cast<std::int32_t>(cm);
+}
+
+// FNV-1a over the exact world places of the object and its live parts.
+void hash_places(const Transform& t, std::uint32_t& h) {
+    const Vec3 p = t.position();
+    const float xyz[3] = {p.x, p.y, p.z};
+    const auto* b = reinterpret_cast<const unsigned char*>(xyz);
+    for (std::size_t i = 0; i < sizeof xyz; ++i) h = (h ^ b[i]) * 16777619u;
+    for (const Transform* child : t.children())
+        if (child->object().is_live()) hash_places(*child, h);
+}
+
+std::uint16_t shape_of(const SceneObject& o) {
+    std::uint32_t h = 2166136261u;
+    hash_places(o.transform, h);
+    return static_cast<std::uint16_t>(h ^ (h >> 16));
+}
+
+std::string place_text(const std::int32_t cm[3]) {
+    char b[96];
+    std::snprintf(b, sizeof b, "(%.2f, %.2f, %.2f)", cm[0] / 100.0, cm[1] / 100.0, cm[2] / 100.0);
+    return b;
+}
+
+const ObjectMove* find_move(const std::vector<ObjectMove>& moves, std::uint64_t id) {
+    for (const ObjectMove& m : moves)
+        if (m.id == id) return &m;
+    return nullptr;
+}
+
+}  // namespace
+
+bool ObjectCourses::foretold(std::uint64_t id, std::int32_t out[3]) const {
+    const auto it = courses_.find(id);
+    if (it == courses_.end()) {
+        out[0] = out[1] = out[2] = 0;
+        return false;
+    }
+    for (int i = 0; i < 3; ++i) out[i] = it->second.at[i] + it->second.step[i];
+    return true;
+}
+
+std::vector<ObjectMove> ObjectCourses::observe(const Scene* scene) {
+    seen_.clear();
+    std::vector<ObjectMove> moves;
+    if (!scene) return moves;
+    // Ids start again in a new scene: its objects are all new.
+    if (scene->serial() != scene_serial_) courses_.clear();
+    scene_serial_ = scene->serial();
+    for (const auto& o : scene->objects()) {
+        if (!o || !o->is_live() || o->transform.parent()) continue;
+        Course now;
+        const Vec3 p = o->transform.position();
+        now.at[0] = centimetres(p.x);
+        now.at[1] = centimetres(p.y);
+        now.at[2] = centimetres(p.z);
+        now.shape = shape_of(*o);
+        now.name = o->name;
+        std::int32_t expected[3];
+        const auto before = courses_.find(o->id());
+        const bool known = foretold(o->id(), expected);
+        ObjectMove move;
+        move.id = o->id();
+        move.shape = now.shape;
+        bool off = !known || before->second.shape != now.shape;
+        for (int i = 0; i < 3; ++i) {
+            move.off[i] = static_cast<std::int32_t>(static_cast<std::int64_t>(now.at[i]) - expected[i]);
+            now.step[i] = known ? now.at[i] - before->second.at[i] : 0;
+            off = off || move.off[i] != 0;
+        }
+        if (off) moves.push_back(move);
+        seen_.emplace(o->id(), std::move(now));
+    }
+    return moves;
+}
+
+void ObjectCourses::advance() { courses_.swap(seen_); }
+
+void ObjectCourses::clear() {
+    courses_.clear();
+    seen_.clear();
+    scene_serial_ = 0;
+}
+
+std::string ObjectCourses::difference(const std::vector<ObjectMove>& recorded,
+                                      const std::vector<ObjectMove>& replayed) const {
+    std::string out;
+    const auto add = [&out](const std::string& part) { out += (out.empty() ? "" : "; ") + part; };
+    std::vector<std::uint64_t> differing;
+    for (const auto& [id, seen] : seen_) {
+        const ObjectMove* a = find_move(recorded, id);
+        const ObjectMove* b = find_move(replayed, id);
+        if ((a && b && *a == *b) || (!a && !b)) continue;
+        differing.push_back(id);
+    }
+    std::sort(differing.begin(), differing.end());
+    std::size_t named = 0;
+    for (const std::uint64_t id : differing) {
+        if (++named > 3) break;
+        const Course& seen = seen_.at(id);
+        const ObjectMove* a = find_move(recorded, id);
+        std::int32_t expected[3];
+        foretold(id, expected);
+        std::int32_t was[3];
+        for (int i = 0; i < 3; ++i)
+            was[i] = static_cast<std::int32_t>(static_cast<std::int64_t>(expected[i]) + (a ? a->off[i] : 0));
+        const std::string who = seen.name + " (id " + std::to_string(id) + ")";
+        if (std::equal(was, was + 3, seen.at))
+            add(who + " at " + place_text(seen.at) + " has a part placed otherwise, or moved by under a centimetre");
+        else
+            add(who + " at " + place_text(was) + " recorded, " + place_text(seen.at) + " replayed");
+    }
+    named = differing.size();
+    // Recorded as off its course but not live in the replay.
+    for (const ObjectMove& m : recorded)
+        if (!seen_.count(m.id) && ++named <= 3)
+            add("object id " + std::to_string(m.id) + " recorded, not live in the replay");
+    if (named > 3) add(std::to_string(named - 3) + " more");
+    return out;
+}
+
+}  // namespace engine::replay

@@ -1,0 +1,49 @@
+#pragma once
+// Where each live object at the top of the scene's tree was at the last
+// digest, and how far it had gone in the second before, in centimetres. A
+// digest lists only the objects that went off that course, so that a replay
+// that drifts can name the object and its recorded and replayed places while
+// a still or steady city costs next to nothing.
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/replay/replay_frame.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace engine::replay {
+
+class ObjectCourses {
+public:
+    // The objects of `scene` off their course since the last digest, in the
+    // order of their ids. Keeps what it saw for advance().
+    std::vector<ObjectMove> observe(const Scene* scene);
+    // What observe() saw becomes the course to keep to.
+    void advance();
+    void clear();
+
+    // The objects a recorded and a replayed list part on, in words: "Police_car
+    // (id 412) at (10.52, 0.50, -3.20) recorded, (10.61, 0.50, -3.20) replayed".
+    // Empty when the lists agree. Call between observe() and advance().
+    std::string difference(const std::vector<ObjectMove>& recorded, const std::vector<ObjectMove>& replayed) const;
+
+private:
+    struct Course {
+        std::int32_t at[3] = {};
+        std::int32_t step[3] = {};
+        std::uint16_t shape = 0;
+        std::string name;
+    };
+    // Where the course puts the object now; false for one not seen before.
+    bool foretold(std::uint64_t id, std::int32_t out[3]) const;
+
+    std::uint64_t scene_serial_ = 0;
+    std::unordered_map<std::uint64_t, Course> courses_, seen_;
+};
+
+}  // namespace engine::replay
