@@ -118,6 +118,7 @@ struct GameWindow::Impl {
                     continue;
                 }
             }
+            if (is_paste_key(e) && router.editing().active() && paste(e)) continue;
             controls_fade.see(e, scene, ordered_widgets, static_cast<float>(width), static_cast<float>(height));
             if (const auto taken = intake_event(e)) replay::session().note_event(*taken);
             player_input.handle(e, scene, router, width, height);
@@ -127,6 +128,17 @@ struct GameWindow::Impl {
         if (game_requests().quit) closed = true;
         if (game_requests().save_replay) save_replay();
         game_requests() = {};
+    }
+
+    // Ctrl+V into the field being typed in, recorded as the text it typed.
+    bool paste(const SDL_Event& e) {
+        char* clipboard = SDL_HasClipboardText() ? SDL_GetClipboardText() : nullptr;
+        const auto typed = intake_paste(e, router.editing().active(), clipboard);
+        SDL_free(clipboard);
+        if (!typed) return false;
+        replay::session().note_event(*typed);
+        player_input.type_text(typed->text, router);
+        return true;
     }
 
     bool russian() const {
@@ -317,7 +329,9 @@ bool GameWindow::frame(float dt) {
     // (which pauses it), nor while the player types.
     const bool keys_drive = w.player_input.screens(scenes().current()).top_is("game") &&
                             !w.router.editing().active() && !scenes().paused();
-    w.player_input.end_frame(step, keys_drive);
+    const replay::PadPointing pads = w.player_input.read_pads();
+    replay::session().note_pad(pads);
+    w.player_input.end_frame(step, keys_drive, pads);
     w.follow_text_input();
     w.controls_fade.tick(step);
 

@@ -8,6 +8,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/core/replay/replay_frame.h"
 #include "platform/media/input.h"
 #include "platform/window/input/key_map.h"
 #include "platform/window/input/pad_focus.h"
@@ -35,10 +36,16 @@ public:
                   const TextEditing& editing);
     // One SDL event; `scene` may be null. Window size in pixels for touches.
     void handle(const SDL_Event& e, Scene* scene, PointerRouter& router, int width, int height);
-    // After the events: axes, look, touch phases into engine::input().
-    // The held keys and sticks drive only while keys_drive (the game is the
-    // top screen and nobody types).
-    void end_frame(float dt, bool keys_drive);
+    // Typed text of any length (an SDL text event, a paste) into the field
+    // being edited.
+    void type_text(const std::string& text, PointerRouter& router);
+    // The way the pads point now, read once a frame (a replay hands back
+    // the recorded one instead).
+    replay::PadPointing read_pads() const;
+    // After the events: axes, look, touch phases into engine::input(), and
+    // the pads' pointing into the focus. The held keys and sticks drive only
+    // while keys_drive (the game is the top screen and nobody types).
+    void end_frame(float dt, bool keys_drive, const replay::PadPointing& pads = {});
     // Lets go of everything (focus lost, scene changed).
     void release_all(PointerRouter& router);
 
