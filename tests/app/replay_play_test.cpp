@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -27,6 +28,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 #include "platform/window/input/replay_playback.h"
+#include "platform/window/input/replay_skip.h"
 #include "temp_folder.h"
 
 namespace {
@@ -119,9 +121,12 @@ protected:
         return state;
     }
 
-    // Starts the recording again; plant runs before each frame played.
+    // Starts the recording again; plant runs before each frame played. With
+    // skip_to, the frames before it go as the window skips to a saved play's
+    // last minutes, a sliver of time at a time; their progress in `progress`.
     EndState replay(const std::string& path, std::string& drift, std::uint64_t& played,
-                    const std::function<void(std::uint64_t)>& plant = {}) {
+                    const std::function<void(std::uint64_t)>& plant = {}, std::uint64_t skip_to = 0,
+                    std::vector<float>* progress = nullptr) {
         std::string error;
         const auto recording = engine::replay::read_recording(path, error);
         EXPECT_TRUE(recording) << error;
@@ -131,6 +136,11 @@ protected:
         lines.set_frame_runner([](float) {});
         engine::ReplayPlayback playback([&lines](const std::string& line) { lines.execute(line); });
         engine::replay::Session& s = engine::replay::session();
+        engine::ReplaySkip skip(playback, skip_to);
+        while (skip.run_for(0.0005)) {
+            if (progress) progress->push_back(skip.progress());
+        }
+        if (progress) progress->push_back(skip.progress());
         while (s.next()) {
             if (plant) plant(s.frame());
             playback.play_frame();
@@ -212,4 +222,28 @@ TEST_F(ReplayPlayTest, APlantedDriftIsCaughtAtItsFrameAndNamed) {
         engine::scenes().unload();
         content::reset_shared_state();
     }
+}
+
+// The window's skip to a saved play's last minutes plays the frames before
+// them undrawn: from there on it is the same play, to the same end state.
+TEST_F(ReplayPlayTest, SkippingToTheMarkReachesTheSameEndStateAsAStraightReplay) {
+    const std::string path = folder_.file("skipped.vorlreplay");
+    const EndState recorded = record(5, 6.0f, path);
+    std::string drift;
+    std::uint64_t played = 0;
+    const EndState straight = replay(path, drift, played);
+    ASSERT_EQ(drift, "");
+    engine::replay::session().stop();
+    engine::scenes().unload();
+    content::reset_shared_state();
+    std::vector<float> progress;
+    const EndState skipped = replay(path, drift, played, {}, 200, &progress);
+    EXPECT_EQ(drift, "");
+    EXPECT_EQ(played, 360u);
+    expect_same_end_state(straight, skipped);
+    expect_same_end_state(recorded, skipped);
+    ASSERT_GE(progress.size(), 2u) << "shown on the way";
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_LT(progress.front(), 1.0f);
+    EXPECT_EQ(progress.back(), 1.0f);
 }

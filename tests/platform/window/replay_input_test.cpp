@@ -136,3 +136,22 @@ TEST_F(ReplayInputTest, APadHeldAWayRepeatsItsFocusMovesFromTheRecordedPointing)
     // At 0, then 0.45 s, 0.6, 0.75 and 0.9: five moves down from the first.
     EXPECT_EQ(focused->object().name, "b5");
 }
+
+// What a recorded key clicked, for the strip to light: C on the game screen
+// works the camera button.
+TEST_F(ReplayInputTest, TheButtonARecordedKeyWorksIsKnownAfterItsFrame) {
+    int clicks = 0;
+    load([&clicks](engine::Scene& s) {
+        engine::SceneObject& game = s.create("UI_game");
+        auto& camera = s.create("button_CameraSwitch", &game).add<engine::Button>();
+        camera.rect = {{0, 0}, {100, 100}, {80, 80}};
+        camera.on_click = [&clicks] { ++clicks; };
+    });
+    std::vector<Frame> frames(1);
+    frames[0].events = {intake(engine::IntakeKind::key_down, SDL_SCANCODE_C)};
+    play(std::move(frames));
+    EXPECT_EQ(clicks, 1);
+    const auto worked = playback.input().worked();
+    ASSERT_EQ(worked.size(), 1u);
+    EXPECT_EQ(worked[0].get()->object().name, "button_CameraSwitch");
+}

@@ -73,7 +73,15 @@ void PlayerInput::focus_on(Scene* scene, const std::vector<Widget*>& ordered, in
     if (!editing.active()) keyboard_.close();
 }
 
+std::vector<Ref<Button>> PlayerInput::worked() const {
+    std::vector<Ref<Button>> out = keys_.worked();
+    if (focus_pressed_.get()) out.push_back(focus_pressed_);
+    return out;
+}
+
 void PlayerInput::begin_frame() {
+    keys_.forget_worked();
+    focus_pressed_.reset(nullptr);
     for (auto it = fingers_.begin(); it != fingers_.end();) {
         if (it->second.ended) {
             it = fingers_.erase(it);
@@ -215,6 +223,7 @@ void PlayerInput::pad_down(Scene* scene, SDL_GameControllerButton button, Pointe
         return;
     }
     if (button != SDL_CONTROLLER_BUTTON_A) return;
+    focus_pressed_.reset(dynamic_cast<Button*>(focus_.focused()));
     InputField* field = nullptr;
     focus_.press(&field);
     if (!field) return;

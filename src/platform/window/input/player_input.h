@@ -60,6 +60,8 @@ public:
     const PadFocus& focus() const { return focus_; }
     // Up while the pad types into a field (A on it).
     const OnscreenKeyboard& keyboard() const { return keyboard_; }
+    // The on-screen buttons keys and pad buttons worked this frame.
+    std::vector<Ref<Button>> worked() const;
 
 private:
     void finger_down(int id, const Vec2& p, PointerRouter& router);
@@ -83,6 +85,7 @@ private:
     OnscreenKeyboard keyboard_;
     bool russian_ = false;  // the game's language, for the keyboard
     std::optional<FocusDirection> keyboard_pointed_;
+    Ref<Button> focus_pressed_;  // by the pad's A this frame
     // A real touch screen was touched last (not the mouse, not a key).
     bool touching_ = false;
     std::vector<SDL_GameController*> pads_;
