@@ -397,7 +397,8 @@ bool GameWindow::play_replay(std::function<void(const std::string&)> run_line) {
             if (e.type == SDL_QUIT) w.closed = true;
             if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) w.update_size();
         }
-        skip.run_for(0.05);
+        // What is held at the mark shows from its first frame.
+        skip.run_for(0.05, [&](const replay::Frame& f) { keys.see(f, playback.input().worked()); });
         w.draw_skip_progress(skip.progress());
     }
     ended = !replay::session().next();

@@ -11,15 +11,17 @@ ReplaySkip::ReplaySkip(ReplayPlayback& playback, std::uint64_t to_frame)
     done_ = from_ >= to_;
 }
 
-bool ReplaySkip::run_for(double seconds) {
+bool ReplaySkip::run_for(double seconds, const std::function<void(const replay::Frame&)>& played) {
     using Clock = std::chrono::steady_clock;
     const auto until = Clock::now() + std::chrono::duration<double>(seconds);
     const replay::Session& session = replay::session();
     while (!done_) {
-        if (session.frame() >= to_ || !playback_.play_frame()) {
+        const replay::Frame* frame = session.next();
+        if (session.frame() >= to_ || !frame || !playback_.play_frame()) {
             done_ = true;
             break;
         }
+        if (played) played(*frame);
         if (Clock::now() >= until) break;
     }
     return !done_;

@@ -4,6 +4,7 @@
 // window can show how far it is between slices.
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/window/input/replay_playback.h"
 
@@ -13,9 +14,10 @@ class ReplaySkip {
 public:
     // Up to `to_frame` of the session's recording, from the frame it is at.
     ReplaySkip(ReplayPlayback& playback, std::uint64_t to_frame);
-    // Plays frames for about `seconds` of wall time, or to the mark; false
-    // once there (or at the recording's end, or a drift).
-    bool run_for(double seconds);
+    // Plays frames for about `seconds` of wall time, or to the mark, each
+    // frame handed to `played` after; false once there (or at the
+    // recording's end, or a drift).
+    bool run_for(double seconds, const std::function<void(const replay::Frame&)>& played = {});
     bool done() const { return done_; }
     // 0 to 1 of the way.
     float progress() const;

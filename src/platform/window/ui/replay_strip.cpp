@@ -13,27 +13,32 @@ namespace engine::ui {
 void draw_replay_strip(const Fonts& fonts, float width, float height, const std::vector<StripLine>& lines) {
     if (lines.empty()) return;
     const float s = ui_scale(width, height);
-    const float px = 16.0f * s, pad = 6.0f * s, gap = 6.0f * s, line_height = px + 2 * pad + gap;
+    const float px = 16.0f * s, pad = 5.0f * s, gap = 6.0f * s, cap_height = px + 2 * pad;
     ImFont* font = fonts.pick(px);
     ImDrawList* draw = ImGui::GetForegroundDrawList();
-    float y = 100.0f * s;
+    const auto text_width = [&](const std::string& t) { return font->CalcTextSizeA(px, FLT_MAX, 0, t.c_str()).x; };
+    // Under the replay's line at the top, a line of caps each, centred on a dark band.
+    float y = 96.0f * s;
     for (const StripLine& line : lines) {
-        float x = 20.0f * s;
-        const ImVec2 title = font->CalcTextSizeA(px, FLT_MAX, 0, line.title.c_str());
-        draw->AddRectFilled(ImVec2(x - pad, y), ImVec2(x + title.x + pad, y + px + 2 * pad), IM_COL32(0, 0, 0, 150),
-                            4.0f * s);
-        draw->AddText(font, px, ImVec2(x, y + pad), IM_COL32(220, 220, 220, 255), line.title.c_str());
-        x += title.x + 3 * gap;
+        float total = text_width(line.title) + 2 * gap;
+        for (const StripKey& key : line.keys) total += text_width(key.label) + 2 * pad + gap;
+        total = std::min(total - gap, width - 20.0f * s);
+        float x = std::max((width - total) * 0.5f, 10.0f * s);
+        const float right = x + total;
+        draw->AddRectFilled(ImVec2(x - 2 * pad, y - pad), ImVec2(right + 2 * pad, y + cap_height + pad),
+                            IM_COL32(0, 0, 0, 160), 8.0f * s);
+        draw->AddText(font, px, ImVec2(x, y + pad), IM_COL32(230, 230, 230, 255), line.title.c_str());
+        x += text_width(line.title) + 2 * gap;
         for (const StripKey& key : line.keys) {
-            const ImVec2 size = font->CalcTextSizeA(px, FLT_MAX, 0, key.label.c_str());
-            if (x + size.x + 2 * pad > width) break;
-            const ImU32 fill = key.down ? IM_COL32(245, 245, 245, 235) : IM_COL32(120, 120, 120, 150);
-            const ImU32 ink = key.down ? IM_COL32(20, 20, 20, 255) : IM_COL32(235, 235, 235, 200);
-            draw->AddRectFilled(ImVec2(x, y), ImVec2(x + size.x + 2 * pad, y + px + 2 * pad), fill, 5.0f * s);
+            const float w = text_width(key.label) + 2 * pad;
+            if (x + w > right + 1.0f) break;
+            const ImU32 fill = key.down ? IM_COL32(250, 250, 250, 240) : IM_COL32(95, 98, 110, 230);
+            const ImU32 ink = key.down ? IM_COL32(15, 15, 20, 255) : IM_COL32(240, 240, 240, 255);
+            draw->AddRectFilled(ImVec2(x, y), ImVec2(x + w, y + cap_height), fill, 5.0f * s);
             draw->AddText(font, px, ImVec2(x + pad, y + pad), ink, key.label.c_str());
-            x += size.x + 2 * pad + gap;
+            x += w + gap;
         }
-        y += line_height;
+        y += cap_height + 3 * pad;
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The strip of keys a replay's recorded input holds, at the window's left
-// under the replay's line: a title a line, then a cap a key, those let go a
-// moment ago dimmed.
+// The strip of keys a replay's recorded input holds, at the top of the
+// window under the replay's line: a line a kind of input, its title and a
+// cap a key, those let go a moment ago dimmed.
 
 #include <vector>
 
