@@ -12,6 +12,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/replay/replay_file.h"
 #include "platform/core/replay/replay_session.h"
+#include "platform/core/replay/replay_start.h"
 #include "temp_folder.h"
 
 namespace {
@@ -332,4 +333,32 @@ TEST_F(ReplaySessionTest, ASavedCopyIsMarkedWhereItsLastFiveMinutesBegin) {
     ASSERT_TRUE(closed) << error;
     EXPECT_EQ(closed->frames.size(), 600u + 2700u + 18000u + 10u);
     EXPECT_EQ(closed->watch_from, 0u);
+}
+
+// A play whose last frame falls on a digest closes on that digest: taken
+// twice, the second would be against the rows and courses the first moved
+// on, and the replay would drift at its very end.
+TEST_F(ReplaySessionTest, APlayEndingOnADigestReplaysWithoutADrift) {
+    engine::replay::Session& s = engine::replay::session();
+    const std::string path = folder.file("on_a_digest.vorlreplay");
+    const auto play = [&s] {
+        for (int i = 0; i < 60; ++i) {
+            engine::prefs().set_int("frames_played", i);
+            s.begin_frame(1.0f / 60.0f);
+            s.end_frame();
+        }
+    };
+    std::string error;
+    ASSERT_TRUE(s.record(path, engine::replay::header_of_this_play("test", "test", "off", false), error)) << error;
+    play();
+    s.stop();
+    const auto recording = engine::replay::read_recording(path, error);
+    ASSERT_TRUE(recording) << error;
+    ASSERT_EQ(recording->frames.size(), 60u);
+    ASSERT_TRUE(recording->frames.back().has_digest);
+    engine::reset_engine_for_tests();
+    s.play(*recording);
+    play();
+    EXPECT_EQ(s.drift(), "");
+    EXPECT_EQ(s.frame(), 60u);
 }

@@ -106,8 +106,10 @@ void Session::stop() {
     if (mode_ == Mode::recording) {
         if (have_last_) {
             // The end state is checked too, unless script lines changed it
-            // since the last frame (they are not replayed).
-            if (pending_.commands.empty()) {
+            // since the last frame (they are not replayed), or the last
+            // frame's own digest already did (a second digest of the same
+            // state would be taken against the rows and courses it moved on).
+            if (pending_.commands.empty() && !last_.has_digest) {
                 last_.has_digest = true;
                 last_.digest = digest();
             }
