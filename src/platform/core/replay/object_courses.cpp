@@ -41,6 +41,13 @@ std::string place_text(const std::int32_t cm[3]) {
     return b;
 }
 
+std::string name_of(const Scene* scene, std::uint64_t id) {
+    if (scene)
+        for (const auto& o : scene->objects())
+            if (o && o->id() == id) return o->name;
+    return "?";
+}
+
 const ObjectMove* find_move(const std::vector<ObjectMove>& moves, std::uint64_t id) {
     for (const ObjectMove& m : moves)
         if (m.id == id) return &m;
@@ -49,46 +56,50 @@ const ObjectMove* find_move(const std::vector<ObjectMove>& moves, std::uint64_t 
 
 }  // namespace
 
+const ObjectCourses::Course* ObjectCourses::find(const Courses& courses, std::uint64_t id) {
+    const auto it = std::lower_bound(courses.begin(), courses.end(), id,
+                                     [](const Course& c, std::uint64_t v) { return c.id < v; });
+    return it != courses.end() && it->id == id ? &*it : nullptr;
+}
+
 bool ObjectCourses::foretold(std::uint64_t id, std::int32_t out[3]) const {
-    const auto it = courses_.find(id);
-    if (it == courses_.end()) {
-        out[0] = out[1] = out[2] = 0;
-        return false;
-    }
-    for (int i = 0; i < 3; ++i) out[i] = it->second.at[i] + it->second.step[i];
-    return true;
+    const Course* c = find(courses_, id);
+    for (int i = 0; i < 3; ++i) out[i] = c ? c->at[i] + c->step[i] : 0;
+    return c != nullptr;
 }
 
 std::vector<ObjectMove> ObjectCourses::observe(const Scene* scene) {
     seen_.clear();
+    scene_ = scene;
     std::vector<ObjectMove> moves;
     if (!scene) return moves;
     // Ids start again in a new scene: its objects are all new.
     if (scene->serial() != scene_serial_) courses_.clear();
     scene_serial_ = scene->serial();
+    std::size_t next = 0;  // into courses_, which runs in the same order
     for (const auto& o : scene->objects()) {
         if (!o || !o->is_live() || o->transform.parent()) continue;
         Course now;
+        now.id = o->id();
         const Vec3 p = o->transform.position();
         now.at[0] = centimetres(p.x);
         now.at[1] = centimetres(p.y);
         now.at[2] = centimetres(p.z);
         now.shape = shape_of(*o);
-        now.name = o->name;
-        std::int32_t expected[3];
-        const auto before = courses_.find(o->id());
-        const bool known = foretold(o->id(), expected);
+        while (next < courses_.size() && courses_[next].id < now.id) ++next;
+        const Course* before = next < courses_.size() && courses_[next].id == now.id ? &courses_[next] : nullptr;
         ObjectMove move;
-        move.id = o->id();
+        move.id = now.id;
         move.shape = now.shape;
-        bool off = !known || before->second.shape != now.shape;
+        bool off = !before || before->shape != now.shape;
         for (int i = 0; i < 3; ++i) {
-            move.off[i] = static_cast<std::int32_t>(static_cast<std::int64_t>(now.at[i]) - expected[i]);
-            now.step[i] = known ? now.at[i] - before->second.at[i] : 0;
+            const std::int64_t expected = before ? static_cast<std::int64_t>(before->at[i]) + before->step[i] : 0;
+            move.off[i] = static_cast<std::int32_t>(now.at[i] - expected);
+            now.step[i] = before ? now.at[i] - before->at[i] : 0;
             off = off || move.off[i] != 0;
         }
         if (off) moves.push_back(move);
-        seen_.emplace(o->id(), std::move(now));
+        seen_.push_back(now);
     }
     return moves;
 }
@@ -98,6 +109,7 @@ void ObjectCourses::advance() { courses_.swap(seen_); }
 void ObjectCourses::clear() {
     courses_.clear();
     seen_.clear();
+    scene_ = nullptr;
     scene_serial_ = 0;
 }
 
@@ -106,24 +118,23 @@ std::string ObjectCourses::difference(const std::vector<ObjectMove>& recorded,
     std::string out;
     const auto add = [&out](const std::string& part) { out += (out.empty() ? "" : "; ") + part; };
     std::vector<std::uint64_t> differing;
-    for (const auto& [id, seen] : seen_) {
-        const ObjectMove* a = find_move(recorded, id);
-        const ObjectMove* b = find_move(replayed, id);
+    for (const Course& seen : seen_) {
+        const ObjectMove* a = find_move(recorded, seen.id);
+        const ObjectMove* b = find_move(replayed, seen.id);
         if ((a && b && *a == *b) || (!a && !b)) continue;
-        differing.push_back(id);
+        differing.push_back(seen.id);
     }
-    std::sort(differing.begin(), differing.end());
     std::size_t named = 0;
     for (const std::uint64_t id : differing) {
         if (++named > 3) break;
-        const Course& seen = seen_.at(id);
+        const Course& seen = *find(seen_, id);
         const ObjectMove* a = find_move(recorded, id);
         std::int32_t expected[3];
         foretold(id, expected);
         std::int32_t was[3];
         for (int i = 0; i < 3; ++i)
             was[i] = static_cast<std::int32_t>(static_cast<std::int64_t>(expected[i]) + (a ? a->off[i] : 0));
-        const std::string who = seen.name + " (id " + std::to_string(id) + ")";
+        const std::string who = name_of(scene_, id) + " (id " + std::to_string(id) + ")";
         if (std::equal(was, was + 3, seen.at))
             add(who + " at " + place_text(seen.at) + " has a part placed otherwise, or moved by under a centimetre");
         else
@@ -132,7 +143,7 @@ std::string ObjectCourses::difference(const std::vector<ObjectMove>& recorded,
     named = differing.size();
     // Recorded as off its course but not live in the replay.
     for (const ObjectMove& m : recorded)
-        if (!seen_.count(m.id) && ++named <= 3)
+        if (!find(seen_, m.id) && ++named <= 3)
             add("object id " + std::to_string(m.id) + " recorded, not live in the replay");
     if (named > 3) add(std::to_string(named - 3) + " more");
     return out;

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/replay/replay_frame.h"
@@ -34,16 +33,20 @@ public:
 
 private:
     struct Course {
+        std::uint64_t id = 0;
         std::int32_t at[3] = {};
         std::int32_t step[3] = {};
         std::uint16_t shape = 0;
-        std::string name;
     };
+    // In the order of their ids, as the scene keeps its objects.
+    using Courses = std::vector<Course>;
+    static const Course* find(const Courses& courses, std::uint64_t id);
     // Where the course puts the object now; false for one not seen before.
     bool foretold(std::uint64_t id, std::int32_t out[3]) const;
 
+    const Scene* scene_ = nullptr;  // the one observed last
     std::uint64_t scene_serial_ = 0;
-    std::unordered_map<std::uint64_t, Course> courses_, seen_;
+    Courses courses_, seen_;
 };
 
 }  // namespace engine::replay
