@@ -362,3 +362,30 @@ TEST_F(ReplaySessionTest, APlayEndingOnADigestReplaysWithoutADrift) {
     EXPECT_EQ(s.drift(), "");
     EXPECT_EQ(s.frame(), 60u);
 }
+
+// Garbled bytes behind a good check (a writer's fault, or a file made by
+// hand): each is read or refused, never read past its block.
+TEST(ReplayFile, GarbledFramesBehindAGoodCheckAreReadOrRefusedNeverOverrun) {
+    const std::vector<Frame> frames = sample_frames(61);
+    std::string payload;
+    Frame previous;
+    for (const Frame& f : frames) {
+        engine::replay::encode_frame(f, previous, payload);
+        previous = f;
+    }
+    const std::string start =
+        engine::replay::file_start() + engine::replay::block('H', engine::replay::encode_header(sample_header()));
+    int refused = 0;
+    for (std::size_t at = 0; at < payload.size(); ++at) {
+        for (const unsigned char value : {0x00, 0x7f, 0xff}) {
+            std::string garbled = payload;
+            garbled[at] = static_cast<char>(value);
+            std::string error;
+            const auto read = engine::replay::parse_recording(
+                start + engine::replay::block('F', garbled) + engine::replay::end_block(), error);
+            if (!read) ++refused;
+            else EXPECT_LE(read->frames.size(), payload.size()) << "a frame takes a byte at least";
+        }
+    }
+    EXPECT_GT(refused, 0);
+}
