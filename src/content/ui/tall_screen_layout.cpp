@@ -33,7 +33,7 @@ std::vector<TallMove> tall_moves() {
         {"table_purchased_house_1", {0, -300}},
         {"table_purchased_house_2", {0, -300}},
         {"table_purchased_house_3", {0, -300}},
-        {"ui_settingpanel", {0, -80}},
+        {"ui_settingpanel", {0, -100}},
         {"garage_panel_upgrade_1", {-150, 0}},
         {"garage_panel_upgrade_2", {-150, 0}},
         {"ui_refusal_upgrade", {-150, 0}},

@@ -62,9 +62,19 @@ protected:
                     ASSERT_EQ(answer, "true") << s.screen << ": " << line;
                 }
             }
+            // A fade covers the window and would hide every fault beneath
+            // (under an ad, the ad covers it anyway).
+            for (const char* fade : {"blackout_garage", "blackout_game"})
+                if (const engine::SceneObject* o = scene().find(fade); o && o->active_in_hierarchy() && !shown("ad_interstitial"))
+                    found.push_back(std::string(s.screen) + ": still fading (" + fade + "), nothing seen");
             for (const std::string& f : layout_check::faults(scene(), GetParam().width, GetParam().height, meant_pairs))
                 found.push_back(std::string(s.screen) + ": " + f);
         }
+    }
+
+    bool shown(const char* name) {
+        const engine::SceneObject* o = scene().find(name);
+        return o && o->active_in_hierarchy();
     }
 
     void expect_none() {
@@ -103,8 +113,8 @@ TEST_P(ScreenLayout, TheGarageAndItsPanels) {
         {"tuning tint", {"click button_select_menu_changetinted", "step 0.5"}},
         {"tuning suspension", {"click button_select_menu_changesuspens", "step 0.5"}},
         {"tuning spoiler", {"click button_select_menu_changespoiler", "step 0.5"}},
-        {"back to upgrades", {"click garage_button_back_2", "step 0.5"}},
-        {"back to the garage", {"click garage_button_back_1", "step 0.5"}},
+        {"back to upgrades", {"click garage_button_back_2", "step 0.9"}},
+        {"back to the garage", {"click garage_button_back_1", "step 0.9"}},
         {"settings", {"click button_setting_enter", "step 0.5"}},
     });
     expect_none();
@@ -112,12 +122,47 @@ TEST_P(ScreenLayout, TheGarageAndItsPanels) {
 
 // A pack found in the city: its prompt is still up when the player walks
 // into the garage, and the garage shows the pack counter at the top left.
+// Each garage screen is seen with the prompt's time still running (a screen
+// change fades in for under a second, and a fade hides what is beneath).
 TEST_P(ScreenLayout, AFoundPacksPromptAndCounterInTheGarage) {
     walk({
         {"city", {"load 2", "step 1"}},
         {"the first pack's prompt", {"touch secretpack_3", "step 1.5", "shown prompt_window"}},
-        {"garage with the prompt", {"click button_garage_enter", "step 2", "shown prompt_window", "shown secretpack_panel"}},
-        {"tuning with the counter", {"click garage_button_upgrade", "step 1", "click garage_button_tuning", "step 1"}},
+        {"garage with the prompt", {"click button_garage_enter", "step 0.9", "shown prompt_window", "shown secretpack_panel"}},
+        {"upgrades", {"click garage_button_upgrade", "step 0.9", "shown garage_panel_upgrade_1"}},
+        {"a refused upgrade", {"click button_upgrade_powerengine", "frames 2", "shown ui_refusal_upgrade"}},
+        {"tuning with the counter", {"click garage_button_tuning", "step 0.9", "shown secretpack_panel"}},
+        {"tuning colours", {"click button_select_menu_changecolors", "step 0.9"}},
+        {"tuning tint", {"click button_select_menu_changetinted", "step 0.9"}},
+        {"tuning suspension", {"click button_select_menu_changesuspens", "step 0.9"}},
+        {"tuning spoiler", {"click button_select_menu_changespoiler", "step 0.9"}},
+    });
+    expect_none();
+}
+
+// The same prompt over the settings, and on the way back to the city.
+TEST_P(ScreenLayout, AFoundPacksPromptOverTheGarageSettingsAndBack) {
+    walk({
+        {"city", {"load 2", "step 1"}},
+        {"the first pack's prompt", {"touch secretpack_3", "step 1.5", "shown prompt_window"}},
+        {"garage with the prompt", {"click button_garage_enter", "step 0.9"}},
+        {"settings", {"click button_setting_enter", "step 0.9", "shown garage_panel_settings"}},
+        {"settings closed", {"click button_setting_exit", "step 0.9"}},
+        {"upgrades", {"click garage_button_upgrade", "step 0.9"}},
+        {"back to the garage", {"click garage_button_back_1", "step 0.9"}},
+        {"back in the city", {"click garage_button_to_game", "step 0.9", "shown prompt_window"}},
+    });
+    expect_none();
+}
+
+// A part drop's panel is up when the player walks into the garage.
+TEST_P(ScreenLayout, ADropsPanelInTheGarage) {
+    walk({
+        {"city", {"load 2", "step 1"}},
+        {"a part drop", {"touch Drop_wheel03", "step 0.5", "shown ui_panel_find_drop"}},
+        {"garage", {"click button_garage_enter", "step 0.9"}},
+        {"upgrades", {"click garage_button_upgrade", "step 0.9"}},
+        {"tuning", {"click garage_button_tuning", "step 0.9"}},
     });
     expect_none();
 }
