@@ -28,10 +28,10 @@ struct NoticeRule {
 // The prompt fits beside the garage's first screen and is read there; the
 // upgrade rows, the tuning cards and the settings fill the top where it
 // stands. The found part's panel stands where the garage keeps the car's
-// bars, on every garage screen.
+// bars, on every garage screen, and over the town on the map.
 const NoticeRule notice_rules[] = {
     {"prompt_window", {"ui_upgradepanel", "ui_tuningpanel", "ui_settingpanel"}},
-    {"ui_panel_find_drop", {"ui_garage"}},
+    {"ui_panel_find_drop", {"ui_garage", "full_map_panel"}},
 };
 
 }  // namespace
