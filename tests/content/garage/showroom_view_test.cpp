@@ -122,4 +122,43 @@ TEST_F(ShowroomViewTest, EveryFramingSeesTheCarAllRoundWithNothingInTheWay) {
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
 }
 
+// The whole car is in the picture on every shape of window, from wherever
+// the player turns the camera: a tall one opens the view up to fit it.
+TEST_F(ShowroomViewTest, TheWholeCarFitsThePictureOnEveryShapeOfWindow) {
+    const auto* framing = object("garage_camera").get<GarageCameraFraming>();
+    ASSERT_NE(framing, nullptr);
+    const GarageCameraFraming::Framing& f = framing->whole_car;
+    const Vec3 pivot = object("garage_camera_pivot").transform.position();
+    Vec3 low(1e9f), high(-1e9f);
+    for (const Box& b : car) {
+        low = glm::min(low, b.low);
+        high = glm::max(high, b.high);
+    }
+    struct Window {
+        const char* name;
+        float aspect;
+    };
+    std::vector<std::string> faults;
+    for (const Window& w : {Window{"1280x720", 16.0f / 9.0f}, Window{"800x600", 4.0f / 3.0f},
+                            Window{"720x1280", 9.0f / 16.0f}, Window{"1080x2340", 1080.0f / 2340.0f}}) {
+        const float fov = framing->field_of_view_for(f.field_of_view, w.aspect);
+        const float up = std::tan(glm::radians(fov) * 0.5f), across = up * w.aspect;
+        for (int yaw = 0; yaw < 360; yaw += 15) {
+            const engine::Quat turn = engine::quat_from_euler({0, static_cast<float>(yaw), 0});
+            const Vec3 eye = pivot + turn * f.position;
+            const engine::Quat look = turn * engine::quat_from_euler(f.angles);
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 p{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z};
+                const Vec3 seen = glm::inverse(look) * (p - eye);
+                if (seen.z <= 0 || std::abs(seen.x / seen.z) > across || std::abs(seen.y / seen.z) > up) {
+                    faults.push_back(std::string(w.name) + " at " + std::to_string(yaw) + " degrees: a corner of the car is cut off");
+                    break;
+                }
+            }
+        }
+    }
+    faults.resize(std::min<std::size_t>(faults.size(), 12));
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+}
+
 }  // namespace
