@@ -227,6 +227,7 @@ TEST_P(ScreenLayout, TheDealerADropFarFromTheCarAndAHouseBought) {
         {"a house bought",
          {"touch house_sale_01", "step 1", "click UI_game_buttonBuyHouse_house_sale_01", "step 1.5",
           "put \"Main Camera\" 645 22 1130", "frames 1", "shown table_purchased_house_1"}},
+        {"the map with a house owned", {"click button_map_open", "frames 2", "shown map_label_owned_1"}},
     });
     expect_none();
 }
