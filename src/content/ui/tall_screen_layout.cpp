@@ -40,10 +40,12 @@ std::vector<TallMove> tall_moves() {
         {"ui_settingpanel", {0, -100}},
         // Under the house owner's line, still above the stick.
         {"ui_panel_find_drop", {0, -120}},
-        // The upgrade rows go under the car's bars, in the middle.
-        {"garage_panel_upgrade_1", {-300, -330}},
-        {"garage_panel_upgrade_2", {-300, -330}},
-        {"ui_refusal_upgrade", {-300, -330}},
+        // The garage: the car's bars go to the bottom left, clear of the car,
+        // and the upgrade rows in the middle, between the car and the bars.
+        {"ui_leftfeaturepanel", {-20, -609}, 0.8f},
+        {"garage_panel_upgrade_1", {-300, -290}},
+        {"garage_panel_upgrade_2", {-300, -290}},
+        {"ui_refusal_upgrade", {-300, -290}},
     };
     // The tuning cards' rows are made for the wide screen's width.
     for (const char* row : {"Panel_wheelpanels", "Panel_colorpanels", "Panel_tintedpanels", "Panel_suspenspanels",
