@@ -12,6 +12,8 @@
 #include "garage/GarageCameraFraming.h"
 #include "platform/core/transform.h"
 #include "platform/media/rendering.h"
+#include "platform/media/widgets.h"
+#include "platform/window/ui/ui_layout.h"
 
 namespace {
 
@@ -159,6 +161,55 @@ TEST_F(ShowroomViewTest, TheWholeCarFitsThePictureOnEveryShapeOfWindow) {
     }
     faults.resize(std::min<std::size_t>(faults.size(), 12));
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+}
+
+// Where a point shows on a window, seen by the garage camera in a framing
+// from the pivot turned by yaw (pixels from the top left; x right, y up,
+// z forward in the camera's space).
+engine::Vec2 on_window(const GarageCameraFraming& framing, const GarageCameraFraming::Framing& f, const Vec3& pivot,
+                       float yaw, const Vec3& p, float w, float h) {
+    const engine::Quat turn = engine::quat_from_euler({0, yaw, 0});
+    const Vec3 seen = glm::inverse(turn * engine::quat_from_euler(f.angles)) * (p - (pivot + turn * f.position));
+    const float up = std::tan(glm::radians(framing.field_of_view_for(f.field_of_view, w / h)) * 0.5f);
+    const float across = up * w / h;
+    return {(seen.x / seen.z / across * 0.5f + 0.5f) * w, (0.5f - seen.y / seen.z / up * 0.5f) * h};
+}
+
+// As the garage opens, the name over the roller door stands clear of the
+// labels in the top left corner (the settings, the player's name, the packs).
+TEST_F(ShowroomViewTest, TheSignStandsClearOfTheTopLeftLabelsAsTheGarageOpens) {
+    const auto* framing = object("garage_camera").get<GarageCameraFraming>();
+    ASSERT_NE(framing, nullptr);
+    const Vec3 pivot = object("garage_camera_pivot").transform.position();
+    const float yaw = object("garage_camera_pivot").transform.euler_angles().y;
+    std::vector<engine::MeshRenderer*> parts;
+    object("garage_room_sign").get_all_in_children(parts);
+    ASSERT_FALSE(parts.empty());
+    for (const auto& [w, h] : {std::pair{1280.0f, 720.0f}, std::pair{720.0f, 1280.0f}, std::pair{800.0f, 600.0f}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(h)));
+        engine::ScreenRect sign{1e9f, 1e9f, 0, 0};
+        engine::Vec2 low(1e9f), high(-1e9f);
+        for (const engine::MeshRenderer* r : parts) {
+            const Box b = bounds_of(*r);
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 p{corner & 1 ? b.high.x : b.low.x, corner & 2 ? b.high.y : b.low.y,
+                             corner & 4 ? b.high.z : b.low.z};
+                const engine::Vec2 at = on_window(*framing, framing->whole_car, pivot, yaw, p, w, h);
+                low = glm::min(low, at);
+                high = glm::max(high, at);
+            }
+        }
+        sign = {low.x, low.y, high.x - low.x, high.y - low.y};
+        for (const char* label : {"button_setting_enter", "text_player_name", "secretpack_panel"}) {
+            const auto* widget = object(label).get<engine::Widget>();
+            ASSERT_NE(widget, nullptr) << label;
+            const engine::ScreenRect r = engine::place(*widget, w, h).rect;
+            const bool apart = r.x + r.width <= sign.x || sign.x + sign.width <= r.x || r.y + r.height <= sign.y ||
+                               sign.y + sign.height <= r.y;
+            EXPECT_TRUE(apart) << label << " on the sign at (" << sign.x << "," << sign.y << " " << sign.width << "x"
+                               << sign.height << ")";
+        }
+    }
 }
 
 }  // namespace
