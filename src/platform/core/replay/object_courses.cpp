@@ -19,6 +19,11 @@ std::int32_t centimetres(float metres) {
     return static_cast<std::int32_t>(cm);
 }
 
+std::int32_t saturated(std::int64_t v) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
 // FNV-1a over the exact world places of the object and its live parts.
 void hash_places(const Transform& t, std::uint32_t& h) {
     const Vec3 p = t.position();
@@ -64,7 +69,7 @@ const ObjectCourses::Course* ObjectCourses::find(const Courses& courses, std::ui
 
 bool ObjectCourses::foretold(std::uint64_t id, std::int32_t out[3]) const {
     const Course* c = find(courses_, id);
-    for (int i = 0; i < 3; ++i) out[i] = c ? c->at[i] + c->step[i] : 0;
+    for (int i = 0; i < 3; ++i) out[i] = c ? saturated(static_cast<std::int64_t>(c->at[i]) + c->step[i]) : 0;
     return c != nullptr;
 }
 
@@ -93,9 +98,10 @@ std::vector<ObjectMove> ObjectCourses::observe(const Scene* scene) {
         move.shape = now.shape;
         bool off = !before || before->shape != now.shape;
         for (int i = 0; i < 3; ++i) {
-            const std::int64_t expected = before ? static_cast<std::int64_t>(before->at[i]) + before->step[i] : 0;
-            move.off[i] = static_cast<std::int32_t>(now.at[i] - expected);
-            now.step[i] = before ? now.at[i] - before->at[i] : 0;
+            std::int64_t expected = 0;
+            if (before) expected = saturated(static_cast<std::int64_t>(before->at[i]) + before->step[i]);
+            move.off[i] = saturated(now.at[i] - expected);
+            now.step[i] = before ? saturated(static_cast<std::int64_t>(now.at[i]) - before->at[i]) : 0;
             off = off || move.off[i] != 0;
         }
         if (off) moves.push_back(move);
@@ -133,7 +139,7 @@ std::string ObjectCourses::difference(const std::vector<ObjectMove>& recorded,
         foretold(id, expected);
         std::int32_t was[3];
         for (int i = 0; i < 3; ++i)
-            was[i] = static_cast<std::int32_t>(static_cast<std::int64_t>(expected[i]) + (a ? a->off[i] : 0));
+            was[i] = saturated(static_cast<std::int64_t>(expected[i]) + (a ? a->off[i] : 0));
         const std::string who = name_of(scene_, id) + " (id " + std::to_string(id) + ")";
         if (std::equal(was, was + 3, seen.at))
             add(who + " at " + place_text(seen.at) + " has a part placed otherwise, or moved by under a centimetre");

@@ -1,9 +1,10 @@
 #pragma once
 // Where each live object at the top of the scene's tree was at the last
 // digest, and how far it had gone in the second before, in centimetres. A
-// digest lists only the objects that went off that course, so that a replay
-// that drifts can name the object and its recorded and replayed places while
-// a still or steady city costs next to nothing.
+// digest lists only the objects that moved, each with how far off that
+// course it is, so that a replay that drifts can name the object and its
+// recorded and replayed places while a still city costs nothing and a
+// steady one little.
 
 #include <cstdint>
 #include <string>
@@ -19,8 +20,8 @@ namespace engine::replay {
 
 class ObjectCourses {
 public:
-    // The objects of `scene` off their course since the last digest, in the
-    // order of their ids. Keeps what it saw for advance().
+    // The objects of `scene` that moved since the last digest, in the order
+    // of their ids. Keeps what it saw for advance().
     std::vector<ObjectMove> observe(const Scene* scene);
     // What observe() saw becomes the course to keep to.
     void advance();

@@ -21,7 +21,7 @@
 //   0 none or 1 up, 2 down, 3 left, 4 right, plus 8 while the D-pad is held);
 // - after a digest's fields: the saved game's rows written since the digest
 //   before (varint count; key, type byte and value each), the rows removed
-//   (varint count; keys), and the objects off their course (varint count;
+//   (varint count; keys), and the objects that moved (varint count;
 //   each the varint step from the id before, u16 shape hash and three signed
 //   varints of centimetres; see ObjectMove).
 

@@ -27,11 +27,11 @@ struct StoredRow {
     bool operator==(const StoredRow&) const = default;
 };
 
-// A live object at the top of the scene's tree that did not keep to its
-// course since the digest before: a new one, one whose place is not the one
-// its last second's move foretold, or one whose parts moved otherwise. Each
-// side of a replay works the course out from its own last digest, which
-// matched; the record says only how far off it the object is.
+// A live object at the top of the scene's tree whose exact places (its own
+// or a part's) changed since the digest before, or a new one. Each side of a
+// replay works out its course (its last second's move again) from its own
+// last digest, which matched; the record says only how far off that course
+// the object is, so that a steady one costs a few bytes.
 struct ObjectMove {
     std::uint64_t id = 0;       // SceneObject::id
     std::uint16_t shape = 0;    // a hash of its and its parts' exact places
@@ -47,7 +47,7 @@ struct Digest {
     std::uint64_t random_draws = 0;
     std::vector<std::pair<std::string, std::int64_t>> fields;  // the wallet and the like
     // Since the digest before (from format version 2): the saved game's rows
-    // written and removed, and the objects that went off their course.
+    // written and removed, and the objects that moved.
     std::vector<StoredRow> rows_written;
     std::vector<std::string> rows_removed;
     std::vector<ObjectMove> moves;
