@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include "platform/core/scene.h"
@@ -24,12 +25,16 @@ std::int32_t saturated(std::int64_t v) {
                                                               std::numeric_limits<std::int32_t>::max()));
 }
 
-// FNV-1a over the exact world places of the object and its live parts.
+// A hash of the exact world places of the object and its live parts, a
+// word a coordinate.
 void hash_places(const Transform& t, std::uint32_t& h) {
     const Vec3 p = t.position();
-    const float xyz[3] = {p.x, p.y, p.z};
-    const auto* b = reinterpret_cast<const unsigned char*>(xyz);
-    for (std::size_t i = 0; i < sizeof xyz; ++i) h = (h ^ b[i]) * 16777619u;
+    for (const float v : {p.x, p.y, p.z}) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        h = (h ^ bits) * 16777619u;
+        h ^= h >> 15;
+    }
     for (const Transform* child : t.children())
         if (child->object().is_live()) hash_places(*child, h);
 }
