@@ -224,7 +224,7 @@ struct GameWindow::Impl {
         if (shown.replay_keys) ui::draw_replay_strip(fonts, ctx.width, ctx.height, shown.replay_keys->strip(russian));
         if (input.help_shown()) ui::draw_help_overlay(fonts, ctx.width, ctx.height, russian);
         // Not over an ad.
-        else if (!scenes().paused()) ui::draw_help_hint(fonts, ctx.width, ctx.height, ctx.time, russian);
+        else if (!scenes().paused()) ui::draw_help_hint(fonts, ctx.width, ctx.height, ctx.time, russian, ordered_widgets);
         ImGui::Render();
         target.bind();
         glViewport(0, 0, width, height);
