@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "engine_fixture.h"
 #include "platform/core/engine.h"
+#include "platform/core/replay/packed_block.h"
 #include "platform/core/replay/replay_file.h"
 #include "platform/core/replay/replay_session.h"
 #include "platform/core/replay/replay_start.h"
@@ -70,17 +72,32 @@ std::vector<Frame> sample_frames(int count) {
     return frames;
 }
 
-// A file of a header and frames in blocks of `per_block`, closed or not.
+std::string encoded_frames(const std::vector<Frame>& frames) {
+    std::string payload;
+    Frame previous;
+    for (const Frame& f : frames) {
+        engine::replay::encode_frame(f, previous, payload);
+        previous = f;
+    }
+    return payload;
+}
+
+// A file of a header and frames in blocks of `per_block`, closed or not;
+// packed as this version writes, or with the blocks as they stand (`version`
+// below 3).
 std::string file_of(const Header& h, const std::vector<Frame>& frames, std::size_t per_block, bool closed,
-                    std::uint64_t watch_from = 0) {
-    std::string s = engine::replay::file_start() + engine::replay::block('H', engine::replay::encode_header(h));
+                    std::uint64_t watch_from = 0, std::uint32_t version = engine::replay::format_version) {
+    const bool packed = version >= 3;
+    std::string s = engine::replay::file_start();
+    s[8] = static_cast<char>(version);
+    s += packed ? engine::replay::header_block(h) : engine::replay::block('H', engine::replay::encode_header(h));
     Frame previous;
     std::string payload;
     for (std::size_t i = 0; i < frames.size(); ++i) {
         engine::replay::encode_frame(frames[i], previous, payload);
         previous = frames[i];
         if ((i + 1) % per_block == 0 || i + 1 == frames.size()) {
-            s += engine::replay::block('F', payload);
+            s += packed ? engine::replay::frames_block(payload) : engine::replay::block('F', payload);
             payload.clear();
         }
     }
@@ -121,8 +138,11 @@ TEST(ReplayFile, AWrittenPlayReadsBackFrameForFrame) {
     const Header h = sample_header();
     const std::vector<Frame> frames = sample_frames(150);
     std::string error;
-    const auto read = engine::replay::parse_recording(file_of(h, frames, 60, true), error);
+    const std::string bytes = file_of(h, frames, 60, true);
+    const auto read = engine::replay::parse_recording(bytes, error);
     ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->version, 3u);
+    EXPECT_LT(bytes.size(), file_of(h, frames, 60, true, 0, 2).size()) << "the frames are packed";
     EXPECT_TRUE(read->complete);
     EXPECT_EQ(read->header.seed, 77u);
     EXPECT_EQ(read->header.date, h.date);
@@ -150,7 +170,8 @@ TEST(ReplayFile, APlayThatDidNotCloseEndsAtItsLastWholeBlock) {
 
 TEST(ReplayFile, WhatIsNotAWholeReplayOfThisVersionIsRefusedWithAWord) {
     const std::string good = file_of(sample_header(), sample_frames(90), 60, true);
-    const std::size_t header_end = 12 + 9 + engine::replay::encode_header(sample_header()).size();
+    const std::size_t header_end =
+        engine::replay::file_start().size() + engine::replay::header_block(sample_header()).size();
     std::string other_version = good;
     other_version[8] = 7;
     std::string bad_check = good;
@@ -166,7 +187,7 @@ TEST(ReplayFile, WhatIsNotAWholeReplayOfThisVersionIsRefusedWithAWord) {
         {"empty", "", "the file is empty"},
         {"another program's file", "SQLite format 3\0 and the rest", "not a Vorlanta replay"},
         {"only the magic", std::string(engine::replay::file_magic, 8), "cut short before the end of its header"},
-        {"another version", other_version, "a replay of format version 7; this game reads versions 1 to 2"},
+        {"another version", other_version, "a replay of format version 7; this game reads versions 1 to 3"},
         {"cut inside the header", good.substr(0, 40), "cut short before the end of its header"},
         {"a block that fails its check", bad_check, "damaged at byte"},
         {"a block of no known kind", odd_block, "a block of no known kind"},
@@ -177,6 +198,85 @@ TEST(ReplayFile, WhatIsNotAWholeReplayOfThisVersionIsRefusedWithAWord) {
         std::string error;
         EXPECT_FALSE(engine::replay::parse_recording(c.bytes, error));
         EXPECT_NE(error.find(c.word), std::string::npos) << error;
+    }
+}
+
+// A packed block whose check passes (the writer's fault, or a file made by
+// hand) but whose packing is wrong is refused as damage, naming the fault.
+TEST(ReplayFile, APackedBlockThatDoesNotInflateToItsLengthIsRefused) {
+    const std::string frames = encoded_frames(sample_frames(120));
+    const std::string good = engine::replay::pack(frames);
+    ASSERT_EQ(good[0], 1) << "a second of frames is deflated";
+    const auto with_length = [&good](std::uint32_t length) {
+        std::string p = good;
+        std::memcpy(p.data() + 1, &length, sizeof length);
+        return p;
+    };
+    const auto length = static_cast<std::uint32_t>(frames.size());
+    std::string broken = good;
+    broken[good.size() / 2] ^= 0x5a;
+    const struct Case {
+        const char* name;
+        std::string packed;
+        const char* word;
+    } cases[] = {
+        {"a broken stream", broken, "a packed block that does not inflate"},
+        {"a stream cut short", good.substr(0, good.size() - 6), "a packed block that does not inflate"},
+        {"a length too long", with_length(length + 1), "inflates short of its length"},
+        {"a length too short", with_length(length - 1), "inflates past its length"},
+        {"a length deflate cannot make", with_length(0xffffffffu), "longer than deflate makes"},
+        {"bytes after the stream", good + "xy", "bytes after a packed block's stream"},
+        {"a packing of no known kind", std::string(1, '\x07') + frames, "a block of no known packing"},
+        {"no packing at all", "", "a block without its packing"},
+        {"a length cut short", good.substr(0, 3), "a packed block cut short"},
+    };
+    const std::string start = engine::replay::file_start() + engine::replay::header_block(sample_header());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_FALSE(engine::replay::parse_recording(
+            start + engine::replay::block('F', c.packed) + engine::replay::end_block(), error));
+        EXPECT_NE(error.find("damaged at byte " + std::to_string(start.size())), std::string::npos) << error;
+        EXPECT_NE(error.find(c.word), std::string::npos) << error;
+    }
+    // A damaged header is refused the same way.
+    Header large = sample_header();
+    for (int i = 0; i < 50; ++i) large.rows.push_back({"house_" + std::to_string(i) + "_bought", i % 2});
+    std::string header = engine::replay::pack(engine::replay::encode_header(large));
+    ASSERT_EQ(header[0], 1) << "a header of many rows is deflated";
+    header.resize(header.size() - 1);
+    std::string error;
+    EXPECT_FALSE(engine::replay::parse_recording(engine::replay::file_start() + engine::replay::block('H', header), error));
+    EXPECT_NE(error.find("damaged at byte 12"), std::string::npos) << error;
+}
+
+// Files of the second version hold their blocks as they stand, and still read.
+TEST(ReplayFile, AFileOfTheSecondVersionReadsAsWritten) {
+    const std::vector<Frame> frames = sample_frames(150);
+    std::string error;
+    const auto read = engine::replay::parse_recording(file_of(sample_header(), frames, 60, true, 61, 2), error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->version, 2u);
+    EXPECT_EQ(read->header.rows, sample_header().rows);
+    EXPECT_EQ(read->watch_from, 61u);
+    expect_same_frames(read->frames, frames);
+}
+
+// What the header and a second of frames pack into unpacks to the same bytes,
+// small or large, plain or not worth deflating.
+TEST(ReplayFile, PackedBytesUnpackAsTheyWere) {
+    std::string noise;
+    std::uint32_t x = 1;
+    for (int i = 0; i < 5000; ++i) noise += static_cast<char>((x = x * 1664525u + 1013904223u) >> 24);
+    for (const std::string& bytes : {std::string(), std::string("short"), std::string(100000, 'a'), noise,
+                                     encoded_frames(sample_frames(600))}) {
+        SCOPED_TRACE(bytes.size());
+        const std::string packed = engine::replay::pack(bytes);
+        EXPECT_LE(packed.size(), bytes.size() + 1) << "never more than a byte longer";
+        std::string why;
+        const auto back = engine::replay::unpack(packed, why);
+        ASSERT_TRUE(back) << why;
+        EXPECT_EQ(*back, bytes);
     }
 }
 
@@ -373,8 +473,7 @@ TEST(ReplayFile, GarbledFramesBehindAGoodCheckAreReadOrRefusedNeverOverrun) {
         engine::replay::encode_frame(f, previous, payload);
         previous = f;
     }
-    const std::string start =
-        engine::replay::file_start() + engine::replay::block('H', engine::replay::encode_header(sample_header()));
+    const std::string start = engine::replay::file_start() + engine::replay::header_block(sample_header());
     int refused = 0;
     for (std::size_t at = 0; at < payload.size(); ++at) {
         for (const unsigned char value : {0x00, 0x7f, 0xff}) {
@@ -382,7 +481,7 @@ TEST(ReplayFile, GarbledFramesBehindAGoodCheckAreReadOrRefusedNeverOverrun) {
             garbled[at] = static_cast<char>(value);
             std::string error;
             const auto read = engine::replay::parse_recording(
-                start + engine::replay::block('F', garbled) + engine::replay::end_block(), error);
+                start + engine::replay::frames_block(garbled) + engine::replay::end_block(), error);
             if (!read) ++refused;
             else EXPECT_LE(read->frames.size(), payload.size()) << "a frame takes a byte at least";
         }

@@ -1,10 +1,15 @@
 #include "platform/core/replay/replay_file.h"
 
-#include <array>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <limits>
 #include <sstream>
+
+#include "platform/core/replay/packed_block.h"
 
 namespace engine::replay {
 
@@ -344,21 +349,23 @@ Header read_header(In& in) {
     return h;
 }
 
+std::string unpacked(const std::string& payload) {
+    std::string why;
+    std::optional<std::string> bytes = unpack(payload, why);
+    if (!bytes) throw Damaged{why};
+    return std::move(*bytes);
+}
+
 }  // namespace
 
 std::uint32_t crc32(const std::string& bytes) {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t i = 0; i < 256; ++i) {
-            std::uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    std::uint32_t c = 0xFFFFFFFFu;
-    for (const char b : bytes) c = table[(c ^ static_cast<unsigned char>(b)) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
+    uLong c = ::crc32(0L, Z_NULL, 0);
+    // In pieces, as zlib counts lengths in a uInt.
+    for (std::size_t at = 0; at < bytes.size(); at += UINT32_MAX) {
+        const std::size_t n = std::min<std::size_t>(bytes.size() - at, UINT32_MAX);
+        c = ::crc32(c, reinterpret_cast<const Bytef*>(bytes.data() + at), static_cast<uInt>(n));
+    }
+    return static_cast<std::uint32_t>(c);
 }
 
 std::string file_start() {
@@ -396,6 +403,10 @@ std::string encode_header(const Header& h) {
     }
     return s;
 }
+
+std::string header_block(const Header& header) { return block('H', pack(encode_header(header))); }
+
+std::string frames_block(const std::string& frames) { return block('F', pack(frames)); }
 
 void encode_frame(const Frame& f, const Frame& previous, std::string& out) {
     std::uint8_t flags = 0;
@@ -468,7 +479,8 @@ std::optional<Recording> parse_recording(const std::string& bytes, std::string& 
             const char kind = in.raw<char>();
             const std::string payload = in.text();
             if (in.raw<std::uint32_t>() != crc32(payload)) throw Damaged{"a block fails its check"};
-            In body(payload);
+            const std::string content = version >= 3 && (kind == 'H' || kind == 'F') ? unpacked(payload) : payload;
+            In body(content);
             if (!have_header) {
                 if (kind != 'H') throw Damaged{"no header"};
                 r.header = read_header(body);

@@ -24,6 +24,11 @@
 //   (varint count; keys), and the objects that moved (varint count;
 //   each the varint step from the id before, u16 shape hash and three signed
 //   varints of centimetres; see ObjectMove).
+//
+// Version 3 packs the header and frames blocks: each payload is a u8 packing
+// (0 as it stands, 1 deflated), then for a deflated one a varint of the
+// unpacked length and the zlib stream. A block is checked as stored, so a
+// stream that fails to inflate or inflates to another length is damage.
 
 #include <cstdint>
 #include <optional>
@@ -35,7 +40,7 @@
 namespace engine::replay {
 
 inline constexpr char file_magic[8] = {'V', 'O', 'R', 'L', 'R', 'E', 'P', 'L'};
-inline constexpr std::uint32_t format_version = 2;
+inline constexpr std::uint32_t format_version = 3;
 inline constexpr std::uint32_t oldest_format_read = 1;
 
 // The whole file as read: its header, its frames, and whether it was closed.
@@ -62,6 +67,9 @@ std::optional<Recording> parse_recording(const std::string& bytes, std::string& 
 std::string file_start();
 std::string block(char kind, const std::string& payload);
 std::string encode_header(const Header& header);
+// The header and frames blocks of this version, packed.
+std::string header_block(const Header& header);
+std::string frames_block(const std::string& frames);
 // The closing block, naming the first frame to watch.
 std::string end_block(std::uint64_t watch_from = 0);
 // Appends one frame, given the frame before it (empty for the first).

@@ -49,7 +49,7 @@ bool Session::record(const std::string& path, const Header& header, std::string&
     path_ = path;
     header_ = header;
     write_error_.clear();
-    const std::string start = file_start() + block('H', encode_header(header));
+    const std::string start = file_start() + header_block(header);
     if (std::fwrite(start.data(), 1, start.size(), file_) != start.size() || std::fflush(file_) != 0) {
         error = std::strerror(errno);
         std::fclose(file_);
@@ -95,7 +95,7 @@ void Session::fail_write(const std::string& why) {
 
 void Session::write_block() {
     if (!file_ || block_.empty()) return;
-    const std::string b = block('F', block_);
+    const std::string b = frames_block(block_);
     block_.clear();
     block_seconds_ = 0;
     if (std::fwrite(b.data(), 1, b.size(), file_) != b.size() || std::fflush(file_) != 0)
