@@ -92,13 +92,17 @@ std::string file_of(const Header& h, const std::vector<Frame>& frames, std::size
     s[8] = static_cast<char>(version);
     s += packed ? engine::replay::header_block(h) : engine::replay::block('H', engine::replay::encode_header(h));
     Frame previous;
-    std::string payload;
+    std::string payload, narrow_before;
+    engine::replay::FrameBytes lines;
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        engine::replay::encode_frame(frames[i], previous, payload);
+        if (packed) engine::replay::encode_frame(frames[i], previous, lines);
+        else engine::replay::encode_frame(frames[i], previous, payload);
         previous = frames[i];
         if ((i + 1) % per_block == 0 || i + 1 == frames.size()) {
-            s += packed ? engine::replay::frames_block(payload) : engine::replay::block('F', payload);
+            s += packed ? engine::replay::frames_block(lines, narrow_before) : engine::replay::block('F', payload);
+            narrow_before = lines.narrow;
             payload.clear();
+            lines.clear();
         }
     }
     if (closed) s += engine::replay::end_block(watch_from);
@@ -204,7 +208,13 @@ TEST(ReplayFile, WhatIsNotAWholeReplayOfThisVersionIsRefusedWithAWord) {
 // A packed block whose check passes (the writer's fault, or a file made by
 // hand) but whose packing is wrong is refused as damage, naming the fault.
 TEST(ReplayFile, APackedBlockThatDoesNotInflateToItsLengthIsRefused) {
-    const std::string frames = encoded_frames(sample_frames(120));
+    engine::replay::FrameBytes lines;
+    Frame previous;
+    for (const Frame& f : sample_frames(120)) {
+        engine::replay::encode_frame(f, previous, lines);
+        previous = f;
+    }
+    const std::string& frames = lines.narrow;
     const std::string good = engine::replay::pack(frames);
     ASSERT_EQ(good[0], 1) << "a second of frames is deflated";
     const auto with_length = [&good](std::uint32_t length) {
@@ -220,7 +230,8 @@ TEST(ReplayFile, APackedBlockThatDoesNotInflateToItsLengthIsRefused) {
         std::string packed;
         const char* word;
     } cases[] = {
-        {"a broken stream", broken, "a packed block that does not inflate"},
+        // Inflated, a broken stream fails or runs past its length, as it falls.
+        {"a broken stream", broken, "a packed block that "},
         {"a stream cut short", good.substr(0, good.size() - 6), "a packed block that does not inflate"},
         {"a length too long", with_length(length + 1), "inflates short of its length"},
         {"a length too short", with_length(length - 1), "inflates past its length"},
@@ -229,13 +240,18 @@ TEST(ReplayFile, APackedBlockThatDoesNotInflateToItsLengthIsRefused) {
         {"a packing of no known kind", std::string(1, '\x07') + frames, "a block of no known packing"},
         {"no packing at all", "", "a block without its packing"},
         {"a length cut short", good.substr(0, 3), "a packed block cut short"},
+        {"packed against a block before there is none", engine::replay::pack(frames, frames),
+         "a packed block that does not inflate"},
     };
     const std::string start = engine::replay::file_start() + engine::replay::header_block(sample_header());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string error;
+        std::string payload(4, '\0');
+        const auto size = static_cast<std::uint32_t>(c.packed.size());
+        std::memcpy(payload.data(), &size, sizeof size);
         EXPECT_FALSE(engine::replay::parse_recording(
-            start + engine::replay::block('F', c.packed) + engine::replay::end_block(), error));
+            start + engine::replay::block('F', payload + c.packed + lines.wide) + engine::replay::end_block(), error));
         EXPECT_NE(error.find("damaged at byte " + std::to_string(start.size())), std::string::npos) << error;
         EXPECT_NE(error.find(c.word), std::string::npos) << error;
     }
@@ -263,7 +279,8 @@ TEST(ReplayFile, AFileOfTheSecondVersionReadsAsWritten) {
 }
 
 // What the header and a second of frames pack into unpacks to the same bytes,
-// small or large, plain or not worth deflating.
+// small or large, plain or not worth deflating, against a dictionary or not;
+// against another dictionary it does not.
 TEST(ReplayFile, PackedBytesUnpackAsTheyWere) {
     std::string noise;
     std::uint32_t x = 1;
@@ -277,6 +294,13 @@ TEST(ReplayFile, PackedBytesUnpackAsTheyWere) {
         const auto back = engine::replay::unpack(packed, why);
         ASSERT_TRUE(back) << why;
         EXPECT_EQ(*back, bytes);
+        const std::string against = engine::replay::pack(bytes, noise);
+        const auto back_against = engine::replay::unpack(against, why, noise);
+        ASSERT_TRUE(back_against) << why;
+        EXPECT_EQ(*back_against, bytes);
+        if (against[0] == 1) {
+            EXPECT_FALSE(engine::replay::unpack(against, why, bytes + "x"));
+        }
     }
 }
 
@@ -467,24 +491,33 @@ TEST_F(ReplaySessionTest, APlayEndingOnADigestReplaysWithoutADrift) {
 // hand): each is read or refused, never read past its block.
 TEST(ReplayFile, GarbledFramesBehindAGoodCheckAreReadOrRefusedNeverOverrun) {
     const std::vector<Frame> frames = sample_frames(61);
-    std::string payload;
+    engine::replay::FrameBytes lines;
     Frame previous;
     for (const Frame& f : frames) {
-        engine::replay::encode_frame(f, previous, payload);
+        engine::replay::encode_frame(f, previous, lines);
         previous = f;
     }
     const std::string start = engine::replay::file_start() + engine::replay::header_block(sample_header());
     int refused = 0;
-    for (std::size_t at = 0; at < payload.size(); ++at) {
-        for (const unsigned char value : {0x00, 0x7f, 0xff}) {
-            std::string garbled = payload;
-            garbled[at] = static_cast<char>(value);
-            std::string error;
-            const auto read = engine::replay::parse_recording(
-                start + engine::replay::frames_block(garbled) + engine::replay::end_block(), error);
-            if (!read) ++refused;
-            else EXPECT_LE(read->frames.size(), payload.size()) << "a frame takes a byte at least";
+    for (std::string* line : {&lines.narrow, &lines.wide}) {
+        for (std::size_t at = 0; at < line->size(); ++at) {
+            for (const unsigned char value : {0x00, 0x7f, 0xff}) {
+                const char was = (*line)[at];
+                (*line)[at] = static_cast<char>(value);
+                std::string error;
+                const auto read = engine::replay::parse_recording(
+                    start + engine::replay::frames_block(lines, "") + engine::replay::end_block(), error);
+                (*line)[at] = was;
+                if (!read) ++refused;
+                else EXPECT_LE(read->frames.size(), lines.narrow.size()) << "a frame takes a byte at least";
+            }
         }
     }
     EXPECT_GT(refused, 0);
+    // A narrow line said to run past the block.
+    std::string error;
+    const std::string too_long = std::string(4, '\xff') + engine::replay::pack(lines.narrow) + lines.wide;
+    EXPECT_FALSE(engine::replay::parse_recording(
+        start + engine::replay::block('F', too_long) + engine::replay::end_block(), error));
+    EXPECT_NE(error.find("a frames line longer than its block"), std::string::npos) << error;
 }

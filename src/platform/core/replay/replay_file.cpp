@@ -32,14 +32,20 @@ struct Damaged {
     std::string why;
 };
 
+// Bytes out. From version 3 the numbers that deflate badly (look turns,
+// hashes) go to a second, wide line of their own, so that they do not spoil
+// the packing of the rest; before, both are the one line.
 class Out {
 public:
-    explicit Out(std::string& s) : s_(s) {}
+    explicit Out(std::string& s) : s_(s), wide_(s) {}
+    Out(std::string& s, std::string& wide) : s_(s), wide_(wide) {}
     template <class T>
     void raw(T v) {
-        char b[sizeof v];
-        std::memcpy(b, &v, sizeof v);
-        s_.append(b, sizeof v);
+        append(s_, v);
+    }
+    template <class T>
+    void wide(T v) {
+        append(wide_, v);
     }
     void text(const std::string& t) {
         raw<std::uint32_t>(static_cast<std::uint32_t>(t.size()));
@@ -59,13 +65,26 @@ public:
     }
 
 private:
+    template <class T>
+    static void append(std::string& to, T v) {
+        char b[sizeof v];
+        std::memcpy(b, &v, sizeof v);
+        to.append(b, sizeof v);
+    }
     std::string& s_;
+    std::string& wide_;
 };
 
 class In {
 public:
     In(const std::string& s, std::size_t at = 0, std::size_t end = std::string::npos)
         : s_(s), at_(at), end_(end == std::string::npos ? s.size() : end) {}
+    // The wide line read beside this one (see Out); by default this one.
+    void read_wide_from(In& wide) { wide_ = &wide; }
+    template <class T>
+    T wide() {
+        return wide_->raw<T>();
+    }
     template <class T>
     T raw() {
         if (end_ - at_ < sizeof(T)) throw CutShort{};
@@ -102,11 +121,13 @@ public:
         return static_cast<std::size_t>(n);
     }
     std::size_t at() const { return at_; }
+    void skip_rest() { at_ = end_; }
     bool done() const { return at_ == end_; }
 
 private:
     const std::string& s_;
     std::size_t at_, end_;
+    In* wide_ = this;
 };
 
 bool same_touches(const std::vector<Touch>& a, const std::vector<Touch>& b) {
@@ -149,8 +170,8 @@ void write_input(Out& o, const Frame& f, std::uint8_t parts) {
                                                       s.keyboard << 3));
     }
     if (parts & look_part) {
-        o.raw(s.look.x);
-        o.raw(s.look.y);
+        o.wide(s.look.x);
+        o.wide(s.look.y);
     }
     if (!(parts & touches_part)) return;
     o.raw<std::uint8_t>(static_cast<std::uint8_t>(s.touches.size()));
@@ -184,8 +205,8 @@ void read_input(In& in, Frame& f) {
         s.keyboard = bits & 8;
     }
     if (parts & look_part) {
-        s.look.x = in.raw<float>();
-        s.look.y = in.raw<float>();
+        s.look.x = in.wide<float>();
+        s.look.y = in.wide<float>();
     }
     if (!(parts & touches_part)) return;
     s.touches.clear();
@@ -223,8 +244,8 @@ Prefs::Value read_value(In& in) {
 
 void write_digest(Out& o, const Digest& d) {
     o.raw(d.objects);
-    o.raw(d.positions);
-    o.raw(d.rows);
+    o.wide(d.positions);
+    o.wide(d.rows);
     o.raw(d.random_draws);
     o.raw<std::uint16_t>(static_cast<std::uint16_t>(d.fields.size()));
     for (const auto& [name, value] : d.fields) {
@@ -244,7 +265,7 @@ void write_digest(Out& o, const Digest& d) {
     for (const ObjectMove& m : d.moves) {
         o.varint(m.id - id);
         id = m.id;
-        o.raw(m.shape);
+        o.wide(m.shape);
         for (const std::int32_t off : m.off) o.signed_varint(off);
     }
 }
@@ -252,8 +273,8 @@ void write_digest(Out& o, const Digest& d) {
 Digest read_digest(In& in, std::uint32_t version) {
     Digest d;
     d.objects = in.raw<std::uint32_t>();
-    d.positions = in.raw<std::uint64_t>();
-    d.rows = in.raw<std::uint64_t>();
+    d.positions = in.wide<std::uint64_t>();
+    d.rows = in.wide<std::uint64_t>();
     d.random_draws = in.raw<std::uint64_t>();
     const auto n = in.raw<std::uint16_t>();
     for (int i = 0; i < n; ++i) {
@@ -273,7 +294,7 @@ Digest read_digest(In& in, std::uint32_t version) {
         ObjectMove m;
         id += in.varint();
         m.id = id;
-        m.shape = in.raw<std::uint16_t>();
+        m.shape = in.wide<std::uint16_t>();
         for (std::int32_t& off : m.off) {
             const std::int64_t v = in.signed_varint();
             if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
@@ -327,6 +348,13 @@ Frame read_frame(In& in, const Frame& previous, std::uint32_t version) {
     return f;
 }
 
+void read_frames(In& in, Frame& previous, std::uint32_t version, std::vector<Frame>& frames) {
+    while (!in.done()) {
+        frames.push_back(read_frame(in, previous, version));
+        previous = frames.back();
+    }
+}
+
 Header read_header(In& in) {
     Header h;
     h.seed = in.raw<std::uint32_t>();
@@ -349,9 +377,9 @@ Header read_header(In& in) {
     return h;
 }
 
-std::string unpacked(const std::string& payload) {
+std::string unpacked(const std::string& payload, const std::string& dictionary = {}) {
     std::string why;
-    std::optional<std::string> bytes = unpack(payload, why);
+    std::optional<std::string> bytes = unpack(payload, why, dictionary);
     if (!bytes) throw Damaged{why};
     return std::move(*bytes);
 }
@@ -406,9 +434,16 @@ std::string encode_header(const Header& h) {
 
 std::string header_block(const Header& header) { return block('H', pack(encode_header(header))); }
 
-std::string frames_block(const std::string& frames) { return block('F', pack(frames)); }
+std::string frames_block(const FrameBytes& frames, const std::string& narrow_before) {
+    const std::string narrow = pack(frames.narrow, narrow_before);
+    std::string payload;
+    Out(payload).raw<std::uint32_t>(static_cast<std::uint32_t>(narrow.size()));
+    return block('F', payload + narrow + frames.wide);
+}
 
-void encode_frame(const Frame& f, const Frame& previous, std::string& out) {
+namespace {
+
+void write_frame(Out& o, const Frame& f, const Frame& previous) {
     std::uint8_t flags = 0;
     if (f.dt != previous.dt) flags |= new_dt;
     if (f.screen_width != previous.screen_width || f.screen_height != previous.screen_height) flags |= new_screen;
@@ -419,7 +454,6 @@ void encode_frame(const Frame& f, const Frame& previous, std::string& out) {
     if (f.worker_ready) flags |= worker_took;
     if (f.random_draws != previous.random_draws) flags |= new_draws;
     if (f.has_digest) flags |= has_digest;
-    Out o(out);
     o.raw(flags);
     if (flags & new_dt) o.raw(f.dt);
     if (flags & new_screen) {
@@ -444,6 +478,18 @@ void encode_frame(const Frame& f, const Frame& previous, std::string& out) {
     }
     if (flags & new_draws) o.varint(f.random_draws - previous.random_draws);
     if (flags & has_digest) write_digest(o, f.digest);
+}
+
+}  // namespace
+
+void encode_frame(const Frame& f, const Frame& previous, std::string& out) {
+    Out o(out);
+    write_frame(o, f, previous);
+}
+
+void encode_frame(const Frame& f, const Frame& previous, FrameBytes& out) {
+    Out o(out.narrow, out.wide);
+    write_frame(o, f, previous);
 }
 
 std::string end_block(std::uint64_t watch_from) {
@@ -474,21 +520,33 @@ std::optional<Recording> parse_recording(const std::string& bytes, std::string& 
         }
         r.version = version;
         Frame previous;
+        std::string narrow_before;  // the frames block before's narrow line
         while (!in.done()) {
             block_start = in.at();
             const char kind = in.raw<char>();
             const std::string payload = in.text();
             if (in.raw<std::uint32_t>() != crc32(payload)) throw Damaged{"a block fails its check"};
-            const std::string content = version >= 3 && (kind == 'H' || kind == 'F') ? unpacked(payload) : payload;
+            const std::string content = version >= 3 && kind == 'H' ? unpacked(payload) : payload;
             In body(content);
             if (!have_header) {
                 if (kind != 'H') throw Damaged{"no header"};
                 r.header = read_header(body);
                 have_header = true;
             } else if (kind == 'F') {
-                while (!body.done()) {
-                    r.frames.push_back(read_frame(body, previous, version));
-                    previous = r.frames.back();
+                if (version < 3) {
+                    read_frames(body, previous, version, r.frames);
+                } else {
+                    // The packed narrow line's length, the line, the wide line.
+                    const auto length = body.raw<std::uint32_t>();
+                    if (length > content.size() - body.at()) throw Damaged{"a frames line longer than its block"};
+                    std::string narrow_bytes = unpacked(content.substr(body.at(), length), narrow_before);
+                    In narrow(narrow_bytes);
+                    In wide(content, body.at() + length);
+                    narrow.read_wide_from(wide);
+                    read_frames(narrow, previous, version, r.frames);
+                    if (!wide.done()) throw Damaged{"a block longer than its content"};
+                    body.skip_rest();
+                    narrow_before = std::move(narrow_bytes);
                 }
             } else if (kind == 'E') {
                 if (version >= 2) r.watch_from = body.varint();

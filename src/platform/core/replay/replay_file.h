@@ -25,10 +25,17 @@
 //   each the varint step from the id before, u16 shape hash and three signed
 //   varints of centimetres; see ObjectMove).
 //
-// Version 3 packs the header and frames blocks: each payload is a u8 packing
-// (0 as it stands, 1 deflated), then for a deflated one a varint of the
-// unpacked length and the zlib stream. A block is checked as stored, so a
-// stream that fails to inflate or inflates to another length is damage.
+// Version 3 packs the blocks. A packing is a u8 (0 as it stands, 1
+// deflated), then for a deflated one a u32 of the unpacked length and the
+// zlib stream. The header block's payload is packed whole. A frames block's
+// frames are in two lines: the narrow one as in version 2, but for the
+// numbers that deflate badly (a frame's look turn, a digest's two hashes,
+// each moved object's shape hash), which are in the wide one, in the same
+// order. Its payload is the u32 length of the packed narrow line, the narrow
+// line packed, deflated against the narrow line of the frames block before
+// as its dictionary, and the wide line as it stands. A block is checked as
+// stored, so a stream that fails to inflate or inflates to another length is
+// damage.
 
 #include <cstdint>
 #include <optional>
@@ -42,6 +49,16 @@ namespace engine::replay {
 inline constexpr char file_magic[8] = {'V', 'O', 'R', 'L', 'R', 'E', 'P', 'L'};
 inline constexpr std::uint32_t format_version = 3;
 inline constexpr std::uint32_t oldest_format_read = 1;
+
+// A second of frames as version 3 writes them (see above).
+struct FrameBytes {
+    std::string narrow, wide;
+    bool empty() const { return narrow.empty() && wide.empty(); }
+    void clear() {
+        narrow.clear();
+        wide.clear();
+    }
+};
 
 // The whole file as read: its header, its frames, and whether it was closed.
 struct Recording {
@@ -69,10 +86,13 @@ std::string block(char kind, const std::string& payload);
 std::string encode_header(const Header& header);
 // The header and frames blocks of this version, packed.
 std::string header_block(const Header& header);
-std::string frames_block(const std::string& frames);
+// `narrow_before` is the narrow line of the frames block before (none for the first).
+std::string frames_block(const FrameBytes& frames, const std::string& narrow_before);
 // The closing block, naming the first frame to watch.
 std::string end_block(std::uint64_t watch_from = 0);
-// Appends one frame, given the frame before it (empty for the first).
+// Appends one frame, given the frame before it (empty for the first): in
+// two lines as version 3 writes, or in one as versions 1 and 2 did.
+void encode_frame(const Frame& frame, const Frame& previous, FrameBytes& out);
 void encode_frame(const Frame& frame, const Frame& previous, std::string& out);
 
 std::uint32_t crc32(const std::string& bytes);

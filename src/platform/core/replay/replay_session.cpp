@@ -66,6 +66,7 @@ bool Session::record(const std::string& path, const Header& header, std::string&
     have_last_ = false;
     encoded_before_ = Frame{};
     block_.clear();
+    narrow_before_.clear();
     block_seconds_ = 0;
     return true;
 }
@@ -95,7 +96,8 @@ void Session::fail_write(const std::string& why) {
 
 void Session::write_block() {
     if (!file_ || block_.empty()) return;
-    const std::string b = frames_block(block_);
+    const std::string b = frames_block(block_, narrow_before_);
+    narrow_before_.swap(block_.narrow);
     block_.clear();
     block_seconds_ = 0;
     if (std::fwrite(b.data(), 1, b.size(), file_) != b.size() || std::fflush(file_) != 0)

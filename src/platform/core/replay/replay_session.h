@@ -101,7 +101,8 @@ private:
     Frame pending_;               // this frame's share, filled as it comes
     bool have_last_ = false;
     Frame last_, encoded_before_;  // the last frame, held back for the close's digest
-    std::string block_;
+    FrameBytes block_;
+    std::string narrow_before_;  // the last block written's, which packs the next
     double block_seconds_ = 0;
     // The frame times of the last saved_seconds of play.
     std::deque<float> recent_dts_;
