@@ -31,7 +31,7 @@ struct WindowOptions {
 struct FrameTimes {
     double simulation_ms = 0;  // scenes().tick
     double drawing_ms = 0;     // gathering, culling and GL submission, widgets, sound
-    double present_ms = 0;     // the copy to the window and the swap
+    double present_ms = 0;     // showing the last frame: waiting for its pixels, the swap
     std::size_t instances = 0;
     std::size_t draw_calls = 0;
     std::size_t triangles = 0;
