@@ -249,6 +249,7 @@ struct GameWindow::Impl {
         times.draw_calls = stats.draw_calls;
         times.triangles = stats.triangles;
         times.standing_batches = stats.batches;
+        times.hidden_batches = stats.hidden_batches;
         if (options.adapt_quality) adaptive.add_frame(static_cast<float>(ms_since(frame_start) / 1000.0));
     }
 

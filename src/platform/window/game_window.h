@@ -36,6 +36,7 @@ struct FrameTimes {
     std::size_t draw_calls = 0;
     std::size_t triangles = 0;
     std::size_t standing_batches = 0;  // merged standing shapes, among the draw calls
+    std::size_t hidden_batches = 0;    // in view but behind nearer buildings, not drawn
 };
 
 class GameWindow {

@@ -265,12 +265,22 @@ void SceneRenderer::prepare_camera(CameraPass& pass) {
     }
     stage(pass.casters);
 
-    cull_for_camera(renderables_, view, batches_, quality_.layer_distance_scale);
-    sort_out(batches_.opaque, view, false, pass.shapes);
-    stage(pass.shapes);
+    // Blocks behind the buildings nearer the eye, and what stands or moves
+    // among them, are not drawn.
     cull_batches_for_camera(standing_, view, quality_.layer_distance_scale, quality_.detail_pixels,
                             quality_.low_detail_distance, pass.batches);
+    occlusion_.begin(view);
+    standing_.add_occluders(pass.batches, occlusion_);
+    const std::size_t seen = pass.batches.size();
+    std::erase_if(pass.batches, [&](const VisibleBatch& v) {
+        const StandingShapes::Batch& b = standing_.batches()[v.index];
+        return occlusion_.hides(b.low, b.high);
+    });
+    stats_.hidden_batches += seen - pass.batches.size();
     if (!view.orthographic) drawn_batches_ = pass.batches;
+    cull_for_camera(renderables_, view, batches_, quality_.layer_distance_scale, &occlusion_);
+    sort_out(batches_.opaque, view, false, pass.shapes);
+    stage(pass.shapes);
 
     // Flat water and glass first, then the rest, each far to near, in runs
     // of one surface.
@@ -288,7 +298,11 @@ void SceneRenderer::prepare_camera(CameraPass& pass) {
     add_transparent(Shape::plane);
     for (Shape s : all_shapes)
         if (s != Shape::plane) add_transparent(s);
-    pass.instances = batches_.count();
+    // Those drawn, not those left out for their size.
+    pass.instances = 0;
+    for (const auto& by_shape : pass.shapes)
+        for (const Bucket& b : by_shape) pass.instances += b.near.size() + b.far.size();
+    for (const TransparentRun& run : pass.transparent) pass.instances += run.range.count;
 }
 
 void SceneRenderer::draw_camera(CameraPass& pass, float seconds) {

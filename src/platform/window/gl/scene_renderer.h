@@ -21,6 +21,7 @@
 #include "platform/window/gl/sky.h"
 #include "platform/window/gl/static_batches.h"
 #include "platform/window/view/draw_list.h"
+#include "platform/window/view/occlusion.h"
 #include "platform/window/view/scene_snapshot.h"
 #include "platform/window/view/standing_shapes.h"
 
@@ -36,6 +37,7 @@ struct RenderStats {
     std::size_t particles = 0;
     std::size_t batches = 0;          // standing batches drawn, shadow pass included
     std::size_t batches_rebuilt = 0;  // made again this frame
+    std::size_t hidden_batches = 0;   // in view, behind nearer buildings
 };
 
 class SceneRenderer {
@@ -125,6 +127,7 @@ private:
     StaticBatches static_batches_;
     std::vector<VisibleBatch> drawn_batches_;
     InstanceStream stream_;
+    OcclusionGrid occlusion_;
     std::vector<CameraPass> passes_;
     std::size_t pass_count_ = 0;
     int width_ = 1, height_ = 1;  // of the scene buffer this frame

@@ -174,6 +174,21 @@ BatchMesh StandingShapes::build_mesh(std::size_t b) const {
     return mesh;
 }
 
+void StandingShapes::add_occluders(const std::vector<VisibleBatch>& batches, OcclusionGrid& grid) const {
+    constexpr float smallest_side = 2.5f;
+    for (const VisibleBatch& v : batches) {
+        if (batches_[v.index].key.surface != static_cast<int>(Surface::facade)) continue;
+        for (const Member& m : members_[v.index]) {
+            const Mat4& model = m.shape.instance.model;
+            if (m.shape.shape != Shape::box) continue;
+            if (glm::length(Vec3(model[0])) < smallest_side || glm::length(Vec3(model[1])) < smallest_side ||
+                glm::length(Vec3(model[2])) < smallest_side)
+                continue;
+            grid.add_box(model);
+        }
+    }
+}
+
 float distance_to_box(const Vec3& p, const Vec3& low, const Vec3& high) {
     return glm::length(glm::max(glm::max(low - p, p - high), Vec3(0.0f)));
 }

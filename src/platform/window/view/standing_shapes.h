@@ -13,6 +13,7 @@
 #include "platform/core/math.h"
 #include "platform/window/view/camera_view.h"
 #include "platform/window/view/draw_list.h"
+#include "platform/window/view/occlusion.h"
 
 namespace engine {
 
@@ -52,6 +53,8 @@ struct BatchMesh {
 // rest, and alone each is culled and drawn with fewer faces far away.
 bool joins_batches(const Renderable& r);
 
+struct VisibleBatch;
+
 struct BatchKey {
     int cell_x = 0, cell_z = 0;
     int surface = 0;  // -1: the cell's shadow casters
@@ -89,6 +92,9 @@ public:
     std::uint64_t generation() const { return generation_; }
 
     BatchMesh build_mesh(std::size_t batch) const;
+    // The buildings of these batches (solid facade boxes, a few metres each
+    // way at least) into a camera's occlusion grid.
+    void add_occluders(const std::vector<VisibleBatch>& batches, OcclusionGrid& grid) const;
 
 private:
     struct Member {
