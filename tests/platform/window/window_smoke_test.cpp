@@ -159,6 +159,44 @@ TEST_F(WindowTest, EveryLevelDrawsWhatStandsInBatchesAndAHitPropAlone) {
     EXPECT_LT(was[0], 200) << "no copy left in the batch where it stood";
 }
 
+// A building hides the block behind it: the batch there is not drawn, nor
+// a prop knocked over behind it, until the prop comes out beside it.
+TEST_F(WindowTest, WhatStandsBehindABuildingIsNotDrawnAndComesBackBesideIt) {
+    engine::WindowOptions options;
+    options.adapt_quality = false;
+    engine::SceneObject* prop = nullptr;
+    ASSERT_TRUE(open_with(
+        [&](engine::Scene& s) {
+            auto wall = engine::make_material("building_wall", {0.5f, 0.5f, 0.5f, 1});
+            wall->surface = engine::Surface::facade;
+            auto red = engine::make_material("hydrant", {1, 0, 0, 1}, true);
+            demo_city::part(s, "building", engine::Shape::box, wall, {0, 0, 30}, {20, 40, 4});
+            // Two cells on, in a batch of its own.
+            prop = &demo_city::part(s, "hydrant", engine::Shape::box, red, {0, 0, 150}, {4, 4, 4});
+            s.create("cam").add<engine::Camera>().clear_color = {0, 0, 0, 1};
+        },
+        options));
+    frames(engine::RenderableCache::settle_frames + 2);
+    for (int level = 0; level <= 5; ++level) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        engine::system().quality_level = level;
+        frames(2);
+        const engine::FrameTimes& t = window_->last_frame_times();
+        EXPECT_EQ(t.hidden_batches, 1u) << "the hydrant's block";
+        EXPECT_GE(t.standing_batches, 1u) << "the building";
+    }
+    engine::system().quality_level = 3;
+    prop->transform.set_position({0, 0, 149});
+    frames(2);
+    EXPECT_EQ(window_->last_frame_times().instances, 0u) << "knocked over behind the building";
+    prop->transform.set_position({60, 0, 150});
+    frames(2);
+    EXPECT_EQ(window_->last_frame_times().instances, 1u) << "out beside it";
+    const Picture p = shot("beside_the_building.png");
+    ASSERT_EQ(p.width, 1280);
+    EXPECT_GT(p.at(640, 360)[0], 60) << "the building";
+}
+
 // Looking along +z, a red box at +x shows on the right, a blue one at -x on
 // the left; a corner camera draws its own clear colour in its viewport.
 TEST_F(WindowTest, PictureIsLeftHandedAndCornerCameraDrawsInItsViewport) {
