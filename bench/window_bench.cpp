@@ -166,6 +166,7 @@ void BM_CityLook(benchmark::State& state) {
     state.counters["instances"] = static_cast<double>(window.last_frame_times().instances);
     state.counters["draw_calls"] = static_cast<double>(window.last_frame_times().draw_calls);
     state.counters["triangles"] = static_cast<double>(window.last_frame_times().triangles);
+    state.counters["batch_calls"] = static_cast<double>(window.last_frame_times().standing_batches);
     state.counters["hidden_batches"] = static_cast<double>(window.last_frame_times().hidden_batches);
     state.counters["present_ms"] = present / n;
     state.counters["fps"] = benchmark::Counter(n, benchmark::Counter::kIsRate);

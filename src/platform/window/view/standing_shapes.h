@@ -64,7 +64,7 @@ struct BatchKey {
 
 class StandingShapes {
 public:
-    static constexpr float cell_size = 64.0f;
+    static constexpr float cell_size = 96.0f;
 
     struct Batch {
         BatchKey key;
