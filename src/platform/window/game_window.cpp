@@ -250,6 +250,7 @@ struct GameWindow::Impl {
         times.triangles = stats.triangles;
         times.standing_batches = stats.batches;
         times.hidden_batches = stats.hidden_batches;
+        times.pending_batches = stats.pending_batches;
         if (options.adapt_quality) adaptive.add_frame(static_cast<float>(ms_since(frame_start) / 1000.0));
     }
 

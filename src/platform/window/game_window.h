@@ -37,6 +37,7 @@ struct FrameTimes {
     std::size_t triangles = 0;
     std::size_t standing_batches = 0;  // merged standing shapes, among the draw calls
     std::size_t hidden_batches = 0;    // in view but behind nearer buildings, not drawn
+    std::size_t pending_batches = 0;   // being built on the worker; their shapes drawn alone
 };
 
 class GameWindow {

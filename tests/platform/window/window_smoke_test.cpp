@@ -65,6 +65,11 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) window_->frame(1.0f / 60.0f);
     }
+    // Until the worker has built every standing batch (a few frames).
+    void batches_built() {
+        for (int i = 0; i < 600 && (i == 0 || window_->last_frame_times().pending_batches > 0); ++i) frames(1);
+        ASSERT_EQ(window_->last_frame_times().pending_batches, 0u);
+    }
     std::string picture_path(const std::string& name) const {
         const char* dir = std::getenv("VORLANTA_SCREENSHOT_DIR");
         return (std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) / name).string();
@@ -134,6 +139,7 @@ TEST_F(WindowTest, EveryLevelDrawsWhatStandsInBatchesAndAHitPropAlone) {
         },
         options));
     frames(engine::RenderableCache::settle_frames + 2);
+    batches_built();
     for (int level = 0; level <= 5; ++level) {
         SCOPED_TRACE(testing::Message() << "level " << level);
         engine::system().quality_level = level;
@@ -149,6 +155,8 @@ TEST_F(WindowTest, EveryLevelDrawsWhatStandsInBatchesAndAHitPropAlone) {
     EXPECT_GT(before.at(640, 360)[0], 200) << "the batch draws the prop";
     prop->transform.set_position({3, 0, 10});
     frames(1);
+    EXPECT_EQ(window_->last_frame_times().instances, 2u) << "the wall too, while its batch is built again";
+    batches_built();
     EXPECT_EQ(window_->last_frame_times().instances, 1u);
     const Picture p = shot("hit_prop.png");
     ASSERT_EQ(p.width, 1280);
@@ -177,6 +185,7 @@ TEST_F(WindowTest, WhatStandsBehindABuildingIsNotDrawnAndComesBackBesideIt) {
         },
         options));
     frames(engine::RenderableCache::settle_frames + 2);
+    batches_built();
     for (int level = 0; level <= 5; ++level) {
         SCOPED_TRACE(testing::Message() << "level " << level);
         engine::system().quality_level = level;
@@ -187,7 +196,8 @@ TEST_F(WindowTest, WhatStandsBehindABuildingIsNotDrawnAndComesBackBesideIt) {
     }
     engine::system().quality_level = 3;
     prop->transform.set_position({0, 0, 149});
-    frames(2);
+    frames(1);
+    batches_built();
     EXPECT_EQ(window_->last_frame_times().instances, 0u) << "knocked over behind the building";
     prop->transform.set_position({60, 0, 150});
     frames(2);

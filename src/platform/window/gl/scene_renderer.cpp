@@ -86,6 +86,10 @@ void SceneRenderer::prepare(const SceneSnapshot& snapshot, const Color& ambient,
     width_ = std::max(1, static_cast<int>(std::lround(static_cast<float>(target.width()) * scale)));
     height_ = std::max(1, static_cast<int>(std::lround(static_cast<float>(target.height()) * scale)));
     renderable_cache_.collect(snapshot.renderers, renderables_, &standing_);
+    static_batches_.sync(standing_);
+    stats_.batches_rebuilt = static_batches_.rebuilt_last_sync();
+    stats_.pending_batches = static_batches_.pending();
+    gather_pending();
     stream_.begin_frame();
     pass_count_ = 0;
     for (Camera* camera : cameras_in_draw_order(snapshot.cameras)) {
@@ -109,8 +113,6 @@ RenderStats SceneRenderer::draw_scene() {
 
     const float seconds = static_cast<float>(now_seconds() - started_);
     static_batches_.reset_counters();
-    static_batches_.sync(standing_);
-    stats_.batches_rebuilt = static_batches_.rebuilt_last_sync();
     stream_.upload();
     for (std::size_t i = 0; i < pass_count_; ++i) {
         draw_camera(passes_[i], seconds);
@@ -139,6 +141,28 @@ void SceneRenderer::finish(FrameTarget& target) {
                           same_size ? GL_NEAREST : GL_LINEAR);
         target.bind();
     }
+}
+
+// The shapes of batches whose GPU copy is still being built are drawn
+// alone meanwhile, in the picture and in the shadow.
+void SceneRenderer::gather_pending() {
+    camera_shapes_ = shadow_shapes_ = &renderables_;
+    if (static_batches_.pending() == 0) return;
+    camera_alone_ = renderables_;
+    shadow_alone_ = renderables_;
+    const auto& batches = standing_.batches();
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        if (batches[b].members == 0 || static_batches_.ready(b, batches[b].version)) continue;
+        const std::vector<Renderable> shapes = standing_.shapes_of(b);
+        std::vector<Renderable>& alone = batches[b].key.surface < 0 ? shadow_alone_ : camera_alone_;
+        alone.insert(alone.end(), shapes.begin(), shapes.end());
+    }
+    camera_shapes_ = &camera_alone_;
+    shadow_shapes_ = &shadow_alone_;
+}
+
+bool SceneRenderer::batch_ready(const VisibleBatch& v) const {
+    return static_batches_.ready(v.index, standing_.batches()[v.index].version);
 }
 
 // Shapes too small to see (or, for the shadow pass, to cast a shade worth
@@ -252,15 +276,16 @@ void SceneRenderer::prepare_camera(CameraPass& pass) {
         }
     if (pass.shadows) {
         pass.light_view_projection = shadow_map_.fit(view, pass.lighting.towards_sun, quality_.shadow_distance);
-        pass.standing_shadow_stale = shadow_map_.standing_stale(pass.light_view_projection, standing_.version());
+        pass.standing_shadow_stale = shadow_map_.standing_stale(pass.light_view_projection, standing_on_gpu());
         if (pass.standing_shadow_stale) {
             ShadowDetail detail;
             detail.pixels_per_metre = pixels_per_metre(view);
             detail.detail_pixels = quality_.shadow_detail_pixels;
             detail.min_radius = quality_.shadow_caster_min_radius;
             cull_batches_for_shadow(standing_, pass.light_view_projection, view.position, detail, pass.standing_casters);
+            std::erase_if(pass.standing_casters, [&](const VisibleBatch& v) { return !batch_ready(v); });
         }
-        cull_for_shadow(renderables_, pass.light_view_projection, batches_);
+        cull_for_shadow(*shadow_shapes_, pass.light_view_projection, batches_);
         sort_out(batches_.opaque, view, true, pass.casters);
     }
     stage(pass.casters);
@@ -277,8 +302,9 @@ void SceneRenderer::prepare_camera(CameraPass& pass) {
         return occlusion_.hides(b.low, b.high);
     });
     stats_.hidden_batches += seen - pass.batches.size();
+    std::erase_if(pass.batches, [&](const VisibleBatch& v) { return !batch_ready(v); });
     if (!view.orthographic) drawn_batches_ = pass.batches;
-    cull_for_camera(renderables_, view, batches_, quality_.layer_distance_scale, &occlusion_);
+    cull_for_camera(*camera_shapes_, view, batches_, quality_.layer_distance_scale, &occlusion_);
     sort_out(batches_.opaque, view, false, pass.shapes);
     stage(pass.shapes);
 
@@ -311,7 +337,7 @@ void SceneRenderer::draw_camera(CameraPass& pass, float seconds) {
     const FrameLighting& lighting = pass.lighting;
     if (pass.shadows) {
         if (pass.standing_shadow_stale) {
-            shadow_map_.begin_standing(pass.light_view_projection, standing_.version());
+            shadow_map_.begin_standing(pass.light_view_projection, standing_on_gpu());
             shadow_map_.program().set("u_baked", 1);
             for (const VisibleBatch& v : pass.standing_casters) static_batches_.draw(v.index, true, v.min_radius);
             shadow_map_.program().set("u_baked", 0);

@@ -38,6 +38,7 @@ struct RenderStats {
     std::size_t batches = 0;          // standing batches drawn, shadow pass included
     std::size_t batches_rebuilt = 0;  // made again this frame
     std::size_t hidden_batches = 0;   // in view, behind nearer buildings
+    std::size_t pending_batches = 0;  // still being built, their shapes drawn alone
 };
 
 class SceneRenderer {
@@ -92,6 +93,10 @@ private:
         std::size_t instances = 0;
     };
 
+    void gather_pending();
+    bool batch_ready(const VisibleBatch& v) const;
+    // Changes when what stands changes, and when a batch of it reaches the GPU.
+    std::uint64_t standing_on_gpu() const { return standing_.version() + static_batches_.uploads(); }
     void prepare_camera(CameraPass& pass);
     void draw_camera(CameraPass& pass, float seconds);
     void sort_out(const std::array<std::vector<Instance>, shape_count>& batches, const CameraView& view,
@@ -122,6 +127,10 @@ private:
     bool software_ = false;
     bool shadows_available_ = false;
     std::vector<Renderable> renderables_;
+    // With the shapes of the batches still being built, when there are any.
+    std::vector<Renderable> camera_alone_, shadow_alone_;
+    const std::vector<Renderable>* camera_shapes_ = &renderables_;
+    const std::vector<Renderable>* shadow_shapes_ = &renderables_;
     RenderableCache renderable_cache_;
     StandingShapes standing_;
     StaticBatches static_batches_;

@@ -62,6 +62,10 @@ struct BatchKey {
     bool operator==(const BatchKey&) const = default;
 };
 
+// The mesh of a batch of these shapes; touches nothing else, so any
+// thread may build it.
+BatchMesh build_batch_mesh(std::vector<Renderable> shapes);
+
 class StandingShapes {
 public:
     static constexpr float cell_size = 96.0f;
@@ -91,7 +95,9 @@ public:
     // Bumped by clear(): the GPU copies are all stale.
     std::uint64_t generation() const { return generation_; }
 
-    BatchMesh build_mesh(std::size_t batch) const;
+    BatchMesh build_mesh(std::size_t batch) const { return build_batch_mesh(shapes_of(batch)); }
+    // A copy of a batch's shapes, to build its mesh from on another thread.
+    std::vector<Renderable> shapes_of(std::size_t batch) const;
     // The buildings of these batches (solid facade boxes, a few metres each
     // way at least) into a camera's occlusion grid.
     void add_occluders(const std::vector<VisibleBatch>& batches, OcclusionGrid& grid) const;
