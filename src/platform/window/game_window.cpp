@@ -197,7 +197,7 @@ struct GameWindow::Impl {
                         std::chrono::duration<double>(Clock::now() - notice_at).count());
         if (player_input.help_shown()) ui::draw_help_overlay(fonts, ctx.width, ctx.height, russian);
         // Not over an ad.
-        else if (!scenes().paused()) ui::draw_help_hint(fonts, ctx.width, ctx.height, ctx.time, russian);
+        else if (!scenes().paused()) ui::draw_help_hint(fonts, ctx.width, ctx.height, ctx.time, russian, ordered_widgets);
         ImGui::Render();
     }
 
