@@ -9,6 +9,21 @@ namespace engine {
 
 namespace {
 std::atomic<std::uint64_t> next_serial{1};
+
+// Puts the object in a list kept in creation order.
+void insert_in_order(std::vector<SceneObject*>& list, SceneObject& object, std::uint64_t sequence) {
+    const auto at = std::lower_bound(list.begin(), list.end(), sequence,
+                                     [](const SceneObject* o, std::uint64_t s) { return o->creation_sequence() < s; });
+    list.insert(at, &object);
+}
+
+void erase_from(std::unordered_map<std::string, std::vector<SceneObject*>>& lists, const std::string& key,
+                const SceneObject* object) {
+    const auto it = lists.find(key);
+    if (it == lists.end()) return;
+    std::erase(it->second, object);
+    if (it->second.empty()) lists.erase(it);
+}
 }  // namespace
 
 Scene::Scene(int number) : number_(number), serial_(next_serial++) {}
@@ -26,6 +41,7 @@ SceneObject& Scene::create(const std::string& name, SceneObject* parent) {
     objects_.push_back(std::make_unique<SceneObject>(*this, name));
     SceneObject& o = *objects_.back();
     o.sequence_ = ++objects_made_;
+    named_[o.name].push_back(&o);
     if (parent) o.transform.set_parent(&parent->transform, false);
     return o;
 }
@@ -108,8 +124,10 @@ void Scene::destroy(Component& component) {
 }
 
 SceneObject* Scene::find(const std::string& name) const {
-    for (const auto& o : objects_)
-        if (o->alive() && o->name == name) return o.get();
+    const auto it = named_.find(name);
+    if (it == named_.end()) return nullptr;
+    for (SceneObject* o : it->second)
+        if (o->alive()) return o;
     return nullptr;
 }
 
@@ -146,10 +164,12 @@ void Scene::retag(SceneObject& object, const std::string& was) {
         std::erase(list, &object);
     }
     if (object.tag == Tag::untagged) return;
-    auto& list = tagged_[object.tag.str()];
-    const auto at = std::lower_bound(list.begin(), list.end(), object.sequence_,
-                                     [](const SceneObject* o, std::uint64_t s) { return o->sequence_ < s; });
-    list.insert(at, &object);
+    insert_in_order(tagged_[object.tag.str()], object, object.sequence_);
+}
+
+void Scene::rename(SceneObject& object, const std::string& was) {
+    erase_from(named_, was, &object);
+    insert_in_order(named_[object.name], object, object.sequence_);
 }
 
 void Scene::start_pending() {
@@ -283,8 +303,11 @@ void Scene::free_destroyed() {
         tr.parent_ = nullptr;
         tr.children_.clear();
     }
-    for (auto& o : objects_)
-        if (!o->alive() && o->tag != Tag::untagged) std::erase(tagged_[o->tag.str()], o.get());
+    for (auto& o : objects_) {
+        if (o->alive()) continue;
+        if (o->tag != Tag::untagged) std::erase(tagged_[o->tag.str()], o.get());
+        erase_from(named_, o->name, o.get());
+    }
     std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return !o->alive(); });
 }
 

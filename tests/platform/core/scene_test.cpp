@@ -326,6 +326,32 @@ TEST_F(SceneTest, ObjectsByTagFollowTagChangesAndKeepCreationOrder) {
     EXPECT_EQ(names("Vehicle"), "d");
 }
 
+// Finding by name follows renames and frees, and answers the first live
+// object of that name in creation order, as a scan of every object would.
+TEST_F(SceneTest, FindByNameFollowsRenamesAndKeepsCreationOrder) {
+    SceneObject& a = scene().create("a");
+    SceneObject& b = scene().create("b");
+    SceneObject& c = scene().create("c");
+    c.name = "a";  // made after a
+    EXPECT_EQ(scene().find("a"), &a);
+    a.name = "z";
+    EXPECT_EQ(scene().find("a"), &c);
+    EXPECT_EQ(scene().find("z"), &a);
+    b.name = c.name;  // made before c
+    EXPECT_EQ(scene().find("a"), &b);
+    EXPECT_EQ(scene().find("b"), nullptr);
+    scene().destroy(b);
+    EXPECT_EQ(scene().find("a"), &c);  // silenced at once
+    frames(1);
+    EXPECT_EQ(scene().find("a"), &c);  // and freed
+    scene().destroy(c);
+    frames(1);
+    EXPECT_EQ(scene().find("a"), nullptr);
+    SceneObject& d = scene().create("a");
+    EXPECT_EQ(scene().find("a"), &d);
+    EXPECT_EQ(scene().find("z"), &a);
+}
+
 // The per-class lists behind find_components follow new components, destroys
 // and frees, keep creation order and take subclasses in.
 TEST_F(SceneTest, FindComponentsFollowsAddsDestroysAndFrees) {
