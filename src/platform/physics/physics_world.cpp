@@ -515,13 +515,13 @@ void PhysicsWorld::sync() {
     }
     for (auto& entry : colliders_) {
         ColliderEntry& e = *entry;
-        if (owners_stay && e.placed && collider_inputs(*e.key, e.kind) == e.inputs) {
+        if (owners_stay && e.placed && collider_inputs(*e.key, e.kind, e.in_compound) == e.inputs) {
             if (e.in_compound) e.body->next_solids.push_back(&e);
             continue;
         }
         place_collider(e);
         // place_collider read the pose: the version now stands for it.
-        e.inputs = collider_inputs(*e.key, e.kind);
+        e.inputs = collider_inputs(*e.key, e.kind, e.in_compound);
         e.placed = true;
     }
     for (auto& b : bodies_) sync_body(*b);

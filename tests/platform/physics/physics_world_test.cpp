@@ -28,6 +28,36 @@ TEST_F(PhysicsTest, ChildCollidersMoveWithTheBodyOfTheirParent) {
     EXPECT_NEAR(root.transform.position().y, 1.5f, 0.05f);
 }
 
+// A part of a moving body that grows or moves under it is built again: the
+// body settles on the new part.
+TEST_F(PhysicsTest, APartChangedUnderAMovingBodyIsBuiltAgain) {
+    struct Case {
+        const char* change;
+        void (*apply)(SceneObject& leg);
+        float rest_height;
+    };
+    const Case cases[] = {
+        {"scaled", [](SceneObject& leg) { leg.transform.set_local_scale({1, 2, 1}); }, 2.0f},
+        {"resized", [](SceneObject& leg) { leg.get<BoxCollider>()->size = {0.5f, 2, 0.5f}; }, 2.0f},
+        {"moved", [](SceneObject& leg) { leg.transform.set_local_position({0, -2, 0}); }, 2.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        scene_ = std::make_unique<Scene>();
+        ground(0.0f);
+        auto& root = scene().create("Root");
+        root.transform.set_position({0, 3, 0});
+        root.add<Rigidbody>().mass = 2.0f;
+        auto& leg = scene().create("Leg", &root);
+        leg.transform.set_local_position({0, -1, 0});
+        leg.add<BoxCollider>().size = {0.5f, 1, 0.5f};
+        steps(20);  // falling
+        c.apply(leg);
+        steps(150);
+        EXPECT_NEAR(root.transform.position().y, c.rest_height, 0.05f);
+    }
+}
+
 TEST_F(PhysicsTest, TriggerRaisesEnterStayExitOnBothObjects) {
     ground(-50.0f);
     auto& zone = trigger("Zone", {0, 2, 0}, {4, 1, 4});
