@@ -70,8 +70,10 @@ struct PhysicsWorld::ColliderEntry {
     ShapeKind kind = ShapeKind::box;
     ColliderInputs inputs;
     bool placed = false;
-    // The live body it moves with, kept while the hierarchy and the bodies stay.
+    // The live body it moves with, kept while the hierarchy and the bodies
+    // stay, and the one it was last placed with.
     BodyEntry* owner = nullptr;
+    BodyEntry* placed_owner = nullptr;
     ShapeParams params;
     bool built = false;
     std::unique_ptr<btTriangleMesh> mesh;

@@ -515,7 +515,9 @@ void PhysicsWorld::sync() {
     }
     for (auto& entry : colliders_) {
         ColliderEntry& e = *entry;
-        if (owners_stay && e.placed && collider_inputs(*e.key, e.kind, e.in_compound) == e.inputs) {
+        // A freed body unbuilt what it carried (purge_dead).
+        if (e.placed && e.built && e.owner == e.placed_owner &&
+            collider_inputs(*e.key, e.kind, e.in_compound) == e.inputs) {
             if (e.in_compound) e.body->next_solids.push_back(&e);
             continue;
         }
@@ -523,6 +525,7 @@ void PhysicsWorld::sync() {
         // place_collider read the pose: the version now stands for it.
         e.inputs = collider_inputs(*e.key, e.kind, e.in_compound);
         e.placed = true;
+        e.placed_owner = e.owner;
     }
     for (auto& b : bodies_) sync_body(*b);
     for (auto& j : joints_) sync_joint(*j);

@@ -58,6 +58,54 @@ TEST_F(PhysicsTest, APartChangedUnderAMovingBodyIsBuiltAgain) {
     }
 }
 
+// A collider that comes under a body, leaves it, or whose body is replaced
+// moves with the body it has now.
+TEST_F(PhysicsTest, AColliderMovesWithTheBodyItHasNow) {
+    struct Case {
+        const char* change;
+        void (*apply)(Scene& scene, SceneObject& root, SceneObject& leg);
+        float rest_height;
+    };
+    const Case cases[] = {
+        {"put under the body",
+         [](Scene&, SceneObject& root, SceneObject& leg) {
+             leg.transform.set_parent(&root.transform, false);
+             leg.transform.set_local_position({0, -1, 0});
+         },
+         1.5f},
+        {"taken off the body",
+         [](Scene&, SceneObject&, SceneObject& leg) {
+             leg.transform.set_parent(nullptr);
+             leg.transform.set_position({6, 0.5f, 0});
+         },
+         0.5f},
+        {"body replaced",
+         [](Scene& scene, SceneObject& root, SceneObject&) {
+             scene.destroy(*root.get<Rigidbody>());
+             root.add<Rigidbody>().mass = 2.0f;
+         },
+         1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        scene_ = std::make_unique<Scene>();
+        ground(0.0f);
+        auto& root = scene().create("Root");
+        root.transform.set_position({0, 3, 0});
+        root.add<BoxCollider>();
+        root.add<Rigidbody>().mass = 2.0f;
+        const bool starts_under = std::string(c.change) != "put under the body";
+        auto& leg = scene().create("Leg", starts_under ? &root : nullptr);
+        if (starts_under) leg.transform.set_local_position({0, -1, 0});
+        else leg.transform.set_position({6, 0.5f, 0});
+        leg.add<BoxCollider>().size = {0.5f, 1, 0.5f};
+        steps(20);  // falling
+        c.apply(scene(), root, leg);
+        steps(150);
+        EXPECT_NEAR(root.transform.position().y, c.rest_height, 0.05f);
+    }
+}
+
 TEST_F(PhysicsTest, TriggerRaisesEnterStayExitOnBothObjects) {
     ground(-50.0f);
     auto& zone = trigger("Zone", {0, 2, 0}, {4, 1, 4});
@@ -291,6 +339,23 @@ TEST_F(PhysicsTest, RigidbodyAddedAtRunTimeMakesTheColliderDynamic) {
     rb.mass = 5.0f;  // fields set after add count
     steps(100);
     EXPECT_NEAR(prop.transform.position().y, 0.5f, 0.05f);
+}
+
+// A body added to a collider that never moves takes the collider in at once:
+// what lands on it meets the body.
+TEST_F(PhysicsTest, ABodyAddedToAStillColliderCarriesIt) {
+    ground(0.0f);
+    auto& prop = scene().create("Prop");
+    prop.transform.set_position({0, 0.5f, 0});
+    prop.add<BoxCollider>();
+    steps(10);
+    auto& body = prop.add<Rigidbody>();
+    body.is_kinematic = true;
+    auto& cube = box_body("Cube", {0, 3, 0});
+    auto& log = cube.add<ContactLog>();
+    steps(100);
+    ASSERT_EQ(log.count("hit:Prop"), 1) << ::testing::PrintToString(log.events);
+    EXPECT_EQ(log.hits.front().rigidbody, &body);
 }
 
 TEST_F(PhysicsTest, DisabledOrHiddenColliderIsOutOfTheWorld) {
