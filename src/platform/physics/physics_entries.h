@@ -193,6 +193,7 @@ struct PhysicsWorld::Bullet {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     KitWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    btAlignedObjectArray<const btDbvtNode*> ray_stack;  // for walks of a broadphase tree
 };
 
 // Shapes (physics_shapes.cpp).

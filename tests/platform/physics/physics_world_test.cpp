@@ -569,6 +569,56 @@ TEST_F(PhysicsTest, RaysInAGatheredBoxAnswerAsSingleRays) {
     EXPECT_EQ(hit.object, &cube);
 }
 
+// Short rays that skip triggers answer as raycast does, whatever stands, moves,
+// was moved, taken out or is too wide for the grid; a long ray is cast whole.
+TEST_F(PhysicsTest, SolidRaysAnswerAsRaycast) {
+    ground(0.0f, {3000, 1, 3000});  // over more cells than the grid keeps
+    auto& step = scene().create("Step");
+    step.transform.set_position({3, 0.25f, 0});
+    step.add<BoxCollider>().size = {2, 0.5f, 2};
+    auto& moved = scene().create("Moved");
+    moved.transform.set_position({20, 0.5f, 0});
+    moved.add<BoxCollider>();
+    auto& gone = scene().create("Gone");
+    gone.transform.set_position({6, 0.5f, 0});
+    gone.add<BoxCollider>();
+    trigger("Zone", {9, 0.5f, 0}, {2, 1, 2});
+    auto& cube = box_body("Cube", {12, 0.5f, 0});
+    steps(10);
+    moved.transform.set_position({-7.9f, 0.5f, 0.5f});  // across a cell's edge
+    gone.get<BoxCollider>()->enabled = false;
+    steps(5);  // long enough for Bullet to count it as standing again
+    struct Ray {
+        Vec3 from, dir;
+        float length;
+        const SceneObject* ignore;
+    };
+    const Ray rays[] = {
+        {{0, 2, 0}, {0, -1, 0}, 3, nullptr},      {{3, 2, 0}, {0, -1, 0}, 3, nullptr},
+        {{3, 2, 0}, {0, -1, 0}, 1, nullptr},      {{6, 2, 0}, {0, -1, 0}, 3, nullptr},
+        {{9, 2, 0}, {0, -1, 0}, 3, nullptr},      {{12, 2, 0}, {0, -1, 0}, 3, nullptr},
+        {{12, 2, 0}, {0, -1, 0}, 3, &cube},       {{-8, 2, 0.5f}, {0, -1, 0}, 3, nullptr},
+        {{20, 2, 0}, {0, -1, 0}, 3, nullptr},     {{-3, 0.3f, 0}, {1, -0.05f, 0}, 9, nullptr},
+        {{-500, 0.5f, 0}, {1, 0, 0}, 1000, nullptr},
+    };
+    const char* expected[] = {"Ground", "Step", nullptr, "Ground", "Ground", "Cube",
+                              "Ground", "Moved", "Ground", "Step", "Moved"};
+    for (std::size_t i = 0; i < std::size(rays); ++i) {
+        SCOPED_TRACE(i);
+        const Ray& r = rays[i];
+        RaycastHit solid, single;
+        const bool solid_hit = world().raycast_solid(r.from, r.dir, r.length, solid, r.ignore);
+        const bool single_hit = world().raycast(r.from, r.dir, r.length, single, r.ignore);
+        EXPECT_EQ(solid_hit, single_hit);
+        ASSERT_EQ(solid_hit, expected[i] != nullptr);
+        if (!solid_hit) continue;
+        EXPECT_EQ(solid.object->name, expected[i]);
+        EXPECT_EQ(solid.object, single.object);
+        EXPECT_EQ(solid.distance, single.distance);
+        EXPECT_EQ(solid.normal, single.normal);
+    }
+}
+
 TEST_F(PhysicsTest, StaticMeshIsSolidGround) {
     auto& g = scene().create("Mesh");
     auto& mesh = g.add<MeshCollider>();
