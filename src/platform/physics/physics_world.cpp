@@ -612,10 +612,10 @@ void PhysicsWorld::fixed_step(float dt) {
 }
 
 void PhysicsWorld::accept_pose(Rigidbody& rb) {
-    auto it = body_index_.find(&rb);
-    if (it == body_index_.end()) return;
-    BodyEntry& b = *it->second;
-    if (!b.body || !b.has_pose) return;
+    // A destroyed body left the book at once, before its on_destroy.
+    if (!rb.alive() || !rb.body_) return;
+    BodyEntry& b = *static_cast<BodyEntry*>(rb.body_->getUserPointer());
+    if (!b.has_pose) return;
     const Transform& t = rb.object().transform;
     const btTransform frame =
         to_bt(t.position(), t.rotation()) * btTransform(btQuaternion::getIdentity(), to_bt(b.com));
