@@ -50,7 +50,7 @@ void Scene::register_component(Component& c) {
     components_.push_back(&c);
     pending_awake_.push_back(&c);
     c.order_ = next_order_++;
-    not_started_.push_back(c);
+    join_hook(not_started_, Hook::start, c);
     join_hook(fixed_update_list_, Hook::fixed_update, c);
     join_hook(update_list_, Hook::update, c);
     join_hook(late_update_list_, Hook::late_update, c);
@@ -173,16 +173,21 @@ void Scene::rename(SceneObject& object, const std::string& was) {
 }
 
 void Scene::start_pending() {
-    // start() may add components: they start next frame.
+    // start() may add components: they start next frame. Those of a class
+    // found to have no start() of its own wait for nothing: they leave.
     bool any = false;
     not_started_.run([&](Component& c) {
-        if (!c.started_ && c.is_live()) {
-            c.started_ = true;
-            any = true;
-            c.start();
-        }
+        if (c.started_ || !c.is_live()) return;
+        c.started_ = true;
+        any = true;
+        c.start();
+        if (!c.has_hook(Hook::start)) not_started_.mark_class_lacking(c);
     });
-    if (any) not_started_.remove_if([](Component& c) { return c.started_; });
+    if (!any) return;
+    not_started_.remove_if([this](Component& c) {
+        if (!c.started_ && not_started_.class_lacks(c)) c.lacks(Hook::start);
+        return c.started_ || !c.has_hook(Hook::start);
+    });
 }
 
 void Scene::join_hook(HookList& list, Hook hook, Component& c) {
@@ -216,7 +221,7 @@ void Scene::object_shown(SceneObject& object) {
     for (const auto& owned : object.components_) {
         Component& c = *owned;
         if (!c.alive()) continue;
-        if (!c.started_) not_started_.put_back(c);
+        if (!c.started_) rejoin_hook(not_started_, Hook::start, c);
         rejoin_hook(fixed_update_list_, Hook::fixed_update, c);
         rejoin_hook(update_list_, Hook::update, c);
         rejoin_hook(late_update_list_, Hook::late_update, c);

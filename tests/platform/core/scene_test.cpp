@@ -147,6 +147,29 @@ TEST_F(SceneTest, ADisabledComponentRunsItsHooksOnceEnabledBesideClassesWithout)
     EXPECT_EQ(calls.front(), "late.start");
 }
 
+// A class whose start() is inherited has one: its components wait for it
+// while those of classes without start() are let go.
+TEST_F(SceneTest, AnInheritedStartWaitsForItsComponentBesideClassesWithout) {
+    class Heir : public Recorder {
+    public:
+        using Recorder::Recorder;
+    };
+    Heir* heir = nullptr;
+    scene().build([&](Scene& s) {
+        s.create("counter").add<Counter>();
+        s.create("counter_off").add<Counter>().enabled = false;
+        heir = &s.create("heir").add<Heir>("heir");
+        heir->enabled = false;
+        s.create("first").add<Heir>("first");
+    });
+    frames(3, 0.02f);
+    calls.clear();
+    heir->enabled = true;
+    frames(1, 0.02f);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), "heir.start");
+}
+
 TEST_F(SceneTest, HiddenParentSilencesChildren) {
     SceneObject& parent = scene().create("parent");
     SceneObject& child = scene().create("child", &parent);
