@@ -300,20 +300,23 @@ void Scene::free_destroyed() {
         auto& cs = o->components_;
         std::erase_if(cs, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
     }
-    // Detach dead objects from living parents, then free them.
+    // Detach dead objects from living parents, then free them. One destroyed
+    // by an on_destroy above still has components that have not heard theirs:
+    // it goes with them, at the next frame's end.
+    const auto freeable = [](const std::unique_ptr<SceneObject>& o) { return !o->alive() && o->components_.empty(); };
     for (auto& o : objects_) {
-        if (o->alive()) continue;
+        if (!freeable(o)) continue;
         Transform& tr = o->transform;
         if (tr.parent() && tr.parent()->object().alive()) tr.parent()->detach_child(&tr);
         tr.parent_ = nullptr;
         tr.children_.clear();
     }
     for (auto& o : objects_) {
-        if (o->alive()) continue;
+        if (!freeable(o)) continue;
         if (o->tag != Tag::untagged) std::erase(tagged_[o->tag.str()], o.get());
         erase_from(named_, o->name, o.get());
     }
-    std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return !o->alive(); });
+    std::erase_if(objects_, freeable);
 }
 
 void Scene::quit() {

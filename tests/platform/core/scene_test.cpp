@@ -195,6 +195,28 @@ TEST_F(SceneTest, DestroySilencesAtOnceAndFreesAtFrameEnd) {
     EXPECT_EQ(scene().objects().size(), 0u);
 }
 
+// An object destroyed from another's on_destroy hears its own on_destroy
+// before it is freed.
+TEST_F(SceneTest, AnObjectDestroyedByAnOnDestroyHearsItsOwn) {
+    class Taker : public Component {
+    public:
+        SceneObject* other = nullptr;
+        void on_destroy() override { scene().destroy(*other); }
+    };
+    SceneObject& a = scene().create("a");
+    SceneObject& b = scene().create("b");
+    b.add<Recorder>("b");
+    scene().create("b_child", &b).add<Recorder>("b_child");
+    a.add<Taker>().other = &b;
+    frames(1);
+    calls.clear();
+    scene().destroy(a);
+    frames(2);
+    std::erase_if(calls, [](const std::string& c) { return !c.ends_with(".destroy"); });
+    EXPECT_EQ(calls, (std::vector<std::string>{"b.destroy", "b_child.destroy"}));
+    EXPECT_EQ(scene().objects().size(), 0u);
+}
+
 TEST_F(SceneTest, DestroyedObjectStopsOtherCallsInSameFrame) {
     // b destroys a in its update, before a's update and late update would run.
     struct Killer : Component {
