@@ -19,6 +19,8 @@ TEST(RenderQuality, HigherLevelsNeverDrawLess) {
             EXPECT_LE(higher.shadow_caster_min_radius, lower.shadow_caster_min_radius);
             EXPECT_GE(higher.low_detail_distance, lower.low_detail_distance);
             EXPECT_GE(higher.layer_distance_scale, lower.layer_distance_scale);
+            EXPECT_GE(higher.detail_distance, lower.detail_distance);
+            EXPECT_GE(higher.shadow_taps, lower.shadow_taps);
         }
 }
 

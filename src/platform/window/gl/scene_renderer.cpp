@@ -39,7 +39,16 @@ bool SceneRenderer::create(std::string& error) {
     software_ = is_software_renderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     quality_ = render_quality(system().quality_level, software_);
     quality_level_ = system().quality_level;
-    if (!build_programs(error)) return false;
+    // Checked here, so that a renderer that cannot build them says so at
+    // once: the plain surface every scene has.
+    programs_taps_ = quality_.shadow_taps;
+    programs_detail_ = quality_.detail_distance;
+    if (!programs_[static_cast<std::size_t>(Surface::plain)].build(
+            shaders::mesh_vertex().c_str(),
+            shaders::mesh_fragment(static_cast<int>(Surface::plain), programs_taps_, programs_detail_).c_str(), error)) {
+        error = "surface 0: " + error;
+        return false;
+    }
     if (!sky_.create(error)) return false;
     if (!particles_.create(error)) return false;
     if (!post_.create(error)) return false;
@@ -51,18 +60,47 @@ bool SceneRenderer::create(std::string& error) {
     return true;
 }
 
-bool SceneRenderer::build_programs(std::string& error) {
+// Each surface's program is built the first time a frame has that surface
+// to draw, for the level it is drawn at: a start compiles only what its
+// first scene shows (a software renderer spends most of a second on the
+// city's twelve).
+void SceneRenderer::build_programs() {
+    if (quality_.shadow_taps != programs_taps_ || quality_.detail_distance != programs_detail_) {
+        for (ShaderProgram& p : programs_) p.release();
+        programs_taps_ = quality_.shadow_taps;
+        programs_detail_ = quality_.detail_distance;
+        programs_failed_ = 0;
+    }
+    constexpr unsigned all = (1u << surface_count) - 1u;
+    if ((built_surfaces() | programs_failed_) == all) return;
+    const unsigned missing = surfaces_to_draw() & ~(built_surfaces() | programs_failed_);
+    if (missing == 0) return;
     const std::string vertex = shaders::mesh_vertex();
     for (int s = 0; s < surface_count; ++s) {
-        programs_[static_cast<std::size_t>(s)].release();
-        const std::string fragment = shaders::mesh_fragment(s, quality_.shadow_taps);
+        if ((missing & (1u << s)) == 0) continue;
+        const std::string fragment = shaders::mesh_fragment(s, programs_taps_, programs_detail_);
+        std::string error;
         if (!programs_[static_cast<std::size_t>(s)].build(vertex.c_str(), fragment.c_str(), error)) {
-            error = "surface " + std::to_string(s) + ": " + error;
-            return false;
+            // Said once; that surface is not drawn.
+            programs_failed_ |= 1u << s;
+            log("window: surface " + std::to_string(s) + ": " + error);
         }
     }
-    programs_taps_ = quality_.shadow_taps;
-    return true;
+}
+
+unsigned SceneRenderer::built_surfaces() const {
+    unsigned built = 0;
+    for (int s = 0; s < surface_count; ++s)
+        if (programs_[static_cast<std::size_t>(s)].id() != 0) built |= 1u << s;
+    return built;
+}
+
+unsigned SceneRenderer::surfaces_to_draw() const {
+    unsigned used = 0;
+    for (const Renderable& r : renderables_) used |= 1u << surface_of(r.instance);
+    for (const StandingShapes::Batch& b : standing_.batches())
+        if (b.members > 0 && b.key.surface >= 0) used |= 1u << b.key.surface;
+    return used;
 }
 
 void SceneRenderer::set_quality(int level) {
@@ -72,10 +110,6 @@ void SceneRenderer::set_quality(int level) {
     if (quality_.shadows && shadow_map_.size() != quality_.shadow_map_size) {
         std::string error;
         shadows_available_ = shadow_map_.create(quality_.shadow_map_size, error);
-    }
-    if (quality_.shadow_taps != programs_taps_) {
-        std::string error;
-        if (!build_programs(error)) log("window: " + error);
     }
 }
 
@@ -96,6 +130,7 @@ RenderStats SceneRenderer::render(const SceneSnapshot& snapshot, const Color& am
 
     const float seconds = static_cast<float>(now_seconds() - started_);
     renderable_cache_.collect(snapshot.renderers, renderables_, &standing_);
+    build_programs();
     static_batches_.reset_counters();
     static_batches_.sync(standing_);
     stats_.batches_rebuilt = static_batches_.rebuilt_last_sync();
@@ -163,14 +198,14 @@ void SceneRenderer::set_points(ShaderProgram& p, const FrameLighting& lighting, 
     int count = 0;
     for (std::size_t i = 0; i < lighting.points.size(); ++i) {
         if ((mask & (1u << i)) == 0) continue;
-        positions[count] = Vec4(lighting.points[i].position, lighting.points[i].range);
-        colours[count] = lighting.points[i].color;
+        positions[count] = point_light_position(lighting.points[i]);
+        colours[count] = point_light_colour(lighting.points[i]);
         ++count;
     }
     p.set("u_point_count", count);
     if (count == 0) return;
-    glUniform4fv(p.location("u_point_position"), count, &positions[0].x);
-    glUniform3fv(p.location("u_point_color"), count, &colours[0].x);
+    p.set("u_point_position", positions, count);
+    p.set("u_point_color", colours, count);
 }
 
 void SceneRenderer::draw_standing(int surface, const FrameLighting& lighting) {
@@ -342,12 +377,11 @@ void SceneRenderer::set_lighting_uniforms(ShaderProgram& p, const CameraView& vi
         Vec4 positions[FrameLighting::max_points];
         Vec3 colours[FrameLighting::max_points];
         for (int i = 0; i < count; ++i) {
-            positions[i] = Vec4(lighting.points[static_cast<std::size_t>(i)].position,
-                                lighting.points[static_cast<std::size_t>(i)].range);
-            colours[i] = lighting.points[static_cast<std::size_t>(i)].color;
+            positions[i] = point_light_position(lighting.points[static_cast<std::size_t>(i)]);
+            colours[i] = point_light_colour(lighting.points[static_cast<std::size_t>(i)]);
         }
-        glUniform4fv(p.location("u_point_position"), count, &positions[0].x);
-        glUniform3fv(p.location("u_point_color"), count, &colours[0].x);
+        p.set("u_point_position", positions, count);
+        p.set("u_point_color", colours, count);
     }
 }
 

@@ -52,6 +52,8 @@ public:
     const StandingShapes& standing() const { return standing_; }
     // The batches the last perspective camera drew, near to far.
     const std::vector<VisibleBatch>& drawn_batches() const { return drawn_batches_; }
+    // The surfaces whose programs are built (bit s: surface s).
+    unsigned built_surfaces() const;
 
 private:
     // Instances of one shape, by surface and by detail.
@@ -70,10 +72,16 @@ private:
     void set_points(ShaderProgram& p, const FrameLighting& lighting, unsigned mask);
     void set_lighting_uniforms(ShaderProgram& p, const CameraView& view, const FrameLighting& lighting,
                                bool shadows, const Mat4& light_view_projection, float seconds);
-    bool build_programs(std::string& error);
+    // Builds the programs of this frame's surfaces not built yet, for the
+    // level's taps and pattern distance.
+    void build_programs();
+    // The surfaces of this frame's shapes, standing batches included.
+    unsigned surfaces_to_draw() const;
 
     std::array<ShaderProgram, surface_count> programs_;
     int programs_taps_ = 0;
+    float programs_detail_ = 0;
+    unsigned programs_failed_ = 0;
     MeshCache meshes_;
     ShadowMap shadow_map_;
     Sky sky_;

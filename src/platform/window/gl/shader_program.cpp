@@ -64,6 +64,7 @@ bool ShaderProgram::build(const char* vertex_source, const char* fragment_source
 }
 
 GLint ShaderProgram::location(const char* name) {
+    if (!id_) return -1;
     auto it = locations_.find(name);
     if (it != locations_.end()) return it->second;
     const GLint loc = glGetUniformLocation(id_, name);
