@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 #include "platform/core/engine.h"
 #include "platform/window/gl/frame_target.h"
@@ -39,16 +40,14 @@ bool SceneRenderer::create(std::string& error) {
     software_ = is_software_renderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     quality_ = render_quality(system().quality_level, software_);
     quality_level_ = system().quality_level;
-    // Checked here, so that a renderer that cannot build them says so at
-    // once: the plain surface every scene has.
-    programs_taps_ = quality_.shadow_taps;
-    programs_detail_ = quality_.detail_distance;
-    if (!programs_[static_cast<std::size_t>(Surface::plain)].build(
-            shaders::mesh_vertex().c_str(),
-            shaders::mesh_fragment(static_cast<int>(Surface::plain), programs_taps_, programs_detail_).c_str(), error)) {
+    // Built here, so that a renderer that cannot build them says so at
+    // once: the plain surface, which every scene has and which stands in
+    // for a surface whose own program is not built yet.
+    if (!build_program(plain_surface, error)) {
         error = "surface 0: " + error;
         return false;
     }
+    built_before_frame_ = true;
     if (!sky_.create(error)) return false;
     if (!particles_.create(error)) return false;
     if (!post_.create(error)) return false;
@@ -60,32 +59,51 @@ bool SceneRenderer::create(std::string& error) {
     return true;
 }
 
-// Each surface's program is built the first time a frame has that surface
-// to draw, for the level it is drawn at: a start compiles only what its
-// first scene shows (a software renderer spends most of a second on the
-// city's twelve).
+bool SceneRenderer::build_program(int surface, std::string& error) {
+    const auto s = static_cast<std::size_t>(surface);
+    const ProgramKey key{quality_.shadow_taps, quality_.detail_distance};
+    const std::string fragment = shaders::mesh_fragment(surface, key.shadow_taps, key.detail_distance);
+    if (!programs_[s].build(shaders::mesh_vertex().c_str(), fragment.c_str(), error)) return false;
+    program_keys_[s] = key;
+    return true;
+}
+
+// A surface's program is built when a frame first has that surface to
+// draw, one a frame: a software renderer compiles each on its first draw,
+// a fifth of a second, so a start compiles only the plain one for its
+// first frame, and a new scene or level spreads the rest over its first
+// frames. Meanwhile the plain program draws the surface, or, after a
+// change of level, its program for the level before.
 void SceneRenderer::build_programs() {
-    if (quality_.shadow_taps != programs_taps_ || quality_.detail_distance != programs_detail_) {
-        for (ShaderProgram& p : programs_) p.release();
-        programs_taps_ = quality_.shadow_taps;
-        programs_detail_ = quality_.detail_distance;
-        programs_failed_ = 0;
-    }
+    // The one create() built counts for the first frame.
+    if (std::exchange(built_before_frame_, false)) return;
+    const ProgramKey wanted{quality_.shadow_taps, quality_.detail_distance};
+    unsigned current = 0;
+    for (int s = 0; s < surface_count; ++s)
+        if (programs_[static_cast<std::size_t>(s)].id() != 0 && program_keys_[static_cast<std::size_t>(s)] == wanted)
+            current |= 1u << s;
     constexpr unsigned all = (1u << surface_count) - 1u;
-    if ((built_surfaces() | programs_failed_) == all) return;
-    const unsigned missing = surfaces_to_draw() & ~(built_surfaces() | programs_failed_);
-    if (missing == 0) return;
-    const std::string vertex = shaders::mesh_vertex();
-    for (int s = 0; s < surface_count; ++s) {
-        if ((missing & (1u << s)) == 0) continue;
-        const std::string fragment = shaders::mesh_fragment(s, programs_taps_, programs_detail_);
-        std::string error;
-        if (!programs_[static_cast<std::size_t>(s)].build(vertex.c_str(), fragment.c_str(), error)) {
-            // Said once; that surface is not drawn.
-            programs_failed_ |= 1u << s;
-            log("window: surface " + std::to_string(s) + ": " + error);
-        }
+    if ((current | programs_failed_) == all) return;
+    const unsigned plain = 1u << plain_surface;
+    const unsigned to_build = (surfaces_to_draw() | plain) & ~(current | programs_failed_);
+    if (to_build == 0) return;
+    // The stand-in first, then the unbuilt before the outdated.
+    int next = (to_build & plain) ? plain_surface : -1;
+    for (int s = 0; s < surface_count && next < 0; ++s)
+        if ((to_build & (1u << s)) && programs_[static_cast<std::size_t>(s)].id() == 0) next = s;
+    for (int s = 0; s < surface_count && next < 0; ++s)
+        if (to_build & (1u << s)) next = s;
+    std::string error;
+    if (!build_program(next, error)) {
+        // Said once; the stand-in (or nothing, for the plain one) draws it.
+        programs_failed_ |= 1u << next;
+        log("window: surface " + std::to_string(next) + ": " + error);
     }
+}
+
+ShaderProgram& SceneRenderer::program_for(int surface) {
+    ShaderProgram& own = programs_[static_cast<std::size_t>(surface)];
+    return own.id() != 0 ? own : programs_[static_cast<std::size_t>(plain_surface)];
 }
 
 unsigned SceneRenderer::built_surfaces() const {
@@ -209,7 +227,7 @@ void SceneRenderer::set_points(ShaderProgram& p, const FrameLighting& lighting, 
 }
 
 void SceneRenderer::draw_standing(int surface, const FrameLighting& lighting) {
-    ShaderProgram& p = programs_[static_cast<std::size_t>(surface)];
+    ShaderProgram& p = program_for(surface);
     const unsigned all = (1u << lighting.points.size()) - 1u;
     unsigned set = all;
     bool any = false;
@@ -234,7 +252,7 @@ void SceneRenderer::draw_buckets(const Buckets& buckets, bool shadow_pass) {
     for (int surface : surface_draw_order) {
         const auto& by_shape = buckets[static_cast<std::size_t>(surface)];
         if (!shadow_pass) {
-            programs_[static_cast<std::size_t>(surface)].use();
+            program_for(surface).use();
             draw_standing(surface, *lighting_);
         }
         bool any = false;
@@ -334,7 +352,7 @@ void SceneRenderer::draw_camera(const CameraView& view, const FrameLighting& lig
             const int surface = surface_of(list[i]);
             run.clear();
             while (i < list.size() && surface_of(list[i]) == surface) run.push_back(list[i++]);
-            programs_[static_cast<std::size_t>(surface)].use();
+            program_for(surface).use();
             meshes_.draw(shape, run, false);
         }
     };

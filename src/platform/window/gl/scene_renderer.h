@@ -72,16 +72,25 @@ private:
     void set_points(ShaderProgram& p, const FrameLighting& lighting, unsigned mask);
     void set_lighting_uniforms(ShaderProgram& p, const CameraView& view, const FrameLighting& lighting,
                                bool shadows, const Mat4& light_view_projection, float seconds);
-    // Builds the programs of this frame's surfaces not built yet, for the
-    // level's taps and pattern distance.
+    // Builds the programs this frame's surfaces lack for the level's taps
+    // and pattern distance, one a frame, the plain one first.
     void build_programs();
+    bool build_program(int surface, std::string& error);
+    // The surface's program, or the plain one while that is not built.
+    ShaderProgram& program_for(int surface);
     // The surfaces of this frame's shapes, standing batches included.
     unsigned surfaces_to_draw() const;
 
+    struct ProgramKey {
+        int shadow_taps = 0;
+        float detail_distance = 0;
+        bool operator==(const ProgramKey&) const = default;
+    };
+    static constexpr int plain_surface = static_cast<int>(Surface::plain);
     std::array<ShaderProgram, surface_count> programs_;
-    int programs_taps_ = 0;
-    float programs_detail_ = 0;
+    std::array<ProgramKey, surface_count> program_keys_{};
     unsigned programs_failed_ = 0;
+    bool built_before_frame_ = false;
     MeshCache meshes_;
     ShadowMap shadow_map_;
     Sky sky_;

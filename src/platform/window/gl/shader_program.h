@@ -18,7 +18,7 @@ public:
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
-    // False with the compiler's words in `error`.
+    // False with the compiler's words in `error`, the program as it was.
     bool build(const char* vertex_source, const char* fragment_source, std::string& error);
     void use() const { glUseProgram(id_); }
     GLuint id() const { return id_; }
