@@ -85,6 +85,29 @@ void BM_record_frame(benchmark::State& state) {
 }
 BENCHMARK(BM_record_frame)->Unit(benchmark::kMicrosecond);
 
+// One digest of the city, as recording takes it once a second: the live
+// objects and their places, the courses of the top ones, the saved rows.
+void BM_digest(benchmark::State& state) {
+    load_fresh_city();
+    content::add_game_digest_fields();
+    engine::scenes().tick(1.0f / 60.0f);
+    engine::replay::Session& s = engine::replay::session();
+    std::size_t moves = 0;
+    for (auto _ : state) {
+        // A second of play between digests is not the digest's cost.
+        state.PauseTiming();
+        engine::scenes().tick(1.0f / 60.0f);
+        state.ResumeTiming();
+        const engine::replay::Digest d = s.digest();
+        s.advance_digest();
+        moves += d.moves.size();
+        benchmark::DoNotOptimize(d.positions);
+    }
+    state.counters["moves_per_digest"] = static_cast<double>(moves) / static_cast<double>(state.iterations());
+    engine::scenes().unload();
+}
+BENCHMARK(BM_digest)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
 // A minute of play in the city: the bytes on disk.
 void BM_minute_of_play_size(benchmark::State& state) {
     TempFolder folder("replay_bench");

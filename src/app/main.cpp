@@ -151,6 +151,35 @@ std::string command_line_of(int argc, char** argv) {
     return line;
 }
 
+// The script's commands in the window, its frames drawn; the window's own
+// commands besides the driver's. The run's status; `closed` once the player
+// closed the window.
+int run_window_script(engine::GameWindow& window, std::istream& commands, bool& closed, bool& quit) {
+    engine::ScriptDriver driver(content::shared_static_fields());
+    for (const engine::CommandSpec& c : engine::ads::ad_commands()) driver.add_command(c);
+    driver.add_command({"screenshot", "screenshot PATH", [&window](engine::CommandContext& ctx) {
+                            if (!window.save_screenshot(ctx.arg(0, "file path")))
+                                throw engine::CommandError("screenshot could not be written");
+                            return std::string("ok");
+                        }});
+    driver.add_command({"key", "key NAME", [&window](engine::CommandContext& ctx) {
+                            if (!window.tap_key(ctx.arg(0, "key name")))
+                                throw engine::CommandError("no such key: " + ctx.arg(0, "key name"));
+                            return std::string("ok");
+                        }});
+    driver.add_command(replay_command());
+    driver.add_command({"controls", "controls", [&window](engine::CommandContext&) {
+                            return std::string(window.controls_faded() ? "faded" : "shown");
+                        }});
+    // A script's frames are drawn; the player may close the window meanwhile.
+    driver.set_frame_runner([&](float dt) {
+        if (!closed && !window.frame(dt)) closed = true;
+    });
+    const int status = driver.run(commands, std::cout);
+    quit = driver.quit_requested();
+    return status;
+}
+
 int run_windowed(const Options& o, const std::string& command_line) {
     engine::Engine& e = engine::engine_context();
     e.launch_browser = true;
@@ -165,10 +194,21 @@ int run_windowed(const Options& o, const std::string& command_line) {
     if (!o.replay_path.empty()) {
         // A replay in the window: its own input, nothing recorded.
         std::string answer;
-        const int status = play_replay_file(o.replay_path, answer, [&window](const auto& run_line) {
+        int status = play_replay_file(o.replay_path, answer, [&window](const auto& run_line) {
             window.play_replay(run_line);
         });
         std::cout << answer << std::endl;
+        // As headless: the script then runs on the end state, in the window.
+        std::ifstream script;
+        if (status != 2 && !o.script_path.empty()) {
+            if (const std::string why = open_script(o.script_path, script); !why.empty()) {
+                say("cannot read script " + o.script_path + ": " + why);
+                status = 2;
+            } else {
+                bool closed = false, quit = false;
+                status = std::max(status, run_window_script(window, script, closed, quit));
+            }
+        }
         engine::scenes().quit();
         return status;
     }
@@ -199,28 +239,9 @@ int run_windowed(const Options& o, const std::string& command_line) {
         commands = &from_stdin;
     }
     if (commands) {
-        engine::ScriptDriver driver(content::shared_static_fields());
-        for (const engine::CommandSpec& c : engine::ads::ad_commands()) driver.add_command(c);
-        driver.add_command({"screenshot", "screenshot PATH", [&window](engine::CommandContext& ctx) {
-                                if (!window.save_screenshot(ctx.arg(0, "file path")))
-                                    throw engine::CommandError("screenshot could not be written");
-                                return std::string("ok");
-                            }});
-        driver.add_command({"key", "key NAME", [&window](engine::CommandContext& ctx) {
-                                if (!window.tap_key(ctx.arg(0, "key name")))
-                                    throw engine::CommandError("no such key: " + ctx.arg(0, "key name"));
-                                return std::string("ok");
-                            }});
-        driver.add_command(replay_command());
-        driver.add_command({"controls", "controls", [&window](engine::CommandContext&) {
-                                return std::string(window.controls_faded() ? "faded" : "shown");
-                            }});
-        // A script's frames are drawn; the player may close the window meanwhile.
-        driver.set_frame_runner([&](float dt) {
-            if (!closed && !window.frame(dt)) closed = true;
-        });
-        status = driver.run(*commands, std::cout);
-        if (driver.quit_requested()) {
+        bool quit = false;
+        status = run_window_script(window, *commands, closed, quit);
+        if (quit) {
             stop_recording_play();
             return after_quit(status);
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
@@ -17,7 +18,11 @@ void FullMap::start() {
         if (m.label) {
             std::vector<Widget*> widgets;
             m.label->get_all_in_children(widgets);
-            for (Widget* w : widgets) parts.push_back({Ref<Widget>(w), w->rect.offset, &w->object() != m.label.get()});
+            for (Widget* w : widgets) {
+                const SceneObject& o = w->object();
+                const bool name = m.name && (&o == m.name.get() || o.transform.is_child_of(m.name->transform));
+                parts.push_back({Ref<Widget>(w), w->rect.offset, name});
+            }
         }
         placed_.push_back(std::move(parts));
     }
@@ -51,17 +56,25 @@ void FullMap::show(bool open) {
     if (open_button) open_button->set_active(!open);
 }
 
+bool FullMap::turned(float screen_width, float screen_height) const {
+    return (screen_height > screen_width) != (half_height > half_width);
+}
+
 float FullMap::shown_half_height(float screen_width, float screen_height) const {
     const float aspect = screen_height > 0 ? screen_width / screen_height : 1.0f;
-    return std::max(half_height, half_width / std::max(aspect, 1e-3f));
+    const bool turn = turned(screen_width, screen_height);
+    const float up = turn ? half_width : half_height, across = turn ? half_height : half_width;
+    return std::max(up, across / std::max(aspect, 1e-3f));
 }
 
 Vec2 FullMap::on_screen(const Vec3& world, float screen_width, float screen_height) const {
     const float scale = interface_scale(screen_width, screen_height);
     const float units_per_world =
         screen_height / (2.0f * shown_half_height(screen_width, screen_height)) / std::max(scale, 1e-6f);
-    // North (+z) is up, east (+x) to the right.
-    return {(world.x - centre.x) * units_per_world, -(world.z - centre.y) * units_per_world};
+    const float east = world.x - centre.x, north = world.z - centre.y;
+    // North up and east to the right; turned, east up and north to the left.
+    if (turned(screen_width, screen_height)) return {-north * units_per_world, -east * units_per_world};
+    return {east * units_per_world, -north * units_per_world};
 }
 
 namespace {
@@ -69,26 +82,64 @@ namespace {
 // A rectangle in units about the screen's middle.
 struct Box {
     Vec2 centre, size;
-    bool overlaps(const Box& o) const {
-        return std::abs(centre.x - o.centre.x) * 2 < size.x + o.size.x &&
-               std::abs(centre.y - o.centre.y) * 2 < size.y + o.size.y;
+    float overlap(const Box& o) const {
+        const float x = (size.x + o.size.x) / 2 - std::abs(centre.x - o.centre.x);
+        const float y = (size.y + o.size.y) / 2 - std::abs(centre.y - o.centre.y);
+        return x > 0 && y > 0 ? x * y : 0.0f;
     }
     bool inside(const Vec2& half) const {
         return std::abs(centre.x) + size.x / 2 <= half.x && std::abs(centre.y) + size.y / 2 <= half.y;
     }
 };
 
-// Where a name may go from where it was meant to be: the sides of its dot
-// first, then further out.
-constexpr Vec2 name_moves[] = {{0, 0},     {0, -50},   {0, 50},    {210, 0},    {-210, 0},  {105, -26},
-                               {-105, -26}, {105, 26}, {-105, 26}, {0, -78},   {0, 78},    {210, -52},
-                               {-210, -52}, {210, 52}, {-210, 52}};
+float overlap_with(const Box& box, const std::vector<Box>& taken) {
+    float sum = 0;
+    for (const Box& b : taken) sum += box.overlap(b);
+    return sum;
+}
+
+// Where a name may stand about its dot, nearest first: beside it, under and
+// over it, then over and under running off to either side, then the
+// corners, then a row further out.
+std::vector<Vec2> name_places(const Vec2& dot, const Vec2& name, float gap) {
+    const float side = dot.x / 2 + gap + name.x / 2;
+    const float row = dot.y / 2 + gap + name.y / 2;
+    const float run = std::max(0.0f, name.x / 2 - dot.x / 2);
+    const float far_row = row + name.y + gap;
+    return {{side, 0},     {-side, 0},     {0, row},        {0, -row},       {run, -row},    {-run, -row},
+            {run, row},    {-run, row},    {side, -row},    {-side, -row},   {side, row},    {-side, row},
+            {0, -far_row}, {0, far_row},   {run, -far_row}, {-run, -far_row}, {run, far_row}, {-run, far_row}};
+}
+
+// Where a dot may be drawn beside a place that an earlier dot covers: next
+// to it all round.
+std::vector<Vec2> dot_places(const Vec2& dot, float gap) {
+    const float x = dot.x + gap, y = dot.y + gap;
+    return {{0, 0}, {x, 0}, {-x, 0}, {0, y}, {0, -y}, {x, y}, {-x, y}, {x, -y}, {-x, -y}};
+}
+
+// The first of `tries` about `from` that is free of what is taken and inside
+// the window; with none, the one that covers least.
+Vec2 free_place(const Box& from, const std::vector<Vec2>& tries, const std::vector<Box>& taken, const Vec2& half) {
+    Vec2 best{0, 0};
+    float least = std::numeric_limits<float>::max();
+    for (const Vec2& t : tries) {
+        const Box tried{from.centre + t, from.size};
+        const float covered = overlap_with(tried, taken) + (tried.inside(half) ? 0.0f : 1e6f);
+        if (covered <= 0.0f) return t;
+        if (covered < least) {
+            least = covered;
+            best = t;
+        }
+    }
+    return best;
+}
 
 }  // namespace
 
-// Each shown mark at its place; its name on the first side that is free of
-// the dots, the names placed before it, the kept-clear widgets and the
-// window's edges.
+// Each shown mark's dot at its place, or beside it where an earlier dot
+// stands; then each name by its dot, on the first side free of the dots,
+// the names placed before it, the kept-clear widgets and the window's edges.
 void FullMap::place_marks(float w, float h) {
     const float units = interface_scale(w, h);
     const Vec2 half{w / units / 2, h / units / 2};
@@ -99,39 +150,38 @@ void FullMap::place_marks(float w, float h) {
             taken.push_back({{(r.anchor.x - 0.5f) * w / units + r.offset.x, (r.anchor.y - 0.5f) * h / units + r.offset.y},
                              r.size});
         }
-    std::vector<Vec2> points(marks.size());
-    for (std::size_t i = 0; i < marks.size() && i < placed_.size(); ++i) {
+    const std::size_t count = std::min(marks.size(), placed_.size());
+    std::vector<Vec2> dots(count);
+    std::vector<Box> dot_boxes;
+    for (std::size_t i = 0; i < count; ++i) {
         const Mark& m = marks[i];
         const bool shown = m.at && m.at->active_in_hierarchy();
         if (m.label) m.label->set_active(shown);
         if (!shown) continue;
-        points[i] = on_screen(m.at->transform.position(), w, h);
+        Box dot{on_screen(m.at->transform.position(), w, h), {0, 0}};
         for (const Placed& part : placed_[i])
             if (const Widget* widget = part.widget.get(); widget && !part.name)
-                taken.push_back({points[i] + part.offset, widget->rect.size});
+                dot.size = glm::max(dot.size, widget->rect.size);
+        dots[i] = dot.centre + free_place(dot, dot_places(dot.size, dot_gap), dot_boxes, half);
+        dot_boxes.push_back({dots[i], dot.size});
     }
-    for (std::size_t i = 0; i < marks.size() && i < placed_.size(); ++i) {
+    taken.insert(taken.end(), dot_boxes.begin(), dot_boxes.end());
+    for (std::size_t i = 0; i < count; ++i) {
         if (!marks[i].label || !marks[i].label->active_self()) continue;
-        // The name's extent: the largest of its widgets.
-        Box name{{0, 0}, {0, 0}};
+        // The name's extent: the largest of its widgets; the dot's likewise.
+        Box name{dots[i], {0, 0}};
+        Vec2 dot_size{0, 0};
         for (const Placed& part : placed_[i])
-            if (const Widget* widget = part.widget.get(); widget && part.name && widget->rect.size.x > name.size.x)
-                name = {points[i] + part.offset, widget->rect.size};
-        Vec2 move{0, 0};
-        for (const Vec2& m : name_moves) {
-            const Box tried{name.centre + m, name.size};
-            const bool free = tried.inside(half) &&
-                              std::none_of(taken.begin(), taken.end(), [&](const Box& b) { return b.overlaps(tried); });
-            if (free) {
-                move = m;
-                break;
+            if (const Widget* widget = part.widget.get()) {
+                if (!part.name) dot_size = glm::max(dot_size, widget->rect.size);
+                else if (widget->rect.size.x > name.size.x) name = {dots[i] + part.offset, widget->rect.size};
             }
-        }
+        const Vec2 move = free_place(name, name_places(dot_size, name.size, name_gap), taken, half);
         taken.push_back({name.centre + move, name.size});
         for (const Placed& part : placed_[i])
             if (Widget* widget = part.widget.get()) {
                 widget->rect.anchor = {0.5f, 0.5f};
-                widget->rect.offset = points[i] + part.offset + (part.name ? move : Vec2{0, 0});
+                widget->rect.offset = dots[i] + part.offset + (part.name ? move : Vec2{0, 0});
             }
     }
 }
@@ -139,14 +189,18 @@ void FullMap::place_marks(float w, float h) {
 void FullMap::late_update() {
     if (!open_) return;
     const float w = static_cast<float>(system().screen_width), h = static_cast<float>(system().screen_height);
+    const bool turn = turned(w, h);
     if (map_camera) {
         map_camera->transform.set_position({centre.x, camera_height, centre.y});
-        map_camera->transform.set_rotation(quat_from_euler({90, 0, 0}));
+        // Looking down; turned a quarter, the top of the picture is east.
+        map_camera->transform.set_rotation(quat_from_euler({0, turn ? 90.0f : 0.0f, 0}) * quat_from_euler({90, 0, 0}));
         if (auto* cam = map_camera->get<Camera>()) {
             cam->orthographic = true;
             cam->orthographic_size = shown_half_height(w, h);
         }
     }
+    if (north_up) north_up->set_active(!turn);
+    if (north_left) north_left->set_active(turn);
     place_marks(w, h);
 }
 

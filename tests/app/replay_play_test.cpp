@@ -7,12 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
 
+#include "common/wallet.h"
 #include "content/ads/ad_content.h"
 #include "content/city/city_scene.h"
 #include "content/look/materials.h"
@@ -25,6 +28,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 #include "platform/window/input/replay_playback.h"
+#include "platform/window/input/replay_skip.h"
 #include "temp_folder.h"
 
 namespace {
@@ -117,9 +121,12 @@ protected:
         return state;
     }
 
-    // Starts the recording again; plant runs before each frame played.
+    // Starts the recording again; plant runs before each frame played. With
+    // skip_to, the frames before it go as the window skips to a saved play's
+    // last minutes, a sliver of time at a time; their progress in `progress`.
     EndState replay(const std::string& path, std::string& drift, std::uint64_t& played,
-                    const std::function<void(std::uint64_t)>& plant = {}) {
+                    const std::function<void(std::uint64_t)>& plant = {}, std::uint64_t skip_to = 0,
+                    std::vector<float>* progress = nullptr) {
         std::string error;
         const auto recording = engine::replay::read_recording(path, error);
         EXPECT_TRUE(recording) << error;
@@ -129,6 +136,11 @@ protected:
         lines.set_frame_runner([](float) {});
         engine::ReplayPlayback playback([&lines](const std::string& line) { lines.execute(line); });
         engine::replay::Session& s = engine::replay::session();
+        engine::ReplaySkip skip(playback, skip_to);
+        while (skip.run_for(0.0005)) {
+            if (progress) progress->push_back(skip.progress());
+        }
+        if (progress) progress->push_back(skip.progress());
         while (s.next()) {
             if (plant) plant(s.frame());
             playback.play_frame();
@@ -159,31 +171,79 @@ TEST_F(ReplayPlayTest, TenRandomPlaysInTheCityReplayToTheSameEndState) {
     }
 }
 
-TEST_F(ReplayPlayTest, AnUnrecordedRandomDrawIsCaughtAtItsFrame) {
+// A planted drift stops the replay at the first frame whose check differs and
+// names what differs: the draw count, the object with both its places, the
+// saved row with both its values, the wallet.
+TEST_F(ReplayPlayTest, APlantedDriftIsCaughtAtItsFrameAndNamed) {
     const std::string path = folder_.file("planted.vorlreplay");
     record(3, 4.0f, path);
-    std::string drift;
-    std::uint64_t played = 0;
-    replay(path, drift, played, [](std::uint64_t frame) {
-        if (frame == 137) engine::random().value();
-    });
-    EXPECT_EQ(drift.rfind("frame 137: ", 0), 0u) << drift;
-    EXPECT_NE(drift.find("random draws"), std::string::npos) << drift;
-    EXPECT_EQ(played, 138u);
+    std::string car_id;
+    const struct Case {
+        const char* what;
+        std::uint64_t frame;
+        std::function<void()> plant;
+        std::vector<std::string> words;  // a word may name the car's id as {car}
+        bool at_once;                    // caught in its own frame, not at the next digest
+    } cases[] = {
+        {"an unrecorded random draw", 137, [] { engine::random().value(); },
+         {" random draws recorded, ", " replayed"}, true},
+        {"a moved car", 100,
+         [&car_id] {
+             engine::SceneObject* car = engine::scenes().current()->find("Police_car");
+             ASSERT_NE(car, nullptr);
+             car_id = std::to_string(car->id());
+             car->transform.set_position(car->transform.position() + engine::Vec3(0, 0, 0.05f));
+         },
+         {"Police_car (id {car}) at (", ") recorded, (", ") replayed"}, false},
+        {"a stored row written", 100, [] { engine::prefs().set_string("playername_save", "Planted"); },
+         {"the saved row playername_save: none recorded, \"Planted\" replayed"}, false},
+        {"the wallet", 100, [] { common::Wallet::moneys += 7; }, {"moneys ", " recorded, ", " replayed"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string drift;
+        std::uint64_t played = 0;
+        replay(path, drift, played, [&c](std::uint64_t frame) {
+            if (frame == c.frame) c.plant();
+        });
+        const std::uint64_t at = played - 1;
+        EXPECT_EQ(drift.rfind("frame " + std::to_string(at) + ": ", 0), 0u) << drift;
+        if (c.at_once) {
+            EXPECT_EQ(at, c.frame);
+        }
+        // The digests fall once a second of game time.
+        EXPECT_GE(at, c.frame);
+        EXPECT_LE(at, c.frame + 61);
+        for (std::string word : c.words) {
+            if (const auto p = word.find("{car}"); p != std::string::npos) word.replace(p, 5, car_id);
+            EXPECT_NE(drift.find(word), std::string::npos) << "no \"" << word << "\" in: " << drift;
+        }
+        engine::replay::session().stop();
+        engine::scenes().unload();
+        content::reset_shared_state();
+    }
 }
 
-TEST_F(ReplayPlayTest, AMovedObjectIsCaughtAtTheNextDigest) {
-    const std::string path = folder_.file("moved.vorlreplay");
-    record(4, 4.0f, path);
+// The window's skip to a saved play's last minutes plays the frames before
+// them undrawn: from there on it is the same play, to the same end state.
+TEST_F(ReplayPlayTest, SkippingToTheMarkReachesTheSameEndStateAsAStraightReplay) {
+    const std::string path = folder_.file("skipped.vorlreplay");
+    const EndState recorded = record(5, 6.0f, path);
     std::string drift;
     std::uint64_t played = 0;
-    replay(path, drift, played, [](std::uint64_t frame) {
-        if (frame != 100) return;
-        engine::SceneObject* car = engine::scenes().current()->find("Police_car");
-        ASSERT_NE(car, nullptr);
-        car->transform.set_position(car->transform.position() + engine::Vec3(0, 0, 0.01f));
-    });
-    // The digests fall once a second of game time: frame 119 follows frame 100.
-    EXPECT_NE(drift.find("positions differ"), std::string::npos) << drift;
-    EXPECT_LE(played, 181u);
+    const EndState straight = replay(path, drift, played);
+    ASSERT_EQ(drift, "");
+    engine::replay::session().stop();
+    engine::scenes().unload();
+    content::reset_shared_state();
+    std::vector<float> progress;
+    const EndState skipped = replay(path, drift, played, {}, 200, &progress);
+    EXPECT_EQ(drift, "");
+    EXPECT_EQ(played, 360u);
+    expect_same_end_state(straight, skipped);
+    expect_same_end_state(recorded, skipped);
+    ASSERT_GE(progress.size(), 2u) << "shown on the way";
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_LT(progress.front(), 1.0f);
+    EXPECT_EQ(progress.back(), 1.0f);
 }

@@ -89,6 +89,22 @@ TEST(WindowReplay, APlayInTheWindowReplaysHeadlessToTheSameEndState) {
     EXPECT_NE(replayed.lines[0].find("same end state"), std::string::npos) << replayed.lines[0];
     EXPECT_EQ(std::vector<std::string>(replayed.lines.begin() + 1, replayed.lines.end()), window_end);
     EXPECT_EQ(replayed.status, 0);
+
+    // Played again in a window, with the strip of keys and the lit buttons
+    // drawn over it: still the same end state.
+    const std::string queries = temp_path("replay_window_queries.txt");
+    std::ofstream(queries) << end_queries;
+    const std::string in_replay = temp_path("replay_window_replayed.txt");
+    const int replay_raw = std::system(("timeout 300 " + std::string(VORLANTA_BINARY) + " --replay " +
+                                        plays[0].string() + " --script " + queries + " > " + in_replay +
+                                        " 2>/dev/null")
+                                           .c_str());
+    ASSERT_TRUE(WIFEXITED(replay_raw));
+    EXPECT_EQ(WEXITSTATUS(replay_raw), 0);
+    const std::vector<std::string> window_replayed = lines_of(in_replay);
+    ASSERT_EQ(window_replayed.size(), 5u);
+    EXPECT_NE(window_replayed[0].find("same end state"), std::string::npos) << window_replayed[0];
+    EXPECT_EQ(std::vector<std::string>(window_replayed.begin() + 1, window_replayed.end()), window_end);
 }
 
 TEST(WindowReplay, AFileThatIsNoReplayIsRefusedWithAWord) {

@@ -4,6 +4,7 @@
 #include "content/city/builders.h"
 #include "content/ui/localized_text.h"
 #include "content/ui/pause_menu.h"
+#include "content/ui/put_away_for_screens.h"
 #include "content/ui/tall_screen_layout.h"
 #include "content/frontend/frontend_content.h"
 #include "content/townsfolk/pedestrians.h"
@@ -28,6 +29,7 @@ void build_city(engine::Scene& scene) {
     content::city::build_props(scene);
     content::build_pause_menu(scene);
     content::build_tall_screen_layout(scene);
+    content::build_put_away_for_screens(scene);
     content::follow_language();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A window taller than wide has room below where a wide one has it beside:
 // while the window is tall, the listed panels move by their tall offsets
-// (design units, y up), and back when it is wide again.
+// (design units, y up) and take their tall scale, and go back when it is
+// wide again.
 
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ public:
     struct Move {
         engine::Ref<engine::SceneObject> panel;
         engine::Vec2 offset;
+        float scale = 1.0f;
     };
     std::vector<Move> moves;
 

@@ -2,6 +2,7 @@
 // town on the mini-map layer with the car, the player, the garage, the
 // dealer, the houses for sale and the ones owned, each named.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,31 +27,51 @@ struct MarkLook {
     const char* english;
     const char* russian;
     Color colour;
-    Vec2 name_at;  // the name's centre from the dot; the car, the player and
-                   // the dealer start close together
 };
 
-const MarkLook car_look{"Car", "Машина", {0.15f, 0.45f, 1.0f, 1}, {-105, 0}};
-const MarkLook player_look{"You", "Вы", {1.0f, 0.25f, 0.2f, 1}, {0, -24}};
-const MarkLook garage_look{"Garage", "Гараж", {0.95f, 0.6f, 0.1f, 1}, {0, 26}};
-const MarkLook dealer_look{"House dealer", "Продавец домов", {0.7f, 0.35f, 0.9f, 1}, {105, 0}};
-const MarkLook for_sale_look{"House for sale", "Дом продаётся", {0.2f, 0.85f, 0.4f, 1}, {0, -24}};
-const MarkLook owned_look{"Your house", "Ваш дом", {1.0f, 0.85f, 0.3f, 1}, {0, -24}};
+const MarkLook car_look{"Car", "Машина", {0.15f, 0.45f, 1.0f, 1}};
+const MarkLook player_look{"You", "Вы", {1.0f, 0.25f, 0.2f, 1}};
+const MarkLook garage_look{"Garage", "Гараж", {0.95f, 0.6f, 0.1f, 1}};
+const MarkLook dealer_look{"House dealer", "Продавец домов", {0.7f, 0.35f, 0.9f, 1}};
+const MarkLook for_sale_look{"House for sale", "Дом продаётся", {0.2f, 0.85f, 0.4f, 1}};
+const MarkLook owned_look{"Your house", "Ваш дом", {1.0f, 0.85f, 0.3f, 1}};
 
 void localized(SceneObject& o, const char* english, const char* russian) {
     o.add<content::Localized_text>().words = {english, russian};
 }
 
-// A dot on the place and its name just above it.
-SceneObject& mark_label(Scene& scene, SceneObject& panel, const std::string& name, const MarkLook& look) {
+std::size_t letters(const char* utf8) {
+    std::size_t n = 0;
+    for (const char* c = utf8; *c; ++c) n += (static_cast<unsigned char>(*c) & 0xC0) != 0x80;
+    return n;
+}
+
+// A name's backdrop: as wide as the longer of its two words at 18 units.
+Vec2 name_size(const MarkLook& look) {
+    const float longest = static_cast<float>(std::max(letters(look.english), letters(look.russian)));
+    return {std::max(60.0f, longest * 11.0f + 24.0f), 28};
+}
+
+// A dot on the place, ringed in dark so that it shows on any block, and its
+// name, which the map puts beside it.
+struct MarkObjects {
+    SceneObject& label;
+    SceneObject& name;
+};
+MarkObjects mark_label(Scene& scene, SceneObject& panel, const std::string& name, const MarkLook& look) {
     SceneObject& label = scene.create(name, &panel);
     auto& dot = label.add<Image>();
     dot.rect = {{0.5f, 0.5f}, {0, 0}, {16, 16}};
     dot.color = look.colour;
     dot.order = 31;
+    SceneObject& ring = scene.create(name + "_ring", &label);
+    auto& ring_image = ring.add<Image>();
+    ring_image.rect = {{0.5f, 0.5f}, {0, 0}, {22, 22}};
+    ring_image.color = {0.05f, 0.07f, 0.1f, 0.9f};
+    ring_image.order = 30;
     SceneObject& words = scene.create(name + "_text", &label);
     auto& backdrop = words.add<Image>();
-    backdrop.rect = {{0.5f, 0.5f}, look.name_at, {190, 28}};
+    backdrop.rect = {{0.5f, 0.5f}, {0, 0}, name_size(look)};
     backdrop.color = {0.05f, 0.07f, 0.1f, 0.75f};
     backdrop.order = 31;
     SceneObject& text_object = scene.create(name + "_words", &words);
@@ -60,7 +81,7 @@ SceneObject& mark_label(Scene& scene, SceneObject& panel, const std::string& nam
     text.color = look.colour;
     text.order = 32;
     localized(text_object, look.english, look.russian);
-    return label;
+    return {label, words};
 }
 
 // A disc on the mini-map layer over a place, so that the small map shows it too.
@@ -126,10 +147,38 @@ void build_full_map(Scene& scene) {
     localized(title_words, "Map of the town", "Карта города");
     Button& close = button(scene, "button_map_close", panel, {{1, 0}, {-90, 30}, {150, 44}}, "Close", "Закрыть");
     Ref<FullMap> ref(map);
-    map.keep_clear = {Ref<Widget>(title_back), Ref<Widget>(close)};
     close.on_click = [ref] {
         if (ref) ref->Close();
     };
+    // The compass, left of the title: north is up, or left on a turned map.
+    const UiRect compass_place{content::hud::map_title.anchor,
+                               {content::hud::map_title.offset.x - content::hud::map_title.size.x / 2 - 60,
+                                content::hud::map_title.offset.y},
+                               {100, 40}};
+    const auto compass = [&](const std::string& name, const char* english, const char* russian) -> Image& {
+        SceneObject& o = scene.create(name, &panel);
+        auto& back = o.add<Image>();
+        back.rect = compass_place;
+        back.color = title_back.color;
+        back.order = 33;
+        SceneObject& words = scene.create(name + "_text", &o);
+        auto& t = words.add<Text>();
+        t.rect = compass_place;
+        t.font_size = 22;
+        t.order = 34;
+        localized(words, english, russian);
+        return back;
+    };
+    Image& north_up = compass("full_map_north_up", "↑ N", "↑ С");
+    Image& north_left = compass("full_map_north_left", "← N", "← С");
+    map.north_up = north_up.object();
+    map.north_left = north_left.object();
+    // The pause button stays over the map: names keep off its place too.
+    auto& pause_space = scene.create("full_map_pause_space", &panel).add<Image>();
+    pause_space.rect = content::hud::pause_button;
+    pause_space.color = {0, 0, 0, 0};
+    map.keep_clear = {Ref<Widget>(title_back), Ref<Widget>(close), Ref<Widget>(north_up), Ref<Widget>(north_left),
+                      Ref<Widget>(pause_space)};
 
     // The Map button sits under the mini-map, with the on-screen controls.
     SceneObject* controls = scene.find("on_screen_controls");
@@ -149,11 +198,13 @@ void build_full_map(Scene& scene) {
 
     auto add = [&](SceneObject* at, const std::string& name, const MarkLook& look) {
         if (!at) return;
-        map.marks.push_back({*at, mark_label(scene, panel, name, look)});
+        const MarkObjects mark = mark_label(scene, panel, name, look);
+        map.marks.push_back({*at, mark.label, mark.name});
     };
-    add(scene.find("Police_car"), "map_label_car", car_look);
+    // The player's dot keeps its place; the car's, by the player, goes beside it.
     add(scene.find("Player_man"), "map_label_player_man", player_look);
     add(scene.find("Player_woman"), "map_label_player_woman", player_look);
+    add(scene.find("Police_car"), "map_label_car", car_look);
 
     SceneObject& garage = scene.create("map_place_garage", &root);
     garage.transform.set_position(places::garage_centre);

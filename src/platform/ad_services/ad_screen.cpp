@@ -1,5 +1,6 @@
 #include "platform/ad_services/ad_screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/engine.h"
@@ -22,6 +23,14 @@ const std::string& in_language(const std::string& en, const std::string& ru) { r
 
 // A rectangle that covers any window shape.
 const UiRect whole_screen{{0.5f, 0.5f}, {0, 0}, {6000, 6000}};
+
+// A line's width: as wide as wanted, or the window's width less a margin on
+// a narrow window.
+float across(float wanted) {
+    const float w = static_cast<float>(system().screen_width), h = static_cast<float>(system().screen_height);
+    if (w <= 0 || h <= 0) return wanted;
+    return std::min(wanted, w / interface_scale(w, h) - 40.0f);
+}
 
 template <typename W>
 W& widget(Scene& scene, const std::string& name, SceneObject* parent, const UiRect& rect, int above = 0) {
@@ -79,10 +88,10 @@ bool AdScreen::show_interstitial(const Promotion& p, std::function<void()> on_cl
     Image& picture = widget<Image>(scene, "ad_interstitial_picture", root, {{0.5f, 0.5f}, {0, -120}, {220, 220}}, 1);
     picture.sprite = p.sprite;
     picture.color = {1, 0.85f, 0.3f, 1};
-    label(scene, "ad_interstitial_title", root, {{0.5f, 0.5f}, {0, 40}, {900, 70}}, in_language(p.title_en, p.title_ru),
-          56, 1);
-    label(scene, "ad_interstitial_text", root, {{0.5f, 0.5f}, {0, 120}, {1000, 60}}, in_language(p.text_en, p.text_ru),
-          30, 1);
+    label(scene, "ad_interstitial_title", root, {{0.5f, 0.5f}, {0, 40}, {across(900), 70}},
+          in_language(p.title_en, p.title_ru), 56, 1);
+    label(scene, "ad_interstitial_text", root, {{0.5f, 0.5f}, {0, 120}, {across(1000), 60}},
+          in_language(p.text_en, p.text_ru), 30, 1);
     Button& cta = widget<Button>(scene, "ad_interstitial_cta", root, {{0.5f, 0.5f}, {0, 215}, {600, 64}}, 1);
     cta.color = {1, 1, 1, 0.16f};
     cta.on_click = std::move(on_click);

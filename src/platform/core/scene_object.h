@@ -97,6 +97,10 @@ public:
     // A child found by name among the descendants, or null.
     SceneObject* find_child(const std::string& child_name) const;
 
+    // Its number in its scene, counted in creation order: the same in a
+    // replay of the play, so that a message can name it.
+    std::uint64_t id() const { return sequence_; }
+
 private:
     friend class Scene;
     friend class Tag;

@@ -23,7 +23,7 @@ constexpr float design_width = 1280.0f;
 constexpr float design_height = 720.0f;
 // A window taller than wide lays the design out on a narrower width, so
 // that the interface is not shrunk to a strip.
-constexpr float tall_design_width = 1000.0f;
+constexpr float tall_design_width = 820.0f;
 
 // Pixels per interface unit: the whole design fits the window.
 inline float interface_scale(float window_width, float window_height) {

@@ -26,7 +26,9 @@
 #include "platform/window/input/controls_fade.h"
 #include "platform/window/input/intake_events.h"
 #include "platform/window/input/player_input.h"
+#include "platform/window/input/replay_keys.h"
 #include "platform/window/input/replay_playback.h"
+#include "platform/window/input/replay_skip.h"
 #include "platform/window/input/replay_speed.h"
 #include "platform/window/screenshot.h"
 #include "platform/window/sdl/sdl_window.h"
@@ -35,6 +37,8 @@
 #include "platform/window/ui/notice_line.h"
 #include "platform/window/ui/onscreen_keyboard_painter.h"
 #include "platform/window/ui/pointer_router.h"
+#include "platform/window/ui/replay_strip.h"
+#include "platform/window/ui/replay_texts.h"
 #include "platform/window/ui/ui_layout.h"
 #include "platform/window/ui/widget_painter.h"
 #include "platform/window/view/camera_view.h"
@@ -118,6 +122,7 @@ struct GameWindow::Impl {
                     continue;
                 }
             }
+            if (is_paste_key(e) && router.editing().active() && paste(e)) continue;
             controls_fade.see(e, scene, ordered_widgets, static_cast<float>(width), static_cast<float>(height));
             if (const auto taken = intake_event(e)) replay::session().note_event(*taken);
             player_input.handle(e, scene, router, width, height);
@@ -127,6 +132,17 @@ struct GameWindow::Impl {
         if (game_requests().quit) closed = true;
         if (game_requests().save_replay) save_replay();
         game_requests() = {};
+    }
+
+    // Ctrl+V into the field being typed in, recorded as the text it typed.
+    bool paste(const SDL_Event& e) {
+        char* clipboard = SDL_HasClipboardText() ? SDL_GetClipboardText() : nullptr;
+        const auto typed = intake_paste(e, router.editing().active(), clipboard);
+        SDL_free(clipboard);
+        if (!typed) return false;
+        replay::session().note_event(*typed);
+        player_input.type_text(typed->text, router);
+        return true;
     }
 
     bool russian() const {
@@ -169,7 +185,15 @@ struct GameWindow::Impl {
         std::erase_if(ordered_widgets, [](const Widget* widget) { return !widget->is_live(); });
     }
 
-    void draw_interface() {
+    // What the interface shows of the input: the player's, or a replay's.
+    struct ShownInput {
+        const PlayerInput* input = nullptr;
+        const TextEditing* editing = nullptr;
+        const ReplayKeys* replay_keys = nullptr;
+    };
+
+    void draw_interface(const ShownInput& shown) {
+        const PlayerInput& input = *shown.input;
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplSDL2_NewFrame();
         ImGui::NewFrame();
@@ -180,22 +204,27 @@ struct GameWindow::Impl {
         ctx.fonts = &fonts;
         ctx.width = static_cast<float>(width);
         ctx.height = static_cast<float>(height);
-        ctx.hovered = widget_at(ordered_widgets, Vec2(mx, my), ctx.width, ctx.height);
-        ctx.editing = &router.editing();
-        if (player_input.focus().shown()) ctx.focused = player_input.focus().focused();
+        // A replay's pointer is the recording's, not the mouse over the window.
+        if (!shown.replay_keys) ctx.hovered = widget_at(ordered_widgets, Vec2(mx, my), ctx.width, ctx.height);
+        ctx.editing = shown.editing;
+        if (input.focus().shown()) ctx.focused = input.focus().focused();
         ctx.faded_root = on_screen_controls(scenes().current());
         ctx.faded_alpha = controls_fade.alpha();
         ctx.time = std::chrono::duration<double>(Clock::now() - opened_at).count();
+        Scene* scene = scenes().current();
+        std::vector<const Widget*> lit;
+        if (shown.replay_keys && scene) lit = shown.replay_keys->lit(*scene, input.screens(scene));
+        ctx.lit = &lit;
         ui::paint_widgets(ordered_widgets, ctx);
-        if (player_input.keyboard().is_open()) ui::paint_onscreen_keyboard(ctx, player_input.keyboard(), router.editing().text());
-        const Scene* scene = scenes().current();
+        if (input.keyboard().is_open()) ui::paint_onscreen_keyboard(ctx, input.keyboard(), shown.editing->text());
         const InterfaceLanguage* language = scene ? scene->find_component<InterfaceLanguage>() : nullptr;
         const bool russian = language && language->russian;
         ui::draw_notice(fonts, ctx.width, ctx.height, notice,
                         std::chrono::duration<double>(Clock::now() - notice_at).count());
-        if (player_input.help_shown()) ui::draw_help_overlay(fonts, ctx.width, ctx.height, russian);
+        if (shown.replay_keys) ui::draw_replay_strip(fonts, ctx.width, ctx.height, shown.replay_keys->strip(russian));
+        if (input.help_shown()) ui::draw_help_overlay(fonts, ctx.width, ctx.height, russian);
         // Not over an ad.
-        else if (!scenes().paused()) ui::draw_help_hint(fonts, ctx.width, ctx.height, ctx.time, russian);
+        else if (!scenes().paused()) ui::draw_help_hint(fonts, ctx.width, ctx.height, ctx.time, russian, ordered_widgets);
         ImGui::Render();
         target.bind();
         glViewport(0, 0, width, height);
@@ -217,14 +246,31 @@ struct GameWindow::Impl {
         return level;
     }
 
+    // The skip to a replay's mark: only its progress, no scene.
+    void draw_skip_progress(float done) {
+        ImGui_ImplOpenGL3_NewFrame();
+        ImGui_ImplSDL2_NewFrame();
+        ImGui::NewFrame();
+        ui::draw_progress(fonts, static_cast<float>(width), static_cast<float>(height), done,
+                          ui::skip_progress(done, russian()));
+        ImGui::Render();
+        target.bind();
+        glViewport(0, 0, width, height);
+        glClearColor(0.05f, 0.06f, 0.08f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+        target.present();
+        window.swap();
+    }
+
     // Draws and sounds what the frame left, then shows it.
-    void draw_and_present(Clock::time_point frame_start) {
+    void draw_and_present(Clock::time_point frame_start, const ShownInput& shown) {
         auto t0 = Clock::now();
         snapshot_scene();
         renderer.set_quality(drawn_quality());
         renderer.set_scale(adaptive.scale());
         const gfx::RenderStats stats = renderer.render(snapshot, system().ambient_light, target);
-        draw_interface();
+        draw_interface(shown);
         Camera* listener = active_camera(snapshot.cameras);
         const float volume = scenes().paused() ? 0.0f : system().listener_volume;
         mixer.update(snapshot.audio_sources, listener ? &listener->transform() : nullptr, volume);
@@ -319,7 +365,9 @@ bool GameWindow::frame(float dt) {
     // (which pauses it), nor while the player types.
     const bool keys_drive = w.player_input.screens(scenes().current()).top_is("game") &&
                             !w.router.editing().active() && !scenes().paused();
-    w.player_input.end_frame(step, keys_drive);
+    const replay::PadPointing pads = w.player_input.read_pads();
+    replay::session().note_pad(pads);
+    w.player_input.end_frame(step, keys_drive, pads);
     w.follow_text_input();
     w.controls_fade.tick(step);
 
@@ -330,7 +378,7 @@ bool GameWindow::frame(float dt) {
     w.game_seconds += step;
     w.times.simulation_ms = ms_since(t0);
 
-    w.draw_and_present(frame_start);
+    w.draw_and_present(frame_start, {&w.player_input, &w.router.editing(), nullptr});
     w.take_timed_screenshot(*this);
     if (dt < 0) w.pacer.cap();
     return !w.closed;
@@ -341,7 +389,21 @@ bool GameWindow::play_replay(std::function<void(const std::string&)> run_line) {
     Impl& w = *impl_;
     ReplayPlayback playback(std::move(run_line));
     ReplaySpeed speed;
+    ReplayKeys keys;
     bool ended = false;
+    // F9's copy: the play up to its last minutes, undrawn, then those at 1x.
+    ReplaySkip skip(playback, replay::session().recording().watch_from);
+    while (!w.closed && !skip.done()) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) w.closed = true;
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) w.update_size();
+        }
+        // What is held at the mark shows from its first frame.
+        skip.run_for(0.05, [&](const replay::Frame& f) { keys.see(f, playback.input().worked()); });
+        w.draw_skip_progress(skip.progress());
+    }
+    ended = !replay::session().next();
     while (!w.closed && !ended) {
         const auto frame_start = Clock::now();
         const float elapsed = w.pacer.next_frame_time();
@@ -356,18 +418,16 @@ bool GameWindow::play_replay(std::function<void(const std::string&)> run_line) {
         }
         const auto t0 = Clock::now();
         const replay::Frame* next = replay::session().next();
-        for (int n = speed.frames_now(elapsed, next ? next->dt : 0.0f); n > 0 && !ended; --n)
+        for (int n = speed.frames_now(elapsed, next ? next->dt : 0.0f); n > 0 && !ended; --n) {
+            const replay::Frame* played = replay::session().next();
             ended = !playback.play_frame();
+            if (!ended) keys.see(*played, playback.input().worked());
+        }
         ended = ended || !replay::session().next();
         w.times.simulation_ms = ms_since(t0);
-        char line[160];
-        std::snprintf(line, sizeof line, "%s %gx, frame %llu  (Space %s, + and - speed, . a frame)",
-                      w.russian() ? "Повтор" : "Replay", static_cast<double>(speed.speed()),
-                      static_cast<unsigned long long>(replay::session().frame()),
-                      speed.paused() ? "plays on" : "pauses");
-        w.notice = line;
+        w.notice = ui::replay_status(speed.speed(), replay::session().frame(), speed.paused(), w.russian());
         w.notice_at = Clock::now();
-        w.draw_and_present(frame_start);
+        w.draw_and_present(frame_start, {&playback.input(), &playback.router().editing(), &keys});
         w.take_timed_screenshot(*this);
         w.pacer.cap();
     }

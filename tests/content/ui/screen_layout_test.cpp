@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "frontend/menu_fixture.h"
 #include "layout_check.h"
 #include "platform/console/ad_commands.h"
+#include "world/full_map.h"
 
 namespace {
 
@@ -34,6 +37,48 @@ const layout_check::Pairs meant_pairs = {
     {"speed_text", "speed_dial"},
     {"power_dial_unit", "power_dial"},
 };
+
+// The map's marks, on a map that is open: each dot is seen (nothing drawn
+// over it) and stands by its place, and each name stands by its dot.
+constexpr float dot_reach = 26;   // units from the place to its dot's centre
+constexpr float name_reach = 46;  // units from the dot's centre to its name's box
+
+float distance_to(const engine::ScreenRect& r, const engine::Vec2& p) {
+    const float dx = std::max({r.x - p.x, 0.0f, p.x - (r.x + r.width)});
+    const float dy = std::max({r.y - p.y, 0.0f, p.y - (r.y + r.height)});
+    return std::hypot(dx, dy);
+}
+
+std::vector<std::string> map_mark_faults(const engine::Scene& scene, float w, float h) {
+    std::vector<std::string> out;
+    const engine::SceneObject* root = scene.find("full_map");
+    const auto* map = root ? root->get<engine::FullMap>() : nullptr;
+    if (!map || !map->is_open()) return out;
+    const float units = engine::interface_scale(w, h);
+    const std::vector<layout_check::Box> boxes = layout_check::shown_boxes(scene, w, h);
+    for (const engine::FullMap::Mark& m : map->marks) {
+        if (!m.at || !m.label || !m.label->active_in_hierarchy() || !m.name) continue;
+        const std::string& name = m.label->name;
+        const auto* dot = m.label->get<engine::Image>();
+        const auto* words = m.name->get<engine::Image>();
+        if (!dot || !words) continue;
+        const engine::ScreenRect dot_rect = engine::place(*dot, w, h).rect;
+        const engine::Vec2 at = map->on_screen(m.at->transform.position(), w, h);
+        const engine::Vec2 place{w / 2 + at.x * units, h / 2 + at.y * units};
+        if (const float d = glm::distance(dot_rect.centre(), place); d > dot_reach * units)
+            out.push_back(name + "'s dot stands " + std::to_string(static_cast<int>(d)) + " px from its place");
+        const auto mine = std::find_if(boxes.begin(), boxes.end(), [&](const auto& b) { return b.widget == dot; });
+        if (mine == boxes.end()) out.push_back(name + "'s dot is not seen");
+        else
+            for (auto over = mine + 1; over != boxes.end(); ++over)
+                if (layout_check::overlap(over->rect, dot_rect, 0.5f))
+                    out.push_back(name + "'s dot is covered by " + over->name);
+        const engine::ScreenRect name_rect = engine::place(*words, w, h).rect;
+        if (const float d = distance_to(name_rect, dot_rect.centre()); d > name_reach * units)
+            out.push_back(name + "'s name stands " + std::to_string(static_cast<int>(d)) + " px from its dot");
+    }
+    return out;
+}
 
 // A screen: the script lines that bring it up from the one before; a
 // `shown` line checks that what the screen is about is up.
@@ -62,9 +107,21 @@ protected:
                     ASSERT_EQ(answer, "true") << s.screen << ": " << line;
                 }
             }
+            // A fade covers the window and would hide every fault beneath
+            // (under an ad, the ad covers it anyway).
+            for (const char* fade : {"blackout_garage", "blackout_game"})
+                if (const engine::SceneObject* o = scene().find(fade); o && o->active_in_hierarchy() && !shown("ad_interstitial"))
+                    found.push_back(std::string(s.screen) + ": still fading (" + fade + "), nothing seen");
             for (const std::string& f : layout_check::faults(scene(), GetParam().width, GetParam().height, meant_pairs))
                 found.push_back(std::string(s.screen) + ": " + f);
+            for (const std::string& f : map_mark_faults(scene(), GetParam().width, GetParam().height))
+                found.push_back(std::string(s.screen) + ": " + f);
         }
+    }
+
+    bool shown(const char* name) {
+        const engine::SceneObject* o = scene().find(name);
+        return o && o->active_in_hierarchy();
     }
 
     void expect_none() {
@@ -103,8 +160,8 @@ TEST_P(ScreenLayout, TheGarageAndItsPanels) {
         {"tuning tint", {"click button_select_menu_changetinted", "step 0.5"}},
         {"tuning suspension", {"click button_select_menu_changesuspens", "step 0.5"}},
         {"tuning spoiler", {"click button_select_menu_changespoiler", "step 0.5"}},
-        {"back to upgrades", {"click garage_button_back_2", "step 0.5"}},
-        {"back to the garage", {"click garage_button_back_1", "step 0.5"}},
+        {"back to upgrades", {"click garage_button_back_2", "step 0.9"}},
+        {"back to the garage", {"click garage_button_back_1", "step 0.9"}},
         {"settings", {"click button_setting_enter", "step 0.5"}},
     });
     expect_none();
@@ -112,12 +169,47 @@ TEST_P(ScreenLayout, TheGarageAndItsPanels) {
 
 // A pack found in the city: its prompt is still up when the player walks
 // into the garage, and the garage shows the pack counter at the top left.
+// Each garage screen is seen with the prompt's time still running (a screen
+// change fades in for under a second, and a fade hides what is beneath).
 TEST_P(ScreenLayout, AFoundPacksPromptAndCounterInTheGarage) {
     walk({
         {"city", {"load 2", "step 1"}},
         {"the first pack's prompt", {"touch secretpack_3", "step 1.5", "shown prompt_window"}},
-        {"garage with the prompt", {"click button_garage_enter", "step 2", "shown prompt_window", "shown secretpack_panel"}},
-        {"tuning with the counter", {"click garage_button_upgrade", "step 1", "click garage_button_tuning", "step 1"}},
+        {"garage with the prompt", {"click button_garage_enter", "step 0.9", "shown prompt_window", "shown secretpack_panel"}},
+        {"upgrades", {"click garage_button_upgrade", "step 0.9", "shown garage_panel_upgrade_1"}},
+        {"a refused upgrade", {"click button_upgrade_powerengine", "frames 2", "shown ui_refusal_upgrade"}},
+        {"tuning with the counter", {"click garage_button_tuning", "step 0.9", "shown secretpack_panel"}},
+        {"tuning colours", {"click button_select_menu_changecolors", "step 0.9"}},
+        {"tuning tint", {"click button_select_menu_changetinted", "step 0.9"}},
+        {"tuning suspension", {"click button_select_menu_changesuspens", "step 0.9"}},
+        {"tuning spoiler", {"click button_select_menu_changespoiler", "step 0.9"}},
+    });
+    expect_none();
+}
+
+// The same prompt over the settings, and on the way back to the city.
+TEST_P(ScreenLayout, AFoundPacksPromptOverTheGarageSettingsAndBack) {
+    walk({
+        {"city", {"load 2", "step 1"}},
+        {"the first pack's prompt", {"touch secretpack_3", "step 1.5", "shown prompt_window"}},
+        {"garage with the prompt", {"click button_garage_enter", "step 0.9"}},
+        {"settings", {"click button_setting_enter", "step 0.9", "shown garage_panel_settings"}},
+        {"settings closed", {"click button_setting_exit", "step 0.9"}},
+        {"upgrades", {"click garage_button_upgrade", "step 0.9"}},
+        {"back to the garage", {"click garage_button_back_1", "step 0.9"}},
+        {"back in the city", {"click garage_button_to_game", "step 0.9", "shown prompt_window"}},
+    });
+    expect_none();
+}
+
+// A part drop's panel is up when the player walks into the garage.
+TEST_P(ScreenLayout, ADropsPanelInTheGarage) {
+    walk({
+        {"city", {"load 2", "step 1"}},
+        {"a part drop", {"touch Drop_wheel03", "step 0.5", "shown ui_panel_find_drop"}},
+        {"garage", {"click button_garage_enter", "step 0.9"}},
+        {"upgrades", {"click garage_button_upgrade", "step 0.9"}},
+        {"tuning", {"click garage_button_tuning", "step 0.9"}},
     });
     expect_none();
 }
@@ -135,6 +227,7 @@ TEST_P(ScreenLayout, TheDealerADropFarFromTheCarAndAHouseBought) {
         {"a house bought",
          {"touch house_sale_01", "step 1", "click UI_game_buttonBuyHouse_house_sale_01", "step 1.5",
           "put \"Main Camera\" 645 22 1130", "frames 1", "shown table_purchased_house_1"}},
+        {"the map with a house owned", {"click button_map_open", "frames 2", "shown map_label_owned_1"}},
     });
     expect_none();
 }

@@ -12,6 +12,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/replay/replay_file.h"
 #include "platform/core/replay/replay_session.h"
+#include "platform/core/replay/replay_start.h"
 #include "temp_folder.h"
 
 namespace {
@@ -50,11 +51,19 @@ std::vector<Frame> sample_frames(int count) {
         if (i % 13 == 0) f.events.push_back({8, 26, 1 << 16, 0, 0, ""});
         if (i % 17 == 0) f.events.push_back({7, 0, 0, 0, 0, "Аня"});
         if (i == 5) f.commands = {"load 2", "setpref x string a b"};
+        f.pad = {static_cast<std::uint8_t>(i / 10 % 5), i % 20 < 5};
         f.worker_ready = i == 40;
         f.random_draws = static_cast<std::uint64_t>(i / 4);
         if (i % 60 == 59) {
             f.has_digest = true;
-            f.digest = {12, 0xabcdefull + static_cast<unsigned>(i), 99, f.random_draws, {{"moneys", -5}}};
+            f.digest.objects = 12;
+            f.digest.positions = 0xabcdefull + static_cast<unsigned>(i);
+            f.digest.rows = 99;
+            f.digest.random_draws = f.random_draws;
+            f.digest.fields = {{"moneys", -5}};
+            f.digest.rows_written = {{"moneys_save", i}, {"playername_save", std::string("Аня")}};
+            f.digest.rows_removed = {"garage_open"};
+            f.digest.moves = {{4, 0xbeef, {0, -1, 250000}}, {4000, 7, {-3, 0, 1}}};
         }
         frames.push_back(std::move(f));
     }
@@ -62,7 +71,8 @@ std::vector<Frame> sample_frames(int count) {
 }
 
 // A file of a header and frames in blocks of `per_block`, closed or not.
-std::string file_of(const Header& h, const std::vector<Frame>& frames, std::size_t per_block, bool closed) {
+std::string file_of(const Header& h, const std::vector<Frame>& frames, std::size_t per_block, bool closed,
+                    std::uint64_t watch_from = 0) {
     std::string s = engine::replay::file_start() + engine::replay::block('H', engine::replay::encode_header(h));
     Frame previous;
     std::string payload;
@@ -74,7 +84,7 @@ std::string file_of(const Header& h, const std::vector<Frame>& frames, std::size
             payload.clear();
         }
     }
-    if (closed) s += engine::replay::block('E', "");
+    if (closed) s += engine::replay::end_block(watch_from);
     return s;
 }
 
@@ -87,6 +97,7 @@ void expect_same_frames(const std::vector<Frame>& a, const std::vector<Frame>& b
         EXPECT_EQ(a[i].input.keys.vertical, b[i].input.keys.vertical);
         EXPECT_EQ(a[i].input.keys.shift, b[i].input.keys.shift);
         EXPECT_EQ(a[i].input.look.x, b[i].input.look.x);
+        EXPECT_EQ(a[i].pad, b[i].pad);
         ASSERT_EQ(a[i].input.touches.size(), b[i].input.touches.size());
         for (std::size_t t = 0; t < a[i].input.touches.size(); ++t) {
             EXPECT_EQ(a[i].input.touches[t].position.x, b[i].input.touches[t].position.x);
@@ -155,7 +166,7 @@ TEST(ReplayFile, WhatIsNotAWholeReplayOfThisVersionIsRefusedWithAWord) {
         {"empty", "", "the file is empty"},
         {"another program's file", "SQLite format 3\0 and the rest", "not a Vorlanta replay"},
         {"only the magic", std::string(engine::replay::file_magic, 8), "cut short before the end of its header"},
-        {"another version", other_version, "a replay of format version 7; this game reads version 1"},
+        {"another version", other_version, "a replay of format version 7; this game reads versions 1 to 2"},
         {"cut inside the header", good.substr(0, 40), "cut short before the end of its header"},
         {"a block that fails its check", bad_check, "damaged at byte"},
         {"a block of no known kind", odd_block, "a block of no known kind"},
@@ -234,4 +245,147 @@ TEST_F(ReplaySessionTest, PlayingHandsBackTheRecordedInputAndIgnoresTheLive) {
     s.end_frame();
     EXPECT_EQ(s.drift(), "frame 1: 0 random draws recorded, 1 replayed");
     EXPECT_EQ(s.next(), nullptr);
+}
+
+TEST(ReplayFile, TheMarkOfTheLastMinutesReadsBackAndMayNotPassTheEnd) {
+    const std::vector<Frame> frames = sample_frames(90);
+    std::string error;
+    const auto marked = engine::replay::parse_recording(file_of(sample_header(), frames, 60, true, 42), error);
+    ASSERT_TRUE(marked) << error;
+    EXPECT_EQ(marked->watch_from, 42u);
+    EXPECT_FALSE(engine::replay::parse_recording(file_of(sample_header(), frames, 60, true, 91), error));
+    EXPECT_NE(error.find("a mark past the last frame"), std::string::npos) << error;
+}
+
+// A file of the first version: no mark in its end block, no pad, and digests
+// of counts and hashes alone. It reads, and plays without a drift.
+TEST_F(ReplaySessionTest, AFileOfTheFirstVersionStillPlays) {
+    engine::replay::Session& s = engine::replay::session();
+    engine::replay::Digest now = s.digest();
+    now.rows_written.clear();
+    now.rows_removed.clear();
+    now.moves.clear();
+    std::vector<Frame> frames = sample_frames(3);
+    std::string v1 = engine::replay::file_start() + engine::replay::block('H', engine::replay::encode_header(sample_header()));
+    v1[8] = 1;
+    std::string payload;
+    Frame previous;
+    for (Frame& f : frames) {
+        f.pad = {};
+        f.random_draws = 0;
+        f.has_digest = true;
+        f.digest = now;
+        engine::replay::encode_frame(f, previous, payload);
+        // The first version's digest ends at its fields: no lists of rows and moves.
+        payload.resize(payload.size() - 3);
+        previous = f;
+    }
+    v1 += engine::replay::block('F', payload) + engine::replay::block('E', "");
+    std::string error;
+    auto read = engine::replay::parse_recording(v1, error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->version, 1u);
+    EXPECT_TRUE(read->complete);
+    EXPECT_EQ(read->watch_from, 0u);
+    ASSERT_EQ(read->frames.size(), 3u);
+    s.play(*read);
+    for (int i = 0; i < 3; ++i) {
+        s.begin_frame(0.5f);
+        s.end_frame();
+    }
+    EXPECT_EQ(s.drift(), "");
+    EXPECT_EQ(s.frame(), 3u);
+}
+
+// F9's copy is marked where the last five minutes begin: here after 100 s
+// of frames twice as long as the 300 s that follow.
+TEST_F(ReplaySessionTest, ASavedCopyIsMarkedWhereItsLastFiveMinutesBegin) {
+    engine::replay::Session& s = engine::replay::session();
+    std::string error;
+    ASSERT_TRUE(s.record(folder.file("long.vorlreplay"), sample_header(), error)) << error;
+    const auto play = [&s](int frames, float dt) {
+        for (int i = 0; i < frames; ++i) {
+            s.begin_frame(dt);
+            s.end_frame();
+        }
+    };
+    play(600, 1.0f / 60.0f);
+    const std::string short_copy = folder.file("short.vorlreplay");
+    ASSERT_TRUE(s.save_copy(short_copy, error)) << error;
+    play(3000 - 600 / 2, 1.0f / 30.0f);  // up to 100 s
+    play(18000, 1.0f / 60.0f);
+    const std::string long_copy = folder.file("saved.vorlreplay");
+    ASSERT_TRUE(s.save_copy(long_copy, error)) << error;
+    const auto short_read = engine::replay::read_recording(short_copy, error);
+    ASSERT_TRUE(short_read) << error;
+    EXPECT_EQ(short_read->watch_from, 0u) << "ten seconds are watched whole";
+    const auto long_read = engine::replay::read_recording(long_copy, error);
+    ASSERT_TRUE(long_read) << error;
+    EXPECT_EQ(long_read->frames.size(), 600u + 2700u + 18000u);
+    EXPECT_EQ(long_read->watch_from, 600u + 2700u);
+    double watched = 0;
+    for (std::size_t i = long_read->watch_from; i < long_read->frames.size(); ++i) watched += long_read->frames[i].dt;
+    EXPECT_NEAR(watched, 300.0, 1e-3);
+    // The play goes on recording after a copy, and closes unmarked.
+    play(10, 1.0f / 60.0f);
+    s.stop();
+    const auto closed = engine::replay::read_recording(folder.file("long.vorlreplay"), error);
+    ASSERT_TRUE(closed) << error;
+    EXPECT_EQ(closed->frames.size(), 600u + 2700u + 18000u + 10u);
+    EXPECT_EQ(closed->watch_from, 0u);
+}
+
+// A play whose last frame falls on a digest closes on that digest: taken
+// twice, the second would be against the rows and courses the first moved
+// on, and the replay would drift at its very end.
+TEST_F(ReplaySessionTest, APlayEndingOnADigestReplaysWithoutADrift) {
+    engine::replay::Session& s = engine::replay::session();
+    const std::string path = folder.file("on_a_digest.vorlreplay");
+    const auto play = [&s] {
+        for (int i = 0; i < 60; ++i) {
+            engine::prefs().set_int("frames_played", i);
+            s.begin_frame(1.0f / 60.0f);
+            s.end_frame();
+        }
+    };
+    std::string error;
+    ASSERT_TRUE(s.record(path, engine::replay::header_of_this_play("test", "test", "off", false), error)) << error;
+    play();
+    s.stop();
+    const auto recording = engine::replay::read_recording(path, error);
+    ASSERT_TRUE(recording) << error;
+    ASSERT_EQ(recording->frames.size(), 60u);
+    ASSERT_TRUE(recording->frames.back().has_digest);
+    engine::reset_engine_for_tests();
+    s.play(*recording);
+    play();
+    EXPECT_EQ(s.drift(), "");
+    EXPECT_EQ(s.frame(), 60u);
+}
+
+// Garbled bytes behind a good check (a writer's fault, or a file made by
+// hand): each is read or refused, never read past its block.
+TEST(ReplayFile, GarbledFramesBehindAGoodCheckAreReadOrRefusedNeverOverrun) {
+    const std::vector<Frame> frames = sample_frames(61);
+    std::string payload;
+    Frame previous;
+    for (const Frame& f : frames) {
+        engine::replay::encode_frame(f, previous, payload);
+        previous = f;
+    }
+    const std::string start =
+        engine::replay::file_start() + engine::replay::block('H', engine::replay::encode_header(sample_header()));
+    int refused = 0;
+    for (std::size_t at = 0; at < payload.size(); ++at) {
+        for (const unsigned char value : {0x00, 0x7f, 0xff}) {
+            std::string garbled = payload;
+            garbled[at] = static_cast<char>(value);
+            std::string error;
+            const auto read = engine::replay::parse_recording(
+                start + engine::replay::block('F', garbled) + engine::replay::end_block(), error);
+            if (!read) ++refused;
+            else EXPECT_LE(read->frames.size(), payload.size()) << "a frame takes a byte at least";
+        }
+    }
+    EXPECT_GT(refused, 0);
 }

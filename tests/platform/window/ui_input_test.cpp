@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine_fixture.h"
 #include "mouse_event.h"
 #include "platform/media/widgets.h"
@@ -341,3 +343,29 @@ TEST(KeyBindings, EveryRowNamesButtonsAndHelp) {
 }
 
 }  // namespace
+
+// The F1 hint at the bottom centre steps aside for what is shown there, not
+// for what cannot be seen or lies under everything.
+TEST_F(UiInputTest, APlaceIsTakenOnlyByWhatCanBeSeenAndIsNotABackdrop) {
+    const engine::ScreenRect bottom_centre{540, 660, 200, 40};
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false},
+        {"a title there", [&] { widget<engine::Text>("title", {{0.5f, 1}, {0, -40}, {400, 40}}).text = "Map"; }, true},
+        {"an empty text there", [&] { widget<engine::Text>("empty", {{0.5f, 1}, {0, -40}, {400, 40}}); }, false},
+        {"a clear picture there",
+         [&] { widget<engine::Image>("clear", {{0.5f, 1}, {0, -40}, {400, 40}}).color.a = 0.0f; }, false},
+        {"a card elsewhere", [&] { widget<engine::Image>("card", {{0.5f, 0}, {0, 60}, {400, 80}}); }, false},
+        {"a backdrop", [&] { widget<engine::Image>("backdrop", {{0.5f, 0.5f}, {0, 0}, {1280, 720}}); }, false},
+    };
+    for (const Case& c : cases) {
+        start_fresh();
+        c.make();
+        frame();
+        EXPECT_EQ(engine::anything_shown_over(bottom_centre, ordered, 1280, 720), c.taken) << c.what;
+    }
+}

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace engine::replay {
@@ -47,6 +48,10 @@ public:
         }
         s_ += static_cast<char>(v);
     }
+    // Small numbers of either sign in few bytes: 0, -1, 1, -2 ... as 0, 1, 2, 3 ...
+    void signed_varint(std::int64_t v) {
+        varint((static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63));
+    }
 
 private:
     std::string& s_;
@@ -80,6 +85,17 @@ public:
         }
         throw Damaged{"a number too long"};
     }
+    std::int64_t signed_varint() {
+        const std::uint64_t v = varint();
+        return static_cast<std::int64_t>(v >> 1) ^ -static_cast<std::int64_t>(v & 1);
+    }
+    // A count of things to come, each at least a byte: more than the bytes
+    // left is damage, not a reason to reserve memory.
+    std::size_t count() {
+        const std::uint64_t n = varint();
+        if (n > end_ - at_) throw Damaged{"a count longer than its block"};
+        return static_cast<std::size_t>(n);
+    }
     std::size_t at() const { return at_; }
     bool done() const { return at_ == end_; }
 
@@ -100,7 +116,7 @@ bool same_touches(const std::vector<Touch>& a, const std::vector<Touch>& b) {
 }
 
 // The input state as what changed: a byte of parts, then each part changed.
-enum InputPart : std::uint8_t { keys_part = 1, look_part = 2, touches_part = 4 };
+enum InputPart : std::uint8_t { keys_part = 1, look_part = 2, touches_part = 4, pad_part = 8 };
 
 bool same_keys(const InputState& a, const InputState& b) {
     const KeyboardAxes &p = a.keys, &q = b.keys;
@@ -108,12 +124,19 @@ bool same_keys(const InputState& a, const InputState& b) {
            p.shift == q.shift && p.jump == q.jump && a.keyboard == b.keyboard;
 }
 
-void write_input(Out& o, const InputState& s, const InputState& before) {
+std::uint8_t input_parts(const Frame& f, const Frame& before) {
     std::uint8_t parts = 0;
-    if (!same_keys(s, before)) parts |= keys_part;
-    if (s.look.x != before.look.x || s.look.y != before.look.y) parts |= look_part;
-    if (!same_touches(s.touches, before.touches)) parts |= touches_part;
+    if (!same_keys(f.input, before.input)) parts |= keys_part;
+    if (f.input.look.x != before.input.look.x || f.input.look.y != before.input.look.y) parts |= look_part;
+    if (!same_touches(f.input.touches, before.input.touches)) parts |= touches_part;
+    if (f.pad != before.pad) parts |= pad_part;
+    return parts;
+}
+
+void write_input(Out& o, const Frame& f, std::uint8_t parts) {
+    const InputState& s = f.input;
     o.raw(parts);
+    if (parts & pad_part) o.raw<std::uint8_t>(static_cast<std::uint8_t>(f.pad.way | f.pad.dpad_held << 3));
     if (parts & keys_part) {
         o.raw(s.keys.vertical);
         o.raw(s.keys.horizontal);
@@ -136,9 +159,16 @@ void write_input(Out& o, const InputState& s, const InputState& before) {
     }
 }
 
-InputState read_input(In& in, const InputState& before) {
-    InputState s = before;
+// Into f, which holds the frame before's.
+void read_input(In& in, Frame& f) {
+    InputState& s = f.input;
     const auto parts = in.raw<std::uint8_t>();
+    if (parts & pad_part) {
+        const auto bits = in.raw<std::uint8_t>();
+        if ((bits & 7) > 4) throw Damaged{"a pad pointing no known way"};
+        f.pad.way = bits & 7;
+        f.pad.dpad_held = bits & 8;
+    }
     if (parts & keys_part) {
         s.keys.vertical = in.raw<float>();
         s.keys.horizontal = in.raw<float>();
@@ -152,7 +182,7 @@ InputState read_input(In& in, const InputState& before) {
         s.look.x = in.raw<float>();
         s.look.y = in.raw<float>();
     }
-    if (!(parts & touches_part)) return s;
+    if (!(parts & touches_part)) return;
     s.touches.clear();
     const auto n = in.raw<std::uint8_t>();
     for (int i = 0; i < n; ++i) {
@@ -168,7 +198,22 @@ InputState read_input(In& in, const InputState& before) {
         t.on_widget = p & 16;
         s.touches.push_back(t);
     }
-    return s;
+}
+
+void write_value(Out& o, const Prefs::Value& value) {
+    o.raw<std::uint8_t>(static_cast<std::uint8_t>(value.index()));
+    if (const int* i = std::get_if<int>(&value)) o.raw<std::int32_t>(*i);
+    else if (const float* f = std::get_if<float>(&value)) o.raw(*f);
+    else o.text(std::get<std::string>(value));
+}
+
+Prefs::Value read_value(In& in) {
+    switch (in.raw<std::uint8_t>()) {
+        case 0: return in.raw<std::int32_t>();
+        case 1: return in.raw<float>();
+        case 2: return in.text();
+        default: throw Damaged{"a saved-game row of no known type"};
+    }
 }
 
 void write_digest(Out& o, const Digest& d) {
@@ -181,9 +226,25 @@ void write_digest(Out& o, const Digest& d) {
         o.text(name);
         o.raw(value);
     }
+    o.varint(d.rows_written.size());
+    for (const StoredRow& row : d.rows_written) {
+        o.text(row.key);
+        write_value(o, row.value);
+    }
+    o.varint(d.rows_removed.size());
+    for (const std::string& key : d.rows_removed) o.text(key);
+    // In the order of their ids, each id as the step from the one before.
+    o.varint(d.moves.size());
+    std::uint64_t id = 0;
+    for (const ObjectMove& m : d.moves) {
+        o.varint(m.id - id);
+        id = m.id;
+        o.raw(m.shape);
+        for (const std::int32_t off : m.off) o.signed_varint(off);
+    }
 }
 
-Digest read_digest(In& in) {
+Digest read_digest(In& in, std::uint32_t version) {
     Digest d;
     d.objects = in.raw<std::uint32_t>();
     d.positions = in.raw<std::uint64_t>();
@@ -194,15 +255,38 @@ Digest read_digest(In& in) {
         std::string name = in.text();
         d.fields.emplace_back(std::move(name), in.raw<std::int64_t>());
     }
+    if (version < 2) return d;
+    for (std::size_t i = 0, rows = in.count(); i < rows; ++i) {
+        StoredRow row;
+        row.key = in.text();
+        row.value = read_value(in);
+        d.rows_written.push_back(std::move(row));
+    }
+    for (std::size_t i = 0, removed = in.count(); i < removed; ++i) d.rows_removed.push_back(in.text());
+    std::uint64_t id = 0;
+    for (std::size_t i = 0, moves = in.count(); i < moves; ++i) {
+        ObjectMove m;
+        id += in.varint();
+        m.id = id;
+        m.shape = in.raw<std::uint16_t>();
+        for (std::int32_t& off : m.off) {
+            const std::int64_t v = in.signed_varint();
+            if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+                throw Damaged{"an object moved out of range"};
+            off = static_cast<std::int32_t>(v);
+        }
+        d.moves.push_back(m);
+    }
     return d;
 }
 
-Frame read_frame(In& in, const Frame& previous) {
+Frame read_frame(In& in, const Frame& previous, std::uint32_t version) {
     Frame f;
     f.dt = previous.dt;
     f.screen_width = previous.screen_width;
     f.screen_height = previous.screen_height;
     f.input = previous.input;
+    f.pad = previous.pad;
     f.random_draws = previous.random_draws;
     const auto flags = in.raw<std::uint8_t>();
     if (flags & new_dt) f.dt = in.raw<float>();
@@ -210,7 +294,7 @@ Frame read_frame(In& in, const Frame& previous) {
         f.screen_width = in.raw<std::int32_t>();
         f.screen_height = in.raw<std::int32_t>();
     }
-    if (flags & new_input) f.input = read_input(in, previous.input);
+    if (flags & new_input) read_input(in, f);
     if (flags & has_events) {
         const auto n = in.raw<std::uint16_t>();
         for (int i = 0; i < n; ++i) {
@@ -232,7 +316,7 @@ Frame read_frame(In& in, const Frame& previous) {
     if (flags & new_draws) f.random_draws = previous.random_draws + in.varint();
     if (flags & has_digest) {
         f.has_digest = true;
-        f.digest = read_digest(in);
+        f.digest = read_digest(in, version);
     }
     if (!(f.dt > 0 && f.dt <= 1)) throw Damaged{"a frame time out of range"};
     return f;
@@ -254,12 +338,7 @@ Header read_header(In& in) {
     for (std::uint32_t i = 0; i < rows; ++i) {
         StoredRow row;
         row.key = in.text();
-        switch (in.raw<std::uint8_t>()) {
-            case 0: row.value = in.raw<std::int32_t>(); break;
-            case 1: row.value = in.raw<float>(); break;
-            case 2: row.value = in.text(); break;
-            default: throw Damaged{"a saved-game row of no known type"};
-        }
+        row.value = read_value(in);
         h.rows.push_back(std::move(row));
     }
     return h;
@@ -313,10 +392,7 @@ std::string encode_header(const Header& h) {
     o.raw<std::uint32_t>(static_cast<std::uint32_t>(h.rows.size()));
     for (const StoredRow& row : h.rows) {
         o.text(row.key);
-        o.raw<std::uint8_t>(static_cast<std::uint8_t>(row.value.index()));
-        if (const int* i = std::get_if<int>(&row.value)) o.raw<std::int32_t>(*i);
-        else if (const float* f = std::get_if<float>(&row.value)) o.raw(*f);
-        else o.text(std::get<std::string>(row.value));
+        write_value(o, row.value);
     }
     return s;
 }
@@ -325,9 +401,8 @@ void encode_frame(const Frame& f, const Frame& previous, std::string& out) {
     std::uint8_t flags = 0;
     if (f.dt != previous.dt) flags |= new_dt;
     if (f.screen_width != previous.screen_width || f.screen_height != previous.screen_height) flags |= new_screen;
-    if (!same_keys(f.input, previous.input) || f.input.look != previous.input.look ||
-        !same_touches(f.input.touches, previous.input.touches))
-        flags |= new_input;
+    const std::uint8_t parts = input_parts(f, previous);
+    if (parts) flags |= new_input;
     if (!f.events.empty()) flags |= has_events;
     if (!f.commands.empty()) flags |= has_commands;
     if (f.worker_ready) flags |= worker_took;
@@ -340,7 +415,7 @@ void encode_frame(const Frame& f, const Frame& previous, std::string& out) {
         o.raw<std::int32_t>(f.screen_width);
         o.raw<std::int32_t>(f.screen_height);
     }
-    if (flags & new_input) write_input(o, f.input, previous.input);
+    if (flags & new_input) write_input(o, f, parts);
     if (flags & has_events) {
         o.raw<std::uint16_t>(static_cast<std::uint16_t>(f.events.size()));
         for (const IntakeEvent& e : f.events) {
@@ -360,6 +435,12 @@ void encode_frame(const Frame& f, const Frame& previous, std::string& out) {
     if (flags & has_digest) write_digest(o, f.digest);
 }
 
+std::string end_block(std::uint64_t watch_from) {
+    std::string payload;
+    Out(payload).varint(watch_from);
+    return block('E', payload);
+}
+
 std::optional<Recording> parse_recording(const std::string& bytes, std::string& error) {
     if (bytes.empty()) {
         error = "the file is empty";
@@ -375,11 +456,12 @@ std::optional<Recording> parse_recording(const std::string& bytes, std::string& 
     bool have_header = false;
     try {
         const auto version = in.raw<std::uint32_t>();
-        if (version != format_version) {
-            error = "a replay of format version " + std::to_string(version) + "; this game reads version " +
-                    std::to_string(format_version);
+        if (version < oldest_format_read || version > format_version) {
+            error = "a replay of format version " + std::to_string(version) + "; this game reads versions " +
+                    std::to_string(oldest_format_read) + " to " + std::to_string(format_version);
             return std::nullopt;
         }
+        r.version = version;
         Frame previous;
         while (!in.done()) {
             block_start = in.at();
@@ -393,10 +475,13 @@ std::optional<Recording> parse_recording(const std::string& bytes, std::string& 
                 have_header = true;
             } else if (kind == 'F') {
                 while (!body.done()) {
-                    r.frames.push_back(read_frame(body, previous));
+                    r.frames.push_back(read_frame(body, previous, version));
                     previous = r.frames.back();
                 }
             } else if (kind == 'E') {
+                if (version >= 2) r.watch_from = body.varint();
+                if (r.watch_from > r.frames.size()) throw Damaged{"a mark past the last frame"};
+                if (!body.done()) throw Damaged{"a block longer than its content"};
                 r.complete = true;
                 if (!in.done()) throw Damaged{"bytes after the end"};
                 break;

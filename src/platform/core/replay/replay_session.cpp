@@ -59,6 +59,9 @@ bool Session::record(const std::string& path, const Header& header, std::string&
     mode_ = Mode::recording;
     frame_ = 0;
     since_digest_ = 0;
+    recent_dts_.clear();
+    recent_seconds_ = 0;
+    start_digests(header.rows);
     pending_ = Frame{};
     have_last_ = false;
     encoded_before_ = Frame{};
@@ -73,6 +76,12 @@ void Session::play(Recording recording) {
     mode_ = Mode::playing;
     frame_ = 0;
     drift_.clear();
+    start_digests(playing_.header.rows);
+}
+
+void Session::start_digests(const std::vector<StoredRow>& rows) {
+    courses_.clear();
+    rows_.start(rows);
 }
 
 void Session::fail_write(const std::string& why) {
@@ -97,8 +106,10 @@ void Session::stop() {
     if (mode_ == Mode::recording) {
         if (have_last_) {
             // The end state is checked too, unless script lines changed it
-            // since the last frame (they are not replayed).
-            if (pending_.commands.empty()) {
+            // since the last frame (they are not replayed), or the last
+            // frame's own digest already did (a second digest of the same
+            // state would be taken against the rows and courses it moved on).
+            if (pending_.commands.empty() && !last_.has_digest) {
                 last_.has_digest = true;
                 last_.digest = digest();
             }
@@ -106,7 +117,7 @@ void Session::stop() {
         }
         write_block();
         if (file_) {
-            const std::string end = block('E', "");
+            const std::string end = end_block();
             if (std::fwrite(end.data(), 1, end.size(), file_) != end.size()) fail_write(std::strerror(errno));
         }
         if (file_) std::fclose(file_);
@@ -122,6 +133,10 @@ void Session::note_event(const IntakeEvent& event) {
 
 void Session::note_command(const std::string& line) {
     if (mode_ == Mode::recording) pending_.commands.push_back(line);
+}
+
+void Session::note_pad(const PadPointing& pad) {
+    if (mode_ == Mode::recording) pending_.pad = pad;
 }
 
 float Session::begin_frame(float dt) {
@@ -165,6 +180,14 @@ void Session::end_frame() {
             since_digest_ -= digest_every;
             f.has_digest = true;
             f.digest = digest();
+            advance_digest();
+        }
+        recent_dts_.push_back(f.dt);
+        recent_seconds_ += f.dt;
+        // The latest frame from which the play still covers saved_seconds.
+        while (!recent_dts_.empty() && recent_seconds_ - recent_dts_.front() >= saved_seconds) {
+            recent_seconds_ -= recent_dts_.front();
+            recent_dts_.pop_front();
         }
         if (have_last_) {
             encode_frame(last_, encoded_before_, block_);
@@ -185,8 +208,15 @@ void Session::end_frame() {
         drift_ = "frame " + std::to_string(frame_) + ": " + std::to_string(f->random_draws) +
                  " random draws recorded, " + std::to_string(draws) + " replayed";
     } else if (f->has_digest) {
-        const Digest now = digest();
-        if (!(now == f->digest)) drift_ = "frame " + std::to_string(frame_) + ": " + digest_difference(f->digest, now);
+        Digest now = digest();
+        // A file of the first version keeps only the counts and hashes.
+        if (playing_.version < 2) {
+            now.rows_written.clear();
+            now.rows_removed.clear();
+            now.moves.clear();
+        }
+        if (!(now == f->digest)) drift_ = "frame " + std::to_string(frame_) + ": " + difference(f->digest, now);
+        advance_digest();
     }
     ++frame_;
 }
@@ -216,7 +246,7 @@ bool Session::save_copy(const std::string& path, std::string& error) {
         return false;
     }
     out << in.rdbuf();
-    const std::string end = block('E', "");
+    const std::string end = end_block(last_minutes_from());
     out.write(end.data(), static_cast<std::streamsize>(end.size()));
     out.flush();
     if (!out) {
@@ -235,7 +265,7 @@ void Session::add_digest_field(std::string name, std::function<std::int64_t()> r
     fields_.emplace_back(std::move(name), std::move(read));
 }
 
-Digest Session::digest() const {
+Digest Session::digest() {
     Digest d;
     if (const Scene* scene = scenes().current()) {
         Hash h;
@@ -259,9 +289,35 @@ Digest Session::digest() const {
         else rows.text(std::get<std::string>(value));
     }
     d.rows = rows.h;
+    rows_.observe(prefs().all(), d.rows_written, d.rows_removed);
+    d.moves = courses_.observe(scenes().current());
     d.random_draws = random().draws();
     for (const auto& [name, read] : fields_) d.fields.emplace_back(name, read());
     return d;
+}
+
+void Session::advance_digest() {
+    rows_.advance(prefs().all());
+    courses_.advance();
+}
+
+std::string Session::difference(const Digest& recorded, const Digest& replayed) const {
+    std::string out;
+    const auto add = [&out](const std::string& part) {
+        if (!part.empty()) out += (out.empty() ? "" : "; ") + part;
+    };
+    const std::string objects = courses_.difference(recorded.moves, replayed.moves);
+    const std::string rows = rows_.difference(recorded.rows_written, recorded.rows_removed, prefs().all());
+    add(objects);
+    add(rows);
+    // What the lists did not name: the counts, the random draws, the wallet.
+    Digest rest = recorded, now = replayed;
+    if (!objects.empty() && recorded.objects == replayed.objects) rest.positions = now.positions;
+    if (!rows.empty()) rest.rows = now.rows;
+    if (!(rest.objects == now.objects && rest.positions == now.positions && rest.rows == now.rows &&
+          rest.random_draws == now.random_draws && rest.fields == now.fields))
+        add(digest_difference(rest, now));
+    return out.empty() ? "the digest differs" : out;
 }
 
 std::string digest_difference(const Digest& a, const Digest& b) {

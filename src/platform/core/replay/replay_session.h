@@ -10,12 +10,15 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/core/replay/object_courses.h"
 #include "platform/core/replay/replay_file.h"
+#include "platform/core/replay/row_changes.h"
 
 namespace engine::replay {
 
@@ -37,6 +40,8 @@ public:
 
     void note_event(const IntakeEvent& event);
     void note_command(const std::string& line);
+    // The pad's pointing as the focus read it this frame.
+    void note_pad(const PadPointing& pad);
 
     // Recording: keeps dt, the screen and input() as they are and returns dt.
     // Playing: puts the frame's screen and input in place and returns its dt.
@@ -59,19 +64,32 @@ public:
     const std::string& path() const { return path_; }
     const std::string& write_error() const { return write_error_; }
 
-    // Recording: a closed copy of the play so far, at path.
+    // Recording: a closed copy of the play so far, at path, marked where its
+    // last saved_seconds begin.
     bool save_copy(const std::string& path, std::string& error);
+    // Recording: the first frame of the last saved_seconds of play (the
+    // latest frame from which the play covers them; 0 for a shorter play).
+    std::uint64_t last_minutes_from() const { return frame_ - recent_dts_.size(); }
 
     // A value of the game's own that goes into every digest (the wallet).
     void add_digest_field(std::string name, std::function<std::int64_t()> read);
-    Digest digest() const;
+    // The scene now, against the rows and courses of the digest before;
+    // advance_digest() makes it the one before the next.
+    Digest digest();
+    void advance_digest();
+    // Says how a recorded digest and the one replayed differ, naming the
+    // objects and rows. Between digest() and advance_digest().
+    std::string difference(const Digest& recorded, const Digest& replayed) const;
 
     // The game seconds between digests.
     static constexpr double digest_every = 1.0;
+    // F9 saves the play marked where its last five minutes begin.
+    static constexpr double saved_seconds = 300.0;
 
 private:
     void write_block();
     void fail_write(const std::string& why);
+    void start_digests(const std::vector<StoredRow>& rows);
 
     Mode mode_ = Mode::off;
     std::uint64_t frame_ = 0;
@@ -85,6 +103,12 @@ private:
     Frame last_, encoded_before_;  // the last frame, held back for the close's digest
     std::string block_;
     double block_seconds_ = 0;
+    // The frame times of the last saved_seconds of play.
+    std::deque<float> recent_dts_;
+    double recent_seconds_ = 0;
+    // What the digest before saw.
+    ObjectCourses courses_;
+    RowChanges rows_;
     // Playing
     Recording playing_;
     std::string drift_;
@@ -93,7 +117,7 @@ private:
 
 Session& session();
 
-// Says how two digests differ, for a drift.
+// Says how two digests differ, by their counts and hashes, for a drift.
 std::string digest_difference(const Digest& recorded, const Digest& replayed);
 
 }  // namespace engine::replay

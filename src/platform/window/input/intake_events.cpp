@@ -58,6 +58,27 @@ std::optional<replay::IntakeEvent> intake_event(const SDL_Event& e) {
 
 std::optional<replay::IntakeEvent> intake_focus_lost() { return event_of(IntakeKind::focus_lost); }
 
+std::string pasted_text(const char* clipboard) {
+    std::string text = clipboard ? clipboard : "";
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool is_paste_key(const SDL_Event& e) {
+    return e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_V && (e.key.keysym.mod & KMOD_CTRL);
+}
+
+std::optional<replay::IntakeEvent> intake_paste(const SDL_Event& e, bool editing, const char* clipboard) {
+    if (!editing || !is_paste_key(e)) return std::nullopt;
+    replay::IntakeEvent typed = event_of(IntakeKind::text);
+    typed.text = pasted_text(clipboard);
+    if (typed.text.empty()) return std::nullopt;
+    return typed;
+}
+
 SDL_Event sdl_event(const replay::IntakeEvent& r) {
     SDL_Event e{};
     switch (static_cast<IntakeKind>(r.kind)) {

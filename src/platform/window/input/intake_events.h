@@ -4,6 +4,7 @@
 // pad buttons and a lost focus.
 
 #include <optional>
+#include <string>
 
 #include <SDL2/SDL.h>
 
@@ -31,5 +32,12 @@ std::optional<replay::IntakeEvent> intake_event(const SDL_Event& e);
 SDL_Event sdl_event(const replay::IntakeEvent& e);
 // The window lost the focus: everything held is let go.
 std::optional<replay::IntakeEvent> intake_focus_lost();
+
+// Ctrl+V while a field is being typed in: the clipboard's text as the text
+// it types (line breaks and other control characters as spaces), kept as a
+// typed text of any length. Null for any other event, or an empty clipboard.
+bool is_paste_key(const SDL_Event& e);
+std::optional<replay::IntakeEvent> intake_paste(const SDL_Event& e, bool editing, const char* clipboard);
+std::string pasted_text(const char* clipboard);
 
 }  // namespace engine

@@ -109,6 +109,7 @@ bool is_ad(const std::string& screen) { return screen == "ad" || screen == "vide
 bool KeyMapper::trigger(Scene& scene, const KeyBinding& binding, int source) {
     Button* button = usable_button(scene, binding);
     if (!button) return false;
+    worked_.emplace_back(button);
     if (binding.action == KeyAction::click) return button->click();
     if (!button->press()) return false;
     held_.push_back({source, Ref<Button>(button)});
@@ -147,6 +148,7 @@ bool KeyMapper::down(Scene* scene, bool back, bool help, int source, SDL_Scancod
         return true;
     }
     Button* button = scene ? screens.back_button(*scene) : nullptr;
+    if (button) worked_.emplace_back(button);
     return button && button->click();
 }
 

@@ -63,6 +63,10 @@ public:
     void pad_up(SDL_GameControllerButton button);
     void release_all();
 
+    // The buttons keys and pad buttons clicked or pressed since forget_worked().
+    const std::vector<Ref<Button>>& worked() const { return worked_; }
+    void forget_worked() { worked_.clear(); }
+
     bool help_shown() const { return help_; }
     void set_help(bool shown) { help_ = shown; }
     // The screens up now, the help among them.
@@ -77,6 +81,7 @@ private:
         Ref<Button> button;
     };
     std::vector<Held> held_;
+    std::vector<Ref<Button>> worked_;
     bool help_ = false;
 };
 

@@ -73,7 +73,15 @@ void PlayerInput::focus_on(Scene* scene, const std::vector<Widget*>& ordered, in
     if (!editing.active()) keyboard_.close();
 }
 
+std::vector<Ref<Button>> PlayerInput::worked() const {
+    std::vector<Ref<Button>> out = keys_.worked();
+    if (focus_pressed_.get()) out.push_back(focus_pressed_);
+    return out;
+}
+
 void PlayerInput::begin_frame() {
+    keys_.forget_worked();
+    focus_pressed_.reset(nullptr);
     for (auto it = fingers_.begin(); it != fingers_.end();) {
         if (it->second.ended) {
             it = fingers_.erase(it);
@@ -144,7 +152,7 @@ void PlayerInput::handle(const SDL_Event& e, Scene* scene, PointerRouter& router
             finger_up(touch_finger_id(e.tfinger.fingerId), Vec2(e.tfinger.x, e.tfinger.y) * size, router);
             break;
         case SDL_TEXTINPUT:
-            router.editing().insert(e.text.text);
+            type_text(e.text.text, router);
             break;
         case SDL_KEYDOWN: {
             TextEditing& editing = router.editing();
@@ -215,6 +223,7 @@ void PlayerInput::pad_down(Scene* scene, SDL_GameControllerButton button, Pointe
         return;
     }
     if (button != SDL_CONTROLLER_BUTTON_A) return;
+    focus_pressed_.reset(dynamic_cast<Button*>(focus_.focused()));
     InputField* field = nullptr;
     focus_.press(&field);
     if (!field) return;
@@ -244,12 +253,20 @@ std::optional<FocusDirection> PlayerInput::pad_pointing() const {
     return std::nullopt;
 }
 
-void PlayerInput::end_frame(float dt, bool keys_drive) {
-    const std::optional<FocusDirection> pointed = keys_drive ? std::nullopt : pad_pointing();
+replay::PadPointing PlayerInput::read_pads() const {
+    replay::PadPointing pads;
+    if (const auto way = pad_pointing()) pads.way = static_cast<std::uint8_t>(static_cast<int>(*way) + 1);
+    pads.dpad_held = dpad_held();
+    return pads;
+}
+
+void PlayerInput::end_frame(float dt, bool keys_drive, const replay::PadPointing& pads) {
+    std::optional<FocusDirection> pointed;
+    if (!keys_drive && pads.way >= 1 && pads.way <= 4) pointed = static_cast<FocusDirection>(pads.way - 1);
     if (pointed) focus_.set_shown(true);
     if (keyboard_.is_open()) {
         // The stick steps a key a push; the D-pad's presses came as events.
-        if (pointed && pointed != keyboard_pointed_ && !dpad_held()) keyboard_.move(*pointed);
+        if (pointed && pointed != keyboard_pointed_ && !pads.dpad_held) keyboard_.move(*pointed);
         keyboard_pointed_ = pointed;
         focus_.hold(std::nullopt, dt);
     } else {
@@ -271,6 +288,8 @@ void PlayerInput::end_frame(float dt, bool keys_drive) {
         f.reported = true;
     }
 }
+
+void PlayerInput::type_text(const std::string& text, PointerRouter& router) { router.editing().insert(text); }
 
 void PlayerInput::release_all(PointerRouter& router) {
     keys_.release_all();

@@ -8,6 +8,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/core/replay/replay_frame.h"
 #include "platform/media/input.h"
 #include "platform/window/input/key_map.h"
 #include "platform/window/input/pad_focus.h"
@@ -35,10 +36,16 @@ public:
                   const TextEditing& editing);
     // One SDL event; `scene` may be null. Window size in pixels for touches.
     void handle(const SDL_Event& e, Scene* scene, PointerRouter& router, int width, int height);
-    // After the events: axes, look, touch phases into engine::input().
-    // The held keys and sticks drive only while keys_drive (the game is the
-    // top screen and nobody types).
-    void end_frame(float dt, bool keys_drive);
+    // Typed text of any length (an SDL text event, a paste) into the field
+    // being edited.
+    void type_text(const std::string& text, PointerRouter& router);
+    // The way the pads point now, read once a frame (a replay hands back
+    // the recorded one instead).
+    replay::PadPointing read_pads() const;
+    // After the events: axes, look, touch phases into engine::input(), and
+    // the pads' pointing into the focus. The held keys and sticks drive only
+    // while keys_drive (the game is the top screen and nobody types).
+    void end_frame(float dt, bool keys_drive, const replay::PadPointing& pads = {});
     // Lets go of everything (focus lost, scene changed).
     void release_all(PointerRouter& router);
 
@@ -53,6 +60,8 @@ public:
     const PadFocus& focus() const { return focus_; }
     // Up while the pad types into a field (A on it).
     const OnscreenKeyboard& keyboard() const { return keyboard_; }
+    // The on-screen buttons keys and pad buttons worked this frame.
+    std::vector<Ref<Button>> worked() const;
 
 private:
     void finger_down(int id, const Vec2& p, PointerRouter& router);
@@ -76,6 +85,7 @@ private:
     OnscreenKeyboard keyboard_;
     bool russian_ = false;  // the game's language, for the keyboard
     std::optional<FocusDirection> keyboard_pointed_;
+    Ref<Button> focus_pressed_;  // by the pad's A this frame
     // A real touch screen was touched last (not the mouse, not a key).
     bool touching_ = false;
     std::vector<SDL_GameController*> pads_;

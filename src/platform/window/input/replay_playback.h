@@ -22,6 +22,11 @@ public:
     // Every frame left, while should_stop() is false. Frames played.
     std::uint64_t play_all(const std::function<bool()>& should_stop = {});
 
+    // The input layer as the recording works it: what it holds, the pad's
+    // focus, the field being typed in.
+    const PlayerInput& input() const { return input_; }
+    const PointerRouter& router() const { return router_; }
+
 private:
     std::function<void(const std::string&)> run_line_;
     PlayerInput input_;

@@ -118,7 +118,8 @@ void draw_help_overlay(const Fonts& fonts, float width, float height, bool russi
     }
 }
 
-void draw_help_hint(const Fonts& fonts, float width, float height, double t, bool russian) {
+void draw_help_hint(const Fonts& fonts, float width, float height, double t, bool russian,
+                    const std::vector<Widget*>& on_screen) {
     constexpr double shown = 8.0, fade = 2.0;
     if (t > shown + fade) return;
     const float alpha = t < shown ? 1.0f : static_cast<float>(1.0 - (t - shown) / fade);
@@ -129,6 +130,8 @@ void draw_help_hint(const Fonts& fonts, float width, float height, double t, boo
     ImFont* font = fonts.pick(px);
     const ImVec2 size = font->CalcTextSizeA(px, FLT_MAX, 0.0f, text);
     const ImVec2 p{(width - size.x) * 0.5f, height - size.y - 10.0f * s};
+    const ScreenRect plate{p.x - 10 * s, p.y - 4 * s, size.x + 20 * s, size.y + 8 * s};
+    if (anything_shown_over(plate, on_screen, width, height)) return;
     ImDrawList* draw = ImGui::GetForegroundDrawList();
     const auto a8 = static_cast<int>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f);
     draw->AddRectFilled(ImVec2(p.x - 10 * s, p.y - 4 * s), ImVec2(p.x + size.x + 10 * s, p.y + size.y + 4 * s),

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Widget;
+}
+
 namespace engine::ui {
 
 class Fonts;
@@ -35,7 +39,9 @@ using TextWidth = std::function<float(const std::string&, float)>;
 HelpPanel lay_out_help(const HelpSheet& sheet, const TextWidth& width_of, float width, float height);
 
 void draw_help_overlay(const Fonts& fonts, float width, float height, bool russian);
-// The hint, fading out over the first seconds.
-void draw_help_hint(const Fonts& fonts, float width, float height, double seconds_since_start, bool russian);
+// The hint, fading out over the first seconds; it is not drawn over what
+// the screen shows at the bottom centre (the map's title, the tuning cards).
+void draw_help_hint(const Fonts& fonts, float width, float height, double seconds_since_start, bool russian,
+                    const std::vector<Widget*>& on_screen);
 
 }  // namespace engine::ui

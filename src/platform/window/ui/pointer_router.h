@@ -31,6 +31,7 @@ public:
     // The finger went down on no widget: its drags turn the camera.
     bool turns_camera(int finger) const;
     TextEditing& editing() { return editing_; }
+    const TextEditing& editing() const { return editing_; }
     Widget* held(int finger) const;
 
 private:

@@ -134,4 +134,30 @@ Widget* widget_at(const std::vector<Widget*>& ordered, const Vec2& p, float wind
     return nullptr;
 }
 
+namespace {
+
+bool seen(const Widget& w) {
+    constexpr float clear = 0.05f;
+    if (const auto* text = dynamic_cast<const Text*>(&w)) return !text->text.empty() && text->color.a > clear;
+    if (const auto* image = dynamic_cast<const Image*>(&w)) return image->color.a > clear && image->fill > 0.0f;
+    return true;  // buttons, sliders, fields
+}
+
+bool overlap(const ScreenRect& a, const ScreenRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+}  // namespace
+
+bool anything_shown_over(const ScreenRect& area, const std::vector<Widget*>& widgets, float window_width,
+                         float window_height) {
+    const float window_area = window_width * window_height;
+    return std::any_of(widgets.begin(), widgets.end(), [&](const Widget* w) {
+        if (!w->is_live() || !seen(*w)) return false;
+        const ScreenRect r = place(*w, window_width, window_height).rect;
+        const bool backdrop = r.width * r.height >= 0.9f * window_area;
+        return !backdrop && overlap(area, r);
+    });
+}
+
 }  // namespace engine

@@ -43,4 +43,10 @@ std::vector<Widget*> widgets_in_draw_order(const std::vector<Widget*>& widgets);
 Widget* widget_at(const std::vector<Widget*>& ordered, const Vec2& p, float window_width, float window_height,
                   bool* over_ui = nullptr);
 
+// Whether anything the player can see (a text with words, a picture that is
+// not clear, a control) covers part of `area`. Backdrops and fades that
+// span the window do not count: they are under everything.
+bool anything_shown_over(const ScreenRect& area, const std::vector<Widget*>& widgets, float window_width,
+                         float window_height);
+
 }  // namespace engine

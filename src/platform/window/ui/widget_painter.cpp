@@ -114,7 +114,8 @@ void paint_image(const PaintContext& ctx, const Image& image, const ScreenRect& 
 void paint_button(const PaintContext& ctx, const Button& button, const ScreenRect& r, float scale) {
     Color c = button.color;
     if (!button.interactable) c = shade(c, 0.6f);
-    else if (button.held()) c = shade(c, 0.75f);
+    else if (button.held() || (ctx.lit && std::find(ctx.lit->begin(), ctx.lit->end(), &button) != ctx.lit->end()))
+        c = shade(c, 0.75f);
     else if (ctx.hovered == &button) c = shade(c, 1.25f);
     const float rounding = std::min(10.0f * scale, r.height * 0.5f);
     ctx.draw->AddRectFilled(ImVec2(r.x, r.y + 3 * scale), ImVec2(r.x + r.width, r.y + r.height + 3 * scale),

@@ -30,6 +30,8 @@ struct PaintContext {
     // faint outline.
     const Transform* faded_root = nullptr;
     float faded_alpha = 1.0f;
+    // Buttons drawn pressed though not held (a replay's keys work them).
+    const std::vector<const Widget*>* lit = nullptr;
 };
 
 void paint_widgets(const std::vector<Widget*>& ordered, const PaintContext& context);
