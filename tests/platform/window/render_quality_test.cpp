@@ -33,6 +33,17 @@ TEST(RenderQuality, SoftwareDrawsFewerPixelsAndLevelsOutsideTheRangeClamp) {
     EXPECT_LE(render_quality(5, false).layer_distance_scale, 1.0f) << "never past what the scene asks";
 }
 
+// What the lit shapes' programs are built for stays the same between the
+// software levels the adaptive quality steps through, so a step builds none.
+TEST(RenderQuality, SoftwareLevelsUpToTheDefaultShareTheirPrograms) {
+    const auto top = render_quality(3, true);
+    for (int level = 0; level < 3; ++level) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        EXPECT_EQ(render_quality(level, true).shadow_taps, top.shadow_taps);
+        EXPECT_EQ(render_quality(level, true).detail_distance, top.detail_distance);
+    }
+}
+
 TEST(RenderQuality, KnowsSoftwareRenderers) {
     struct Case {
         const char* name;
