@@ -142,7 +142,7 @@ void BM_CityLook(benchmark::State& state) {
     engine::system().quality_level = quality;
     // Warm up, under way, and past the fade from black.
     for (int i = 0; i < 240; ++i) window.frame(1.0f / 60.0f);
-    double cpu = 0, all_cpu = 0, simulation = 0, drawing = 0;
+    double cpu = 0, all_cpu = 0, simulation = 0, drawing = 0, present = 0;
     for (auto _ : state) {
         const double c0 = thread_cpu_ms(), a0 = process_cpu_ms();
         window.frame(1.0f / 60.0f);
@@ -151,6 +151,7 @@ void BM_CityLook(benchmark::State& state) {
         const engine::FrameTimes& t = window.last_frame_times();
         simulation += t.simulation_ms;
         drawing += t.drawing_ms;
+        present += t.present_ms;
     }
     // A picture of the last frame, to look at each level and screen shape.
     if (const char* dir = std::getenv("VORLANTA_LOOK_DIR"))
@@ -165,6 +166,9 @@ void BM_CityLook(benchmark::State& state) {
     state.counters["instances"] = static_cast<double>(window.last_frame_times().instances);
     state.counters["draw_calls"] = static_cast<double>(window.last_frame_times().draw_calls);
     state.counters["triangles"] = static_cast<double>(window.last_frame_times().triangles);
+    state.counters["batch_calls"] = static_cast<double>(window.last_frame_times().standing_batches);
+    state.counters["hidden_batches"] = static_cast<double>(window.last_frame_times().hidden_batches);
+    state.counters["present_ms"] = present / n;
     state.counters["fps"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
     engine::scenes().unload();
 }

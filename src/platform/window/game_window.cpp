@@ -77,6 +77,7 @@ struct GameWindow::Impl {
     bool text_input_on = false;
     double game_seconds = 0;
     bool screenshot_taken = false;
+    bool frame_waiting = false;  // drawn, not yet shown
     Clock::time_point opened_at = Clock::now();
     int width = 1280, height = 720;
     std::function<std::string()> replay_saver;
@@ -192,7 +193,8 @@ struct GameWindow::Impl {
         const ReplayKeys* replay_keys = nullptr;
     };
 
-    void draw_interface(const ShownInput& shown) {
+    // The widgets' draw lists; painted when the frame is finished.
+    void build_interface(const ShownInput& shown) {
         const PlayerInput& input = *shown.input;
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplSDL2_NewFrame();
@@ -226,6 +228,9 @@ struct GameWindow::Impl {
         // Not over an ad.
         else if (!scenes().paused()) ui::draw_help_hint(fonts, ctx.width, ctx.height, ctx.time, russian, ordered_widgets);
         ImGui::Render();
+    }
+
+    void paint_interface() {
         target.bind();
         glViewport(0, 0, width, height);
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
@@ -248,6 +253,7 @@ struct GameWindow::Impl {
 
     // The skip to a replay's mark: only its progress, no scene.
     void draw_skip_progress(float done) {
+        show_last_frame();
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplSDL2_NewFrame();
         ImGui::NewFrame();
@@ -263,28 +269,47 @@ struct GameWindow::Impl {
         window.swap();
     }
 
-    // Draws and sounds what the frame left, then shows it.
+    // Draws and sounds what the frame left. The frame is finished and shown
+    // only in the next one, after its GL-free work: meanwhile a software
+    // renderer draws its pixels on other threads.
     void draw_and_present(Clock::time_point frame_start, const ShownInput& shown) {
         auto t0 = Clock::now();
         snapshot_scene();
         renderer.set_quality(drawn_quality());
         renderer.set_scale(adaptive.scale());
-        const gfx::RenderStats stats = renderer.render(snapshot, system().ambient_light, target);
-        draw_interface(shown);
+        renderer.prepare(snapshot, system().ambient_light, target);
         Camera* listener = active_camera(snapshot.cameras);
         const float volume = scenes().paused() ? 0.0f : system().listener_volume;
         mixer.update(snapshot.audio_sources, listener ? &listener->transform() : nullptr, volume);
-        times.drawing_ms = ms_since(t0);
+        double drawing = ms_since(t0);
+
+        t0 = Clock::now();
+        show_last_frame();
+        times.present_ms = ms_since(t0);
+
+        t0 = Clock::now();
+        const gfx::RenderStats stats = renderer.draw_scene();
+        build_interface(shown);
+        frame_waiting = true;
+        times.drawing_ms = drawing + ms_since(t0);
         times.instances = stats.instances;
         times.draw_calls = stats.draw_calls;
         times.triangles = stats.triangles;
         times.standing_batches = stats.batches;
+        times.hidden_batches = stats.hidden_batches;
+        times.pending_batches = stats.pending_batches;
+        if (options.adapt_quality) adaptive.add_frame(static_cast<float>(ms_since(frame_start) / 1000.0));
+    }
 
-        t0 = Clock::now();
+    // The last frame's picture brought to the window with its widgets, and
+    // shown.
+    void show_last_frame() {
+        if (!frame_waiting) return;
+        frame_waiting = false;
+        renderer.finish(target);
+        paint_interface();
         target.present();
         window.swap();
-        times.present_ms = ms_since(t0);
-        if (options.adapt_quality) adaptive.add_frame(static_cast<float>(ms_since(frame_start) / 1000.0));
     }
 
     void take_timed_screenshot(GameWindow& self) {
@@ -456,6 +481,7 @@ bool GameWindow::tap_key(const std::string& name) {
 
 bool GameWindow::save_screenshot(const std::string& path) {
     if (!impl_) return false;
+    impl_->show_last_frame();
     const std::vector<unsigned char> rgb = impl_->target.read_rgb();
     return write_png(path, impl_->target.width(), impl_->target.height(), rgb);
 }

@@ -31,11 +31,13 @@ struct WindowOptions {
 struct FrameTimes {
     double simulation_ms = 0;  // scenes().tick
     double drawing_ms = 0;     // gathering, culling and GL submission, widgets, sound
-    double present_ms = 0;     // the copy to the window and the swap
+    double present_ms = 0;     // showing the last frame: waiting for its pixels, the swap
     std::size_t instances = 0;
     std::size_t draw_calls = 0;
     std::size_t triangles = 0;
     std::size_t standing_batches = 0;  // merged standing shapes, among the draw calls
+    std::size_t hidden_batches = 0;    // in view but behind nearer buildings, not drawn
+    std::size_t pending_batches = 0;   // being built on the worker; their shapes drawn alone
 };
 
 class GameWindow {

@@ -65,6 +65,11 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) window_->frame(1.0f / 60.0f);
     }
+    // Until the worker has built every standing batch (a few frames).
+    void batches_built() {
+        for (int i = 0; i < 600 && (i == 0 || window_->last_frame_times().pending_batches > 0); ++i) frames(1);
+        ASSERT_EQ(window_->last_frame_times().pending_batches, 0u);
+    }
     std::string picture_path(const std::string& name) const {
         const char* dir = std::getenv("VORLANTA_SCREENSHOT_DIR");
         return (std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) / name).string();
@@ -134,6 +139,7 @@ TEST_F(WindowTest, EveryLevelDrawsWhatStandsInBatchesAndAHitPropAlone) {
         },
         options));
     frames(engine::RenderableCache::settle_frames + 2);
+    batches_built();
     for (int level = 0; level <= 5; ++level) {
         SCOPED_TRACE(testing::Message() << "level " << level);
         engine::system().quality_level = level;
@@ -149,6 +155,8 @@ TEST_F(WindowTest, EveryLevelDrawsWhatStandsInBatchesAndAHitPropAlone) {
     EXPECT_GT(before.at(640, 360)[0], 200) << "the batch draws the prop";
     prop->transform.set_position({3, 0, 10});
     frames(1);
+    EXPECT_EQ(window_->last_frame_times().instances, 2u) << "the wall too, while its batch is built again";
+    batches_built();
     EXPECT_EQ(window_->last_frame_times().instances, 1u);
     const Picture p = shot("hit_prop.png");
     ASSERT_EQ(p.width, 1280);
@@ -187,6 +195,46 @@ TEST_F(WindowTest, ASurfaceFirstShownInPlayIsDrawnAtOnceAndAfterALevelChange) {
         EXPECT_GT(centre[1], 90);
         EXPECT_GT(centre[1], centre[0] + 30) << "green, not the grey wall behind";
     }
+}
+
+// A building hides the block behind it: the batch there is not drawn, nor
+// a prop knocked over behind it, until the prop comes out beside it.
+TEST_F(WindowTest, WhatStandsBehindABuildingIsNotDrawnAndComesBackBesideIt) {
+    engine::WindowOptions options;
+    options.adapt_quality = false;
+    engine::SceneObject* prop = nullptr;
+    ASSERT_TRUE(open_with(
+        [&](engine::Scene& s) {
+            auto wall = engine::make_material("building_wall", {0.5f, 0.5f, 0.5f, 1});
+            wall->surface = engine::Surface::facade;
+            auto red = engine::make_material("hydrant", {1, 0, 0, 1}, true);
+            demo_city::part(s, "building", engine::Shape::box, wall, {0, 0, 30}, {20, 40, 4});
+            // Two cells on, in a batch of its own.
+            prop = &demo_city::part(s, "hydrant", engine::Shape::box, red, {0, 0, 150}, {4, 4, 4});
+            s.create("cam").add<engine::Camera>().clear_color = {0, 0, 0, 1};
+        },
+        options));
+    frames(engine::RenderableCache::settle_frames + 2);
+    batches_built();
+    for (int level = 0; level <= 5; ++level) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        engine::system().quality_level = level;
+        frames(2);
+        const engine::FrameTimes& t = window_->last_frame_times();
+        EXPECT_EQ(t.hidden_batches, 1u) << "the hydrant's block";
+        EXPECT_GE(t.standing_batches, 1u) << "the building";
+    }
+    engine::system().quality_level = 3;
+    prop->transform.set_position({0, 0, 149});
+    frames(1);
+    batches_built();
+    EXPECT_EQ(window_->last_frame_times().instances, 0u) << "knocked over behind the building";
+    prop->transform.set_position({60, 0, 150});
+    frames(2);
+    EXPECT_EQ(window_->last_frame_times().instances, 1u) << "out beside it";
+    const Picture p = shot("beside_the_building.png");
+    ASSERT_EQ(p.width, 1280);
+    EXPECT_GT(p.at(640, 360)[0], 60) << "the building";
 }
 
 // Looking along +z, a red box at +x shows on the right, a blue one at -x on

@@ -10,8 +10,8 @@ MeshCache::~MeshCache() {
         for (GpuMesh& m : detail) {
             if (!m.vao) continue;
             glDeleteVertexArrays(1, &m.vao);
-            const GLuint buffers[] = {m.vertices, m.indices, m.instances};
-            glDeleteBuffers(3, buffers);
+            const GLuint buffers[] = {m.vertices, m.indices};
+            glDeleteBuffers(2, buffers);
         }
 }
 
@@ -41,36 +41,27 @@ void MeshCache::create() {
         m.index_count = static_cast<GLsizei>(data.indices.size());
 
         // Per instance: 4 columns of the model matrix, 3 of the normal
-        // matrix, the colour; locations 2..9.
-        glGenBuffers(1, &m.instances);
-        glBindBuffer(GL_ARRAY_BUFFER, m.instances);
+        // matrix, the colour; locations 2..9, pointed at the stream per draw.
         for (GLuint i = 0; i < 8; ++i) {
             glEnableVertexAttribArray(2 + i);
-            glVertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                                  reinterpret_cast<void*>(static_cast<std::size_t>(i) * sizeof(Vec4)));
             glVertexAttribDivisor(2 + i, 1);
         }
         glBindVertexArray(0);
     }
 }
 
-void MeshCache::draw(Shape shape, const std::vector<Instance>& instances, bool low_detail) {
-    if (instances.empty()) return;
+void MeshCache::draw(Shape shape, GLuint buffer, InstanceRange range, bool low_detail) {
+    if (range.empty() || !buffer) return;
     GpuMesh& m = meshes_[low_detail ? 1 : 0][static_cast<std::size_t>(shape)];
     glBindVertexArray(m.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, m.instances);
-    // The buffer only grows: a new one each draw costs the driver an
-    // allocation and the kernel fresh pages.
-    const std::size_t bytes = instances.size() * sizeof(Instance);
-    if (bytes > m.capacity) {
-        m.capacity = std::max(bytes, 2 * m.capacity);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.capacity), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
-    glDrawElementsInstanced(GL_TRIANGLES, m.index_count, GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(instances.size()));
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    const std::size_t first = static_cast<std::size_t>(range.first) * sizeof(Instance);
+    for (GLuint i = 0; i < 8; ++i)
+        glVertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<void*>(first + static_cast<std::size_t>(i) * sizeof(Vec4)));
+    glDrawElementsInstanced(GL_TRIANGLES, m.index_count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(range.count));
     ++draw_calls_;
-    triangles_ += static_cast<std::size_t>(m.index_count / 3) * instances.size();
+    triangles_ += static_cast<std::size_t>(m.index_count / 3) * range.count;
     glBindVertexArray(0);
 }
 

@@ -131,36 +131,60 @@ void SceneRenderer::set_quality(int level) {
     }
 }
 
-RenderStats SceneRenderer::render(const SceneSnapshot& snapshot, const Color& ambient, FrameTarget& target) {
+void SceneRenderer::prepare(const SceneSnapshot& snapshot, const Color& ambient, const FrameTarget& target) {
     stats_ = {};
-    meshes_.reset_counters();
-    particles_.reset_counters();
     particle_systems_ = &snapshot.particle_systems;
     const float scale = quality_.render_scale * scale_;
-    const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(target.width()) * scale)));
-    const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(target.height()) * scale)));
-    scene_buffer_.resize(width, height);
+    width_ = std::max(1, static_cast<int>(std::lround(static_cast<float>(target.width()) * scale)));
+    height_ = std::max(1, static_cast<int>(std::lround(static_cast<float>(target.height()) * scale)));
+    renderable_cache_.collect(snapshot.renderers, renderables_, &standing_);
+    static_batches_.sync(standing_);
+    stats_.batches_rebuilt = static_batches_.rebuilt_last_sync();
+    stats_.pending_batches = static_batches_.pending();
+    gather_pending();
+    stream_.begin_frame();
+    pass_count_ = 0;
+    for (Camera* camera : cameras_in_draw_order(snapshot.cameras)) {
+        if (pass_count_ == passes_.size()) passes_.emplace_back();
+        CameraPass& pass = passes_[pass_count_++];
+        pass.view = make_camera_view(*camera, width_, height_);
+        pass.lighting = gather_lighting(snapshot.lights, ambient, pass.view.position);
+        prepare_camera(pass);
+    }
+}
+
+RenderStats SceneRenderer::draw_scene() {
+    meshes_.reset_counters();
+    particles_.reset_counters();
+    scene_buffer_.resize(width_, height_);
     scene_buffer_.bind();
-    glViewport(0, 0, width, height);
+    glViewport(0, 0, width_, height_);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.05f, 0.05f, 0.06f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     const float seconds = static_cast<float>(now_seconds() - started_);
-    renderable_cache_.collect(snapshot.renderers, renderables_, &standing_);
     build_programs();
     static_batches_.reset_counters();
-    static_batches_.sync(standing_);
-    stats_.batches_rebuilt = static_batches_.rebuilt_last_sync();
-    for (Camera* camera : cameras_in_draw_order(snapshot.cameras)) {
-        const CameraView view = make_camera_view(*camera, width, height);
-        const FrameLighting lighting = gather_lighting(snapshot.lights, ambient, view.position);
-        draw_camera(view, lighting, seconds);
+    stream_.upload();
+    for (std::size_t i = 0; i < pass_count_; ++i) {
+        draw_camera(passes_[i], seconds);
         ++stats_.cameras;
     }
     glDisable(GL_SCISSOR_TEST);
+    // The renderer starts on the picture now, not when it is finished.
+    glFlush();
+    finish_antialias_ = quality_.antialias;
+    stats_.draw_calls = meshes_.draw_calls() + particles_.draw_calls() + static_batches_.draw_calls();
+    stats_.triangles = meshes_.triangles() + static_batches_.triangles();
+    stats_.batches = static_batches_.draw_calls();
+    return stats_;
+}
+
+void SceneRenderer::finish(FrameTarget& target) {
     target.bind();
-    if (quality_.antialias) {
+    const int width = scene_buffer_.width(), height = scene_buffer_.height();
+    if (finish_antialias_) {
         post_.draw(scene_buffer_, target.width(), target.height(), true);
     } else {
         // No pass of its own: the picture is only brought to the window's size.
@@ -170,10 +194,28 @@ RenderStats SceneRenderer::render(const SceneSnapshot& snapshot, const Color& am
                           same_size ? GL_NEAREST : GL_LINEAR);
         target.bind();
     }
-    stats_.draw_calls = meshes_.draw_calls() + particles_.draw_calls() + static_batches_.draw_calls();
-    stats_.triangles = meshes_.triangles() + static_batches_.triangles();
-    stats_.batches = static_batches_.draw_calls();
-    return stats_;
+}
+
+// The shapes of batches whose GPU copy is still being built are drawn
+// alone meanwhile, in the picture and in the shadow.
+void SceneRenderer::gather_pending() {
+    camera_shapes_ = shadow_shapes_ = &renderables_;
+    if (static_batches_.pending() == 0) return;
+    camera_alone_ = renderables_;
+    shadow_alone_ = renderables_;
+    const auto& batches = standing_.batches();
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        if (batches[b].members == 0 || static_batches_.ready(b, batches[b].version)) continue;
+        const std::vector<Renderable> shapes = standing_.shapes_of(b);
+        std::vector<Renderable>& alone = batches[b].key.surface < 0 ? shadow_alone_ : camera_alone_;
+        alone.insert(alone.end(), shapes.begin(), shapes.end());
+    }
+    camera_shapes_ = &camera_alone_;
+    shadow_shapes_ = &shadow_alone_;
+}
+
+bool SceneRenderer::batch_ready(const VisibleBatch& v) const {
+    return static_batches_.ready(v.index, standing_.batches()[v.index].version);
 }
 
 // Shapes too small to see (or, for the shadow pass, to cast a shade worth
@@ -226,12 +268,13 @@ void SceneRenderer::set_points(ShaderProgram& p, const FrameLighting& lighting, 
     p.set("u_point_color", colours, count);
 }
 
-void SceneRenderer::draw_standing(int surface, const FrameLighting& lighting) {
+void SceneRenderer::draw_standing(int surface, const CameraPass& pass) {
     ShaderProgram& p = program_for(surface);
+    const FrameLighting& lighting = pass.lighting;
     const unsigned all = (1u << lighting.points.size()) - 1u;
     unsigned set = all;
     bool any = false;
-    for (const VisibleBatch& v : visible_batches_) {
+    for (const VisibleBatch& v : pass.batches) {
         const StandingShapes::Batch& b = standing_.batches()[v.index];
         if (b.key.surface != surface) continue;
         if (!any) p.set("u_baked", 1);
@@ -248,46 +291,113 @@ void SceneRenderer::draw_standing(int surface, const FrameLighting& lighting) {
     if (set != all) set_points(p, lighting, all);
 }
 
-void SceneRenderer::draw_buckets(const Buckets& buckets, bool shadow_pass) {
+void SceneRenderer::stage(Buckets& buckets) {
+    for (auto& by_shape : buckets)
+        for (Bucket& b : by_shape) {
+            b.near_range = stream_.add(b.near);
+            b.far_range = stream_.add(b.far);
+        }
+}
+
+// The shadow pass when `picture` is null.
+void SceneRenderer::draw_buckets(const Buckets& buckets, const CameraPass* picture) {
+    const GLuint buffer = stream_.buffer();
     for (int surface : surface_draw_order) {
         const auto& by_shape = buckets[static_cast<std::size_t>(surface)];
-        if (!shadow_pass) {
+        if (picture) {
             program_for(surface).use();
-            draw_standing(surface, *lighting_);
+            draw_standing(surface, *picture);
         }
-        bool any = false;
-        for (const Bucket& b : by_shape) any = any || !b.near.empty() || !b.far.empty();
-        if (!any) continue;
         for (Shape shape : all_shapes) {
             const Bucket& b = by_shape[static_cast<std::size_t>(shape)];
-            meshes_.draw(shape, b.near, false);
-            meshes_.draw(shape, b.far, true);
+            meshes_.draw(shape, buffer, b.near_range, false);
+            meshes_.draw(shape, buffer, b.far_range, true);
         }
     }
 }
 
-void SceneRenderer::draw_camera(const CameraView& view, const FrameLighting& lighting, float seconds) {
-    const Camera& camera = *view.camera;
-    const bool shadows = quality_.shadows && shadows_available_ && !view.orthographic;
-    Mat4 light_view_projection{1.0f};
-    if (shadows) {
-        light_view_projection = shadow_map_.fit(view, lighting.towards_sun, quality_.shadow_distance);
-        if (shadow_map_.standing_stale(light_view_projection, standing_.version())) {
-            shadow_map_.begin_standing(light_view_projection, standing_.version());
+void SceneRenderer::prepare_camera(CameraPass& pass) {
+    const CameraView& view = pass.view;
+    pass.shadows = quality_.shadows && shadows_available_ && !view.orthographic;
+    pass.light_view_projection = Mat4{1.0f};
+    pass.standing_shadow_stale = false;
+    pass.standing_casters.clear();
+    for (auto& by_shape : pass.casters)
+        for (Bucket& b : by_shape) {
+            b.near.clear();
+            b.far.clear();
+        }
+    if (pass.shadows) {
+        pass.light_view_projection = shadow_map_.fit(view, pass.lighting.towards_sun, quality_.shadow_distance);
+        pass.standing_shadow_stale = shadow_map_.standing_stale(pass.light_view_projection, standing_on_gpu());
+        if (pass.standing_shadow_stale) {
             ShadowDetail detail;
             detail.pixels_per_metre = pixels_per_metre(view);
             detail.detail_pixels = quality_.shadow_detail_pixels;
             detail.min_radius = quality_.shadow_caster_min_radius;
-            cull_batches_for_shadow(standing_, light_view_projection, view.position, detail, visible_batches_);
+            cull_batches_for_shadow(standing_, pass.light_view_projection, view.position, detail, pass.standing_casters);
+            std::erase_if(pass.standing_casters, [&](const VisibleBatch& v) { return !batch_ready(v); });
+        }
+        cull_for_shadow(*shadow_shapes_, pass.light_view_projection, batches_);
+        sort_out(batches_.opaque, view, true, pass.casters);
+    }
+    stage(pass.casters);
+
+    // Blocks behind the buildings nearer the eye, and what stands or moves
+    // among them, are not drawn.
+    cull_batches_for_camera(standing_, view, quality_.layer_distance_scale, quality_.detail_pixels,
+                            quality_.low_detail_distance, pass.batches);
+    occlusion_.begin(view);
+    standing_.add_occluders(pass.batches, occlusion_);
+    const std::size_t seen = pass.batches.size();
+    std::erase_if(pass.batches, [&](const VisibleBatch& v) {
+        const StandingShapes::Batch& b = standing_.batches()[v.index];
+        return occlusion_.hides(b.low, b.high);
+    });
+    stats_.hidden_batches += seen - pass.batches.size();
+    std::erase_if(pass.batches, [&](const VisibleBatch& v) { return !batch_ready(v); });
+    if (!view.orthographic) drawn_batches_ = pass.batches;
+    cull_for_camera(*camera_shapes_, view, batches_, quality_.layer_distance_scale, &occlusion_);
+    sort_out(batches_.opaque, view, false, pass.shapes);
+    stage(pass.shapes);
+
+    // Flat water and glass first, then the rest, each far to near, in runs
+    // of one surface.
+    pass.transparent.clear();
+    auto add_transparent = [&](Shape shape) {
+        const auto& list = batches_.transparent[static_cast<std::size_t>(shape)];
+        std::size_t i = 0;
+        while (i < list.size()) {
+            const int surface = surface_of(list[i]);
+            run_.clear();
+            while (i < list.size() && surface_of(list[i]) == surface) run_.push_back(list[i++]);
+            pass.transparent.push_back({shape, surface, stream_.add(run_)});
+        }
+    };
+    add_transparent(Shape::plane);
+    for (Shape s : all_shapes)
+        if (s != Shape::plane) add_transparent(s);
+    // Those drawn, not those left out for their size.
+    pass.instances = 0;
+    for (const auto& by_shape : pass.shapes)
+        for (const Bucket& b : by_shape) pass.instances += b.near.size() + b.far.size();
+    for (const TransparentRun& run : pass.transparent) pass.instances += run.range.count;
+}
+
+void SceneRenderer::draw_camera(CameraPass& pass, float seconds) {
+    const CameraView& view = pass.view;
+    const Camera& camera = *view.camera;
+    const FrameLighting& lighting = pass.lighting;
+    if (pass.shadows) {
+        if (pass.standing_shadow_stale) {
+            shadow_map_.begin_standing(pass.light_view_projection, standing_on_gpu());
             shadow_map_.program().set("u_baked", 1);
-            for (const VisibleBatch& v : visible_batches_) static_batches_.draw(v.index, true, v.min_radius);
+            for (const VisibleBatch& v : pass.standing_casters) static_batches_.draw(v.index, true, v.min_radius);
             shadow_map_.program().set("u_baked", 0);
             shadow_map_.end();
         }
-        cull_for_shadow(renderables_, light_view_projection, batches_);
-        sort_out(batches_.opaque, view, true, buckets_);
-        shadow_map_.begin(light_view_projection);
-        draw_buckets(buckets_, true);
+        shadow_map_.begin(pass.light_view_projection);
+        draw_buckets(pass.casters, nullptr);
         shadow_map_.end();
     }
 
@@ -304,15 +414,9 @@ void SceneRenderer::draw_camera(const CameraView& view, const FrameLighting& lig
         glClear(GL_DEPTH_BUFFER_BIT);
     }
 
-    cull_for_camera(renderables_, view, batches_, quality_.layer_distance_scale);
-    sort_out(batches_.opaque, view, false, buckets_);
-    cull_batches_for_camera(standing_, view, quality_.layer_distance_scale, quality_.detail_pixels,
-                            quality_.low_detail_distance, visible_batches_);
-    if (!view.orthographic) drawn_batches_ = visible_batches_;
-    lighting_ = &lighting;
     for (ShaderProgram& p : programs_) {
         p.use();
-        set_lighting_uniforms(p, view, lighting, shadows, light_view_projection, seconds);
+        set_lighting_uniforms(p, view, lighting, pass.shadows, pass.light_view_projection, seconds);
         p.set("u_horizon", sky.horizon);
         p.set("u_zenith", sky.zenith);
         const FogRange fog = fog_range(view);
@@ -328,7 +432,7 @@ void SceneRenderer::draw_camera(const CameraView& view, const FrameLighting& lig
     // The picture is mirrored (see camera_view.cpp), so fronts turn clockwise.
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    draw_buckets(buckets_, false);
+    draw_buckets(pass.shapes, &pass);
     glDisable(GL_CULL_FACE);
     if (camera.clear_sky && !view.orthographic) sky_.draw(view, sky, lighting, seconds, quality_.clouds);
     glEnable(GL_CULL_FACE);
@@ -337,32 +441,19 @@ void SceneRenderer::draw_camera(const CameraView& view, const FrameLighting& lig
     // The alpha behind stays the brightness the antialiasing reads.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDepthMask(GL_FALSE);
-    // Flat water and glass first, then the rest, each far to near; glass
-    // lies a hair off the body behind it: shadowing it would speckle.
+    // Glass lies a hair off the body behind it: shadowing it would speckle.
     for (ShaderProgram& p : programs_) {
         p.use();
         p.set("u_shadows", 0);
     }
-    auto draw_transparent = [&](Shape shape) {
-        const auto& list = batches_.transparent[static_cast<std::size_t>(shape)];
-        // Runs of one surface keep the far-to-near order.
-        std::size_t i = 0;
-        std::vector<Instance> run;
-        while (i < list.size()) {
-            const int surface = surface_of(list[i]);
-            run.clear();
-            while (i < list.size() && surface_of(list[i]) == surface) run.push_back(list[i++]);
-            program_for(surface).use();
-            meshes_.draw(shape, run, false);
-        }
-    };
-    draw_transparent(Shape::plane);
-    for (Shape s : all_shapes)
-        if (s != Shape::plane) draw_transparent(s);
+    for (const TransparentRun& run : pass.transparent) {
+        program_for(run.surface).use();
+        meshes_.draw(run.shape, stream_.buffer(), run.range, false);
+    }
     particle_batch_.build(*particle_systems_, view, particle_cap(quality_level_, software_));
     particles_.draw(particle_batch_.instances(), view, lighting, sky);
     stats_.particles += particle_batch_.instances().size();
-    stats_.instances += batches_.count();
+    stats_.instances += pass.instances;
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/media/rendering.h"
+#include "platform/window/gl/instance_stream.h"
 #include "platform/window/gl/mesh_cache.h"
 #include "platform/window/gl/particle_batch.h"
 #include "platform/window/gl/particle_renderer.h"
@@ -20,6 +21,7 @@
 #include "platform/window/gl/sky.h"
 #include "platform/window/gl/static_batches.h"
 #include "platform/window/view/draw_list.h"
+#include "platform/window/view/occlusion.h"
 #include "platform/window/view/scene_snapshot.h"
 #include "platform/window/view/standing_shapes.h"
 
@@ -35,6 +37,8 @@ struct RenderStats {
     std::size_t particles = 0;
     std::size_t batches = 0;          // standing batches drawn, shadow pass included
     std::size_t batches_rebuilt = 0;  // made again this frame
+    std::size_t hidden_batches = 0;   // in view, behind nearer buildings
+    std::size_t pending_batches = 0;  // still being built, their shapes drawn alone
 };
 
 class SceneRenderer {
@@ -47,7 +51,14 @@ public:
     void set_scale(float scale) { scale_ = scale; }
     const RenderQuality& quality() const { return quality_; }
     bool software() const { return software_; }
-    RenderStats render(const SceneSnapshot& snapshot, const Color& ambient, FrameTarget& target);
+    // A frame in three steps: the work that needs no GL (gathering,
+    // culling, sorting); the shadow and camera passes into the scene
+    // buffer, started on their way; then, once the caller had other work
+    // to do while a software renderer draws them, the picture brought to
+    // the target (antialiased at the level it was drawn at).
+    void prepare(const SceneSnapshot& snapshot, const Color& ambient, const FrameTarget& target);
+    RenderStats draw_scene();
+    void finish(FrameTarget& target);
     // The city's standing shapes, merged into batches (for tests).
     const StandingShapes& standing() const { return standing_; }
     // The batches the last perspective camera drew, near to far.
@@ -56,19 +67,47 @@ public:
     unsigned built_surfaces() const;
 
 private:
-    // Instances of one shape, by surface and by detail.
+    // Instances of one shape, by surface and by detail, and where they lie
+    // in the frame's instance stream.
     struct Bucket {
         std::vector<Instance> near, far;
+        InstanceRange near_range, far_range;
     };
     using Buckets = std::array<std::array<Bucket, shape_count>, surface_count>;
+    // See-through instances of one shape and surface, far to near.
+    struct TransparentRun {
+        Shape shape;
+        int surface;
+        InstanceRange range;
+    };
+    // What a camera draws this frame, made before any GL call.
+    struct CameraPass {
+        CameraView view;
+        FrameLighting lighting;
+        bool shadows = false;
+        Mat4 light_view_projection{1.0f};
+        bool standing_shadow_stale = false;
+        std::vector<VisibleBatch> standing_casters;  // when stale
+        Buckets casters;                              // the moving ones
+        Buckets shapes;
+        std::vector<VisibleBatch> batches;
+        std::vector<TransparentRun> transparent;
+        std::size_t instances = 0;
+    };
 
-    void draw_camera(const CameraView& view, const FrameLighting& lighting, float seconds);
+    void gather_pending();
+    bool batch_ready(const VisibleBatch& v) const;
+    // Changes when what stands changes, and when a batch of it reaches the GPU.
+    std::uint64_t standing_on_gpu() const { return standing_.version() + static_batches_.uploads(); }
+    void prepare_camera(CameraPass& pass);
+    void draw_camera(CameraPass& pass, float seconds);
     void sort_out(const std::array<std::vector<Instance>, shape_count>& batches, const CameraView& view,
                   bool shadow_pass, Buckets& out);
-    void draw_buckets(const Buckets& buckets, bool shadow_pass);
+    void stage(Buckets& buckets);
+    void draw_buckets(const Buckets& buckets, const CameraPass* picture);
     // The standing batches of one surface, each lit by the point lights
     // that reach it; leaves the program drawing instances, with every light.
-    void draw_standing(int surface, const FrameLighting& lighting);
+    void draw_standing(int surface, const CameraPass& pass);
     void set_points(ShaderProgram& p, const FrameLighting& lighting, unsigned mask);
     void set_lighting_uniforms(ShaderProgram& p, const CameraView& view, const FrameLighting& lighting,
                                bool shadows, const Mat4& light_view_projection, float seconds);
@@ -105,13 +144,22 @@ private:
     bool software_ = false;
     bool shadows_available_ = false;
     std::vector<Renderable> renderables_;
+    // With the shapes of the batches still being built, when there are any.
+    std::vector<Renderable> camera_alone_, shadow_alone_;
+    const std::vector<Renderable>* camera_shapes_ = &renderables_;
+    const std::vector<Renderable>* shadow_shapes_ = &renderables_;
     RenderableCache renderable_cache_;
     StandingShapes standing_;
     StaticBatches static_batches_;
-    std::vector<VisibleBatch> visible_batches_, drawn_batches_;
-    const FrameLighting* lighting_ = nullptr;  // this camera's
+    std::vector<VisibleBatch> drawn_batches_;
+    InstanceStream stream_;
+    OcclusionGrid occlusion_;
+    std::vector<CameraPass> passes_;
+    std::size_t pass_count_ = 0;
+    int width_ = 1, height_ = 1;  // of the scene buffer this frame
+    bool finish_antialias_ = false;
     DrawBatches batches_;
-    Buckets buckets_;
+    std::vector<Instance> run_;
     struct Sorted {
         float distance;
         const Instance* instance;

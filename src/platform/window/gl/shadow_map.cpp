@@ -9,7 +9,11 @@
 
 namespace engine::gfx {
 
-ShadowMap::~ShadowMap() { release(); }
+ShadowMap::~ShadowMap() {
+    release();
+    if (copy_vao_) glDeleteVertexArrays(1, &copy_vao_);
+    if (copy_sampler_) glDeleteSamplers(1, &copy_sampler_);
+}
 
 void ShadowMap::release() {
     for (GLuint* fb : {&framebuffer_, &standing_framebuffer_})
@@ -21,6 +25,12 @@ void ShadowMap::release() {
 }
 
 namespace {
+
+// The standing map's depths, texel for texel.
+const char* const copy_fragment = R"(#version 330 core
+uniform sampler2D u_depth;
+void main() { gl_FragDepth = texelFetch(u_depth, ivec2(gl_FragCoord.xy), 0).r; }
+)";
 
 bool make_depth_target(int size, GLuint& texture, GLuint& framebuffer) {
     glGenTextures(1, &texture);
@@ -47,10 +57,16 @@ bool make_depth_target(int size, GLuint& texture, GLuint& framebuffer) {
 bool ShadowMap::create(int size, std::string& error) {
     release();
     if (!program_.id() && !program_.build(shaders::shadow_vertex, shaders::shadow_fragment, error)) return false;
+    if (!copy_.id()) {
+        if (!copy_.build(shaders::fullscreen_vertex, copy_fragment, error)) return false;
+        glGenVertexArrays(1, &copy_vao_);
+        // Read as plain depths: the map's own texture compares.
+        glGenSamplers(1, &copy_sampler_);
+        glSamplerParameteri(copy_sampler_, GL_TEXTURE_COMPARE_MODE, GL_NONE);
+        glSamplerParameteri(copy_sampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glSamplerParameteri(copy_sampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
     size_ = size;
-    // A plain copy of the standing part where the driver has one; a blit
-    // elsewhere.
-    copy_image_ = epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image");
     const bool complete = make_depth_target(size, texture_, framebuffer_) &&
                           make_depth_target(size, standing_texture_, standing_framebuffer_);
     if (!complete) error = "shadow framebuffer incomplete";
@@ -131,14 +147,24 @@ void ShadowMap::begin_standing(const Mat4& light_view_projection, std::uint64_t 
 }
 
 void ShadowMap::begin(const Mat4& light_view_projection) {
-    if (copy_image_) {
-        glCopyImageSubData(standing_texture_, GL_TEXTURE_2D, 0, 0, 0, 0, texture_, GL_TEXTURE_2D, 0, 0, 0, 0, size_, size_,
-                           1);
-    } else {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, standing_framebuffer_);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
-        glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, size_, size_);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
+    copy_.use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, standing_texture_);
+    glBindSampler(0, copy_sampler_);
+    copy_.set("u_depth", 0);
+    glBindVertexArray(copy_vao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glBindSampler(0, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
     bind_for_drawing(framebuffer_, light_view_projection);
 }
 

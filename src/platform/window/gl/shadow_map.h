@@ -2,7 +2,8 @@
 // The sun's shadow: a depth map over the part of the view nearest the
 // camera. What stands still is drawn into a map of its own only when the
 // fit moves; each frame that map is copied and the moving casters are
-// drawn over the copy.
+// drawn over the copy. The copy is a drawing pass, so that a software
+// renderer spreads it over its threads instead of copying on the caller's.
 
 #include <cstdint>
 #include <string>
@@ -57,11 +58,12 @@ private:
     void bind_for_drawing(GLuint framebuffer, const Mat4& light_view_projection);
     GLuint framebuffer_ = 0, texture_ = 0;
     GLuint standing_framebuffer_ = 0, standing_texture_ = 0;
+    GLuint copy_vao_ = 0, copy_sampler_ = 0;
+    ShaderProgram copy_;
     bool standing_valid_ = false;
     Mat4 standing_fit_{0.0f};
     std::uint64_t standing_version_ = 0;
     std::size_t standing_draws_ = 0;
-    bool copy_image_ = false;
     int size_ = 0;
     float texel_world_ = 0.05f;
     ShaderProgram program_;

@@ -16,7 +16,9 @@ void StaticBatches::release(GpuBatch& g) {
 }
 
 void StaticBatches::upload(GpuBatch& g, const BatchMesh& mesh, bool positions_only) {
+    const std::uint64_t requested = g.requested;
     release(g);
+    g.requested = requested;
     if (mesh.indices.empty()) return;
     glGenVertexArrays(1, &g.vao);
     glBindVertexArray(g.vao);
@@ -66,11 +68,32 @@ void StaticBatches::sync(const StandingShapes& shapes) {
     }
     const auto& batches = shapes.batches();
     gpu_.resize(batches.size());
-    for (std::size_t b = 0; b < batches.size(); ++b) {
-        if (gpu_[b].version == batches[b].version) continue;
-        upload(gpu_[b], shapes.build_mesh(b), batches[b].key.surface < 0);
-        gpu_[b].version = batches[b].version;
+    for (BatchBuilder::Built& built : builder_.take_finished()) {
+        // A batch changed again since: its newer mesh is on the way.
+        if (built.generation != generation_ || built.batch >= batches.size() ||
+            batches[built.batch].version != built.version)
+            continue;
+        GpuBatch& g = gpu_[built.batch];
+        upload(g, built.mesh, batches[built.batch].key.surface < 0);
+        g.version = built.version;
         ++rebuilt_;
+        ++uploads_;
+    }
+    pending_ = 0;
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        GpuBatch& g = gpu_[b];
+        if (g.version == batches[b].version) continue;
+        if (batches[b].members == 0) {
+            // Nothing left to draw: no mesh to wait for.
+            release(g);
+            g.version = g.requested = batches[b].version;
+            ++uploads_;
+            continue;
+        }
+        ++pending_;
+        if (g.requested == batches[b].version) continue;
+        g.requested = batches[b].version;
+        builder_.submit({b, batches[b].version, generation_, shapes.shapes_of(b)});
     }
 }
 

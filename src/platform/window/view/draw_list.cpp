@@ -8,6 +8,7 @@
 
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
+#include "platform/window/view/occlusion.h"
 #include "platform/window/view/standing_shapes.h"
 
 namespace engine {
@@ -178,7 +179,7 @@ void DrawBatches::clear() {
 }
 
 void cull_for_camera(const std::vector<Renderable>& all, const CameraView& view, DrawBatches& out,
-                     float layer_distance_scale) {
+                     float layer_distance_scale, const OcclusionGrid* occlusion) {
     out.clear();
     const Camera& camera = *view.camera;
     const Frustum frustum = frustum_of(view.view_projection);
@@ -197,6 +198,7 @@ void cull_for_camera(const std::vector<Renderable>& all, const CameraView& view,
         const float d = glm::distance(view.position, r.centre);
         if (!view.orthographic && d - r.radius > cull) continue;
         if (!frustum.intersects_sphere(r.centre, r.radius)) continue;
+        if (occlusion && occlusion->hides_sphere(r.centre, r.radius)) continue;
         if (r.transparent) transparent.push_back({d, &r});
         else out.opaque[static_cast<int>(r.shape)].push_back(r.instance);
     }

@@ -105,8 +105,10 @@ struct DrawBatches {
 // What the camera sees: its culling mask, the per-layer cull distance (0: the
 // far plane) times layer_distance_scale (lower quality draws small things
 // less far) and the frustum.
+// Given an occlusion grid, what it hides is left out too.
+class OcclusionGrid;
 void cull_for_camera(const std::vector<Renderable>& all, const CameraView& view, DrawBatches& out,
-                     float layer_distance_scale = 1.0f);
+                     float layer_distance_scale = 1.0f, const OcclusionGrid* occlusion = nullptr);
 
 // Shadow casters inside a box (the sun's view-projection).
 void cull_for_shadow(const std::vector<Renderable>& all, const Mat4& light_view_projection, DrawBatches& out);

@@ -149,10 +149,17 @@ std::uint32_t BatchMesh::count_in(const std::vector<Part>& parts, bool far, floa
     return far ? std::prev(end)->far_count : std::prev(end)->near_count;
 }
 
-BatchMesh StandingShapes::build_mesh(std::size_t b) const {
+std::vector<Renderable> StandingShapes::shapes_of(std::size_t b) const {
+    std::vector<Renderable> out;
+    out.reserve(members_[b].size());
+    for (const Member& m : members_[b]) out.push_back(m.shape);
+    return out;
+}
+
+BatchMesh build_batch_mesh(std::vector<Renderable> all) {
     BatchMesh mesh;
     std::vector<const Renderable*> shapes;
-    for (const Member& m : members_[b]) shapes.push_back(&m.shape);
+    for (const Renderable& r : all) shapes.push_back(&r);
     std::stable_sort(shapes.begin(), shapes.end(), [](const Renderable* a, const Renderable* c) { return a->radius > c->radius; });
     // Near, then far: the flat shapes' vertices serve both.
     std::vector<std::uint32_t> first_vertex(shapes.size());
@@ -172,6 +179,21 @@ BatchMesh StandingShapes::build_mesh(std::size_t b) const {
         mesh.parts[i].far_count = static_cast<std::uint32_t>(mesh.indices.size()) - mesh.far_first;
     }
     return mesh;
+}
+
+void StandingShapes::add_occluders(const std::vector<VisibleBatch>& batches, OcclusionGrid& grid) const {
+    constexpr float smallest_side = 2.5f;
+    for (const VisibleBatch& v : batches) {
+        if (batches_[v.index].key.surface != static_cast<int>(Surface::facade)) continue;
+        for (const Member& m : members_[v.index]) {
+            const Mat4& model = m.shape.instance.model;
+            if (m.shape.shape != Shape::box) continue;
+            if (glm::length(Vec3(model[0])) < smallest_side || glm::length(Vec3(model[1])) < smallest_side ||
+                glm::length(Vec3(model[2])) < smallest_side)
+                continue;
+            grid.add_box(model);
+        }
+    }
 }
 
 float distance_to_box(const Vec3& p, const Vec3& low, const Vec3& high) {

@@ -13,6 +13,7 @@
 #include "platform/core/math.h"
 #include "platform/window/view/camera_view.h"
 #include "platform/window/view/draw_list.h"
+#include "platform/window/view/occlusion.h"
 
 namespace engine {
 
@@ -52,6 +53,8 @@ struct BatchMesh {
 // rest, and alone each is culled and drawn with fewer faces far away.
 bool joins_batches(const Renderable& r);
 
+struct VisibleBatch;
+
 struct BatchKey {
     int cell_x = 0, cell_z = 0;
     int surface = 0;  // -1: the cell's shadow casters
@@ -59,9 +62,13 @@ struct BatchKey {
     bool operator==(const BatchKey&) const = default;
 };
 
+// The mesh of a batch of these shapes; touches nothing else, so any
+// thread may build it.
+BatchMesh build_batch_mesh(std::vector<Renderable> shapes);
+
 class StandingShapes {
 public:
-    static constexpr float cell_size = 64.0f;
+    static constexpr float cell_size = 96.0f;
 
     struct Batch {
         BatchKey key;
@@ -88,7 +95,12 @@ public:
     // Bumped by clear(): the GPU copies are all stale.
     std::uint64_t generation() const { return generation_; }
 
-    BatchMesh build_mesh(std::size_t batch) const;
+    BatchMesh build_mesh(std::size_t batch) const { return build_batch_mesh(shapes_of(batch)); }
+    // A copy of a batch's shapes, to build its mesh from on another thread.
+    std::vector<Renderable> shapes_of(std::size_t batch) const;
+    // The buildings of these batches (solid facade boxes, a few metres each
+    // way at least) into a camera's occlusion grid.
+    void add_occluders(const std::vector<VisibleBatch>& batches, OcclusionGrid& grid) const;
 
 private:
     struct Member {
