@@ -27,7 +27,7 @@ std::string address_of(const Scene& scene, const SceneObject& o) {
         ++total;
         if (other.get() == &o) k = total;
     }
-    return total > 1 ? o.name + "#" + std::to_string(k) : o.name;
+    return total > 1 ? o.name + "#" + std::to_string(k) : o.name.str();
 }
 
 }  // namespace engine

@@ -18,7 +18,7 @@ class SceneObject;
 class Transform;
 
 // The frame hooks a scene calls through its per-hook lists.
-enum class Hook : unsigned char { update = 1, fixed_update = 2, late_update = 4 };
+enum class Hook : unsigned char { update = 1, fixed_update = 2, late_update = 4, start = 8 };
 
 class Component : public Lifetime {
 public:
@@ -27,7 +27,7 @@ public:
     // The default frame hooks do nothing and tell the scene so: a class that
     // does not override one is called once and then left out of that list.
     virtual void awake() {}
-    virtual void start() {}
+    virtual void start() { lacks(Hook::start); }
     virtual void update() { lacks(Hook::update); }
     virtual void fixed_update() { lacks(Hook::fixed_update); }
     virtual void late_update() { lacks(Hook::late_update); }

@@ -9,6 +9,21 @@ namespace engine {
 
 namespace {
 std::atomic<std::uint64_t> next_serial{1};
+
+// Puts the object in a list kept in creation order.
+void insert_in_order(std::vector<SceneObject*>& list, SceneObject& object, std::uint64_t sequence) {
+    const auto at = std::lower_bound(list.begin(), list.end(), sequence,
+                                     [](const SceneObject* o, std::uint64_t s) { return o->creation_sequence() < s; });
+    list.insert(at, &object);
+}
+
+void erase_from(std::unordered_map<std::string, std::vector<SceneObject*>>& lists, const std::string& key,
+                const SceneObject* object) {
+    const auto it = lists.find(key);
+    if (it == lists.end()) return;
+    std::erase(it->second, object);
+    if (it->second.empty()) lists.erase(it);
+}
 }  // namespace
 
 Scene::Scene(int number) : number_(number), serial_(next_serial++) {}
@@ -26,6 +41,7 @@ SceneObject& Scene::create(const std::string& name, SceneObject* parent) {
     objects_.push_back(std::make_unique<SceneObject>(*this, name));
     SceneObject& o = *objects_.back();
     o.sequence_ = ++objects_made_;
+    named_[o.name].push_back(&o);
     if (parent) o.transform.set_parent(&parent->transform, false);
     return o;
 }
@@ -34,7 +50,7 @@ void Scene::register_component(Component& c) {
     components_.push_back(&c);
     pending_awake_.push_back(&c);
     c.order_ = next_order_++;
-    not_started_.push_back(c);
+    join_hook(not_started_, Hook::start, c);
     join_hook(fixed_update_list_, Hook::fixed_update, c);
     join_hook(update_list_, Hook::update, c);
     join_hook(late_update_list_, Hook::late_update, c);
@@ -108,8 +124,10 @@ void Scene::destroy(Component& component) {
 }
 
 SceneObject* Scene::find(const std::string& name) const {
-    for (const auto& o : objects_)
-        if (o->alive() && o->name == name) return o.get();
+    const auto it = named_.find(name);
+    if (it == named_.end()) return nullptr;
+    for (SceneObject* o : it->second)
+        if (o->alive()) return o;
     return nullptr;
 }
 
@@ -146,23 +164,30 @@ void Scene::retag(SceneObject& object, const std::string& was) {
         std::erase(list, &object);
     }
     if (object.tag == Tag::untagged) return;
-    auto& list = tagged_[object.tag.str()];
-    const auto at = std::lower_bound(list.begin(), list.end(), object.sequence_,
-                                     [](const SceneObject* o, std::uint64_t s) { return o->sequence_ < s; });
-    list.insert(at, &object);
+    insert_in_order(tagged_[object.tag.str()], object, object.sequence_);
+}
+
+void Scene::rename(SceneObject& object, const std::string& was) {
+    erase_from(named_, was, &object);
+    insert_in_order(named_[object.name], object, object.sequence_);
 }
 
 void Scene::start_pending() {
-    // start() may add components: they start next frame.
+    // start() may add components: they start next frame. Those of a class
+    // found to have no start() of its own wait for nothing: they leave.
     bool any = false;
     not_started_.run([&](Component& c) {
-        if (!c.started_ && c.is_live()) {
-            c.started_ = true;
-            any = true;
-            c.start();
-        }
+        if (c.started_ || !c.is_live()) return;
+        c.started_ = true;
+        any = true;
+        c.start();
+        if (!c.has_hook(Hook::start)) not_started_.mark_class_lacking(c);
     });
-    if (any) not_started_.remove_if([](Component& c) { return c.started_; });
+    if (!any) return;
+    not_started_.remove_if([this](Component& c) {
+        if (!c.started_ && not_started_.class_lacks(c)) c.lacks(Hook::start);
+        return c.started_ || !c.has_hook(Hook::start);
+    });
 }
 
 void Scene::join_hook(HookList& list, Hook hook, Component& c) {
@@ -196,7 +221,7 @@ void Scene::object_shown(SceneObject& object) {
     for (const auto& owned : object.components_) {
         Component& c = *owned;
         if (!c.alive()) continue;
-        if (!c.started_) not_started_.put_back(c);
+        if (!c.started_) rejoin_hook(not_started_, Hook::start, c);
         rejoin_hook(fixed_update_list_, Hook::fixed_update, c);
         rejoin_hook(update_list_, Hook::update, c);
         rejoin_hook(late_update_list_, Hook::late_update, c);
@@ -275,17 +300,23 @@ void Scene::free_destroyed() {
         auto& cs = o->components_;
         std::erase_if(cs, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
     }
-    // Detach dead objects from living parents, then free them.
+    // Detach dead objects from living parents, then free them. One destroyed
+    // by an on_destroy above still has components that have not heard theirs:
+    // it goes with them, at the next frame's end.
+    const auto freeable = [](const std::unique_ptr<SceneObject>& o) { return !o->alive() && o->components_.empty(); };
     for (auto& o : objects_) {
-        if (o->alive()) continue;
+        if (!freeable(o)) continue;
         Transform& tr = o->transform;
         if (tr.parent() && tr.parent()->object().alive()) tr.parent()->detach_child(&tr);
         tr.parent_ = nullptr;
         tr.children_.clear();
     }
-    for (auto& o : objects_)
-        if (!o->alive() && o->tag != Tag::untagged) std::erase(tagged_[o->tag.str()], o.get());
-    std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return !o->alive(); });
+    for (auto& o : objects_) {
+        if (!freeable(o)) continue;
+        if (o->tag != Tag::untagged) std::erase(tagged_[o->tag.str()], o.get());
+        erase_from(named_, o->name, o.get());
+    }
+    std::erase_if(objects_, freeable);
 }
 
 void Scene::quit() {

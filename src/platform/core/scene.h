@@ -126,6 +126,7 @@ public:
 private:
     friend class SceneObject;
     friend class Tag;
+    friend class ObjectName;
     // The components that are a T (its subclasses too), in creation order,
     // destroyed ones included until freed. Kept up to date on use: new
     // components are looked at once, a free of destroyed ones starts afresh.
@@ -172,6 +173,8 @@ private:
     void destroy_now(SceneObject& object);
     // Moves the object from the list of its old tag to that of its tag.
     void retag(SceneObject& object, const std::string& was);
+    // The same for its name.
+    void rename(SceneObject& object, const std::string& was);
 
     int number_;
     std::uint64_t serial_;
@@ -180,6 +183,8 @@ private:
     std::uint64_t objects_made_ = 0;
     // The tagged objects by tag, in creation order (the untagged are not kept).
     std::unordered_map<std::string, std::vector<SceneObject*>> tagged_;
+    // Every object by name, in creation order; a name no object bears is dropped.
+    std::unordered_map<std::string, std::vector<SceneObject*>> named_;
     std::vector<Component*> components_;
     // Counts the frees that took components out of components_.
     std::uint64_t frees_ = 0;

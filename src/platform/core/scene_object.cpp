@@ -12,8 +12,16 @@ Tag& Tag::operator=(std::string value) {
     return *this;
 }
 
+ObjectName& ObjectName::operator=(std::string value) {
+    if (value == str()) return *this;
+    std::string was = str();
+    std::string::operator=(std::move(value));
+    owner_.scene_.rename(owner_, was);
+    return *this;
+}
+
 SceneObject::SceneObject(Scene& scene, std::string object_name)
-    : name(std::move(object_name)), scene_(scene) {}
+    : name(*this, std::move(object_name)), scene_(scene) {}
 
 SceneObject::~SceneObject() = default;
 

@@ -40,12 +40,39 @@ private:
     SceneObject& owner_;
 };
 
+// An object's name: a plain string to read; assigning it tells the scene,
+// which keeps its objects by name. The string's own editing calls are closed.
+class ObjectName : public std::string {
+public:
+    ObjectName(SceneObject& owner, std::string value) : std::string(std::move(value)), owner_(owner) {}
+    ObjectName(const ObjectName&) = delete;
+    ObjectName& operator=(const ObjectName& other) { return *this = other.str(); }
+    ObjectName& operator=(std::string value);
+    ObjectName& operator=(const char* value) { return *this = std::string(value); }
+
+    const std::string& str() const { return *this; }
+
+private:
+    using std::string::append;
+    using std::string::assign;
+    using std::string::clear;
+    using std::string::erase;
+    using std::string::insert;
+    using std::string::pop_back;
+    using std::string::push_back;
+    using std::string::replace;
+    using std::string::resize;
+    using std::string::swap;
+    using std::string::operator+=;
+    SceneObject& owner_;
+};
+
 class SceneObject : public Lifetime {
 public:
     SceneObject(Scene& scene, std::string name);
     ~SceneObject() override;
 
-    std::string name;
+    ObjectName name{*this, {}};
     Tag tag{*this};
     int layer = 0;
     Transform transform{*this};
@@ -94,6 +121,9 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // Its place in its scene's creation order.
+    std::uint64_t creation_sequence() const { return sequence_; }
+
     // A child found by name among the descendants, or null.
     SceneObject* find_child(const std::string& child_name) const;
 
@@ -104,6 +134,7 @@ public:
 private:
     friend class Scene;
     friend class Tag;
+    friend class ObjectName;
     friend class Transform;
     std::uint64_t sequence_ = 0;  // creation order in its scene
     // Recomputes active_in_hierarchy, and that of the descendants when it changed.

@@ -47,10 +47,12 @@ struct ShapeParams {
 
 // The designer's fields a collider's shape is made from, as last placed: when
 // they, its liveness and its transform's version are unchanged the collider
-// is not placed again.
+// is not placed again. A collider in its body's compound is placed by the
+// body: only its scale counts, not its pose (the body checks the child frames).
 struct ColliderInputs {
     bool live = false;
     std::uint32_t pose_version = 0;
+    Vec3 scale{0, 0, 0};  // in a compound
     Vec3 dimensions{0, 0, 0};  // box size; sphere (radius); capsule (radius, height)
     Vec3 center{0, 0, 0};
     bool trigger = false;
@@ -68,8 +70,10 @@ struct PhysicsWorld::ColliderEntry {
     ShapeKind kind = ShapeKind::box;
     ColliderInputs inputs;
     bool placed = false;
-    // The live body it moves with, kept while the hierarchy and the bodies stay.
+    // The live body it moves with, kept while the hierarchy and the bodies
+    // stay, and the one it was last placed with.
     BodyEntry* owner = nullptr;
+    BodyEntry* placed_owner = nullptr;
     ShapeParams params;
     bool built = false;
     std::unique_ptr<btTriangleMesh> mesh;
@@ -189,11 +193,12 @@ struct PhysicsWorld::Bullet {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     KitWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    btAlignedObjectArray<const btDbvtNode*> ray_stack;  // for walks of a broadphase tree
 };
 
 // Shapes (physics_shapes.cpp).
 ShapeKind shape_kind_of(const Collider& c);
-ColliderInputs collider_inputs(const Collider& c, ShapeKind kind);
+ColliderInputs collider_inputs(const Collider& c, ShapeKind kind, bool in_compound);
 ShapeParams shape_params(const Collider& c, ShapeKind kind, bool carried);
 std::unique_ptr<btCollisionShape> build_shape(const Collider& c, const ShapeParams& p,
                                               std::unique_ptr<btTriangleMesh>& mesh);

@@ -9,6 +9,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/physics/bullet_math.h"
 #include "platform/physics/physics_entries.h"
+#include "platform/physics/standing_grid.h"
 
 namespace engine {
 
@@ -186,6 +187,41 @@ bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float max_
     candidates.m_lambda_max = max_distance;
     world_->getBroadphase()->rayTest(from, to, candidates);
     return closest_hit(candidates.found, origin, direction, max_distance, hit, ignore, hit_triggers);
+}
+
+namespace {
+// Bullet's walk of one of its broadphase trees, as its own rayTest does it.
+struct TreeRay : btDbvt::ICollide {
+    explicit TreeRay(btBroadphaseRayCallback& into) : callback(into) {}
+    btBroadphaseRayCallback& callback;
+    void Process(const btDbvtNode* leaf) override {
+        callback.process(static_cast<const btBroadphaseProxy*>(leaf->data));
+    }
+};
+}  // namespace
+
+bool PhysicsWorld::raycast_solid(const Vec3& origin, const Vec3& direction, float max_distance, RaycastHit& hit,
+                                 const SceneObject* ignore) {
+    if (!(max_distance > 0) || glm::length(direction) < 1e-6f) return false;
+    const btVector3 from = to_bt(origin);
+    const btVector3 dir = to_bt(glm::normalize(direction));
+    const btVector3 to = from + dir * max_distance;
+
+    Candidates candidates(ray_candidates_);
+    for (int i = 0; i < 3; ++i) {
+        candidates.m_rayDirectionInverse[i] = dir[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / dir[i];
+        candidates.m_signs[i] = candidates.m_rayDirectionInverse[i] < 0.0f;
+    }
+    candidates.m_lambda_max = max_distance;
+    // What moves, from Bullet's tree of moving objects; what stands still but
+    // moved lately is there too, and may come twice.
+    btDbvt& moving = bt_->broadphase.m_sets[0];
+    TreeRay walk(candidates);
+    moving.rayTestInternal(moving.m_root, from, to, candidates.m_rayDirectionInverse, candidates.m_signs,
+                           max_distance, btVector3(0, 0, 0), btVector3(0, 0, 0), bt_->ray_stack, walk);
+    if (!standing_->gather(from, dir, max_distance, candidates.found))
+        return raycast(origin, direction, max_distance, hit, ignore, false);
+    return closest_hit(candidates.found, origin, direction, max_distance, hit, ignore, false);
 }
 
 void PhysicsWorld::gather_ray_box(const Vec3& low, const Vec3& high, RayBox& box) {

@@ -22,12 +22,14 @@ ShapeKind shape_kind_of(const Collider& c) {
     return ShapeKind::bare;
 }
 
-ColliderInputs collider_inputs(const Collider& c, ShapeKind kind) {
+ColliderInputs collider_inputs(const Collider& c, ShapeKind kind, bool in_compound) {
     ColliderInputs in;
     in.live = c.is_live();
     // Out of the world, where it stands does not matter (an animated bone's
-    // idle collider moves every frame).
-    in.pose_version = in.live ? c.transform().version() : 0;
+    // idle collider moves every frame); nor in a compound, which moves with
+    // its body.
+    if (in.live && in_compound) in.scale = c.transform().lossy_scale();
+    else if (in.live) in.pose_version = c.transform().version();
     in.center = c.center;
     in.trigger = c.is_trigger;
     in.friction = c.friction;

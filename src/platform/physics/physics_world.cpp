@@ -7,6 +7,7 @@
 #include "platform/physics/bullet_math.h"
 #include "platform/physics/character_joint.h"
 #include "platform/physics/physics_entries.h"
+#include "platform/physics/standing_grid.h"
 
 namespace engine {
 
@@ -78,7 +79,8 @@ void KitWorld::saveKinematicState(btScalar dt) {
     }
 }
 
-PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), bt_(std::make_unique<Bullet>()) {
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : scene_(scene), bt_(std::make_unique<Bullet>()), standing_(std::make_unique<StandingGrid>()) {
     world_ = &bt_->world;
     world_->setGravity(to_bt(gravity_));
     world_->setForceUpdateAllAabbs(false);
@@ -168,7 +170,7 @@ void PhysicsWorld::purge_dead() {
     for (auto& c : colliders_)
         if (!c->ref) dead_colliders.push_back(c.get());
     for (ColliderEntry* c : dead_colliders) {
-        if (c->object_in_world) world_->removeCollisionObject(c->object.get());
+        take_out_object(*c);
         if (c->body) {
             c->body->dirty = true;
             std::erase(c->body->solids, c);
@@ -222,10 +224,7 @@ void PhysicsWorld::place_collider(ColliderEntry& e) {
 
     const ShapeParams p = shape_params(c, e.kind, in_compound);
     if (!e.built || !(p == e.params)) {
-        if (e.object_in_world) {
-            world_->removeCollisionObject(e.object.get());
-            e.object_in_world = false;
-        }
+        take_out_object(e);
         if (e.in_compound && e.body) {
             e.body->dirty = true;
             if (e.body->in_world) remove_body_from_world(*e.body);
@@ -245,10 +244,7 @@ void PhysicsWorld::place_collider(ColliderEntry& e) {
     e.in_compound = in_compound;
 
     if (!live || in_compound) {
-        if (e.object_in_world) {
-            world_->removeCollisionObject(e.object.get());
-            e.object_in_world = false;
-        }
+        take_out_object(e);
         if (in_compound) owner->next_solids.push_back(&e);
         return;
     }
@@ -278,10 +274,8 @@ void PhysicsWorld::place_collider(ColliderEntry& e) {
         e.last_rotation = rot;
         e.has_pose = true;
     }
-    if (e.object_in_world && e.group != group) {
-        world_->removeCollisionObject(e.object.get());
-        e.object_in_world = false;
-    }
+    if (e.object_in_world && e.group != group) take_out_object(e);
+    const bool bounds_changed = !e.object_in_world || moved;
     if (!e.object_in_world) {
         world_->addCollisionObject(e.object.get(), group, group == group_moving ? mask_moving : mask_standing);
         e.object_in_world = true;
@@ -289,6 +283,14 @@ void PhysicsWorld::place_collider(ColliderEntry& e) {
     } else if (moved) {
         world_->updateSingleAabb(e.object.get());
     }
+    if (bounds_changed && group == group_standing && !p.trigger) standing_->place(*e.object);
+}
+
+void PhysicsWorld::take_out_object(ColliderEntry& e) {
+    if (!e.object_in_world) return;
+    standing_->take_out(*e.object);
+    world_->removeCollisionObject(e.object.get());
+    e.object_in_world = false;
 }
 
 void PhysicsWorld::rebuild_compound(BodyEntry& b) {
@@ -515,14 +517,17 @@ void PhysicsWorld::sync() {
     }
     for (auto& entry : colliders_) {
         ColliderEntry& e = *entry;
-        if (owners_stay && e.placed && collider_inputs(*e.key, e.kind) == e.inputs) {
+        // A freed body unbuilt what it carried (purge_dead).
+        if (e.placed && e.built && e.owner == e.placed_owner &&
+            collider_inputs(*e.key, e.kind, e.in_compound) == e.inputs) {
             if (e.in_compound) e.body->next_solids.push_back(&e);
             continue;
         }
         place_collider(e);
         // place_collider read the pose: the version now stands for it.
-        e.inputs = collider_inputs(*e.key, e.kind);
+        e.inputs = collider_inputs(*e.key, e.kind, e.in_compound);
         e.placed = true;
+        e.placed_owner = e.owner;
     }
     for (auto& b : bodies_) sync_body(*b);
     for (auto& j : joints_) sync_joint(*j);
@@ -607,10 +612,10 @@ void PhysicsWorld::fixed_step(float dt) {
 }
 
 void PhysicsWorld::accept_pose(Rigidbody& rb) {
-    auto it = body_index_.find(&rb);
-    if (it == body_index_.end()) return;
-    BodyEntry& b = *it->second;
-    if (!b.body || !b.has_pose) return;
+    // A destroyed body left the book at once, before its on_destroy.
+    if (!rb.alive() || !rb.body_) return;
+    BodyEntry& b = *static_cast<BodyEntry*>(rb.body_->getUserPointer());
+    if (!b.has_pose) return;
     const Transform& t = rb.object().transform;
     const btTransform frame =
         to_bt(t.position(), t.rotation()) * btTransform(btQuaternion::getIdentity(), to_bt(b.com));

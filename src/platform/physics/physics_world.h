@@ -32,6 +32,7 @@ class SceneObject;
 class Collider;
 class Rigidbody;
 class HingeJoint;
+class StandingGrid;
 
 struct RaycastHit {
     Collider* collider = nullptr;
@@ -84,6 +85,13 @@ public:
     bool raycast_in(const RayBox& box, const Vec3& origin, const Vec3& direction, float max_distance,
                     RaycastHit& hit, const SceneObject* ignore = nullptr, bool hit_triggers = false);
 
+    // A short ray that skips triggers, such as a character's probe of the
+    // ground below it: the same hit as raycast, found faster (standing
+    // colliders come from a grid). Where two colliders are hit at exactly the
+    // same distance, either may answer.
+    bool raycast_solid(const Vec3& origin, const Vec3& direction, float max_distance, RaycastHit& hit,
+                       const SceneObject* ignore = nullptr);
+
     // Keeps `other` overlapping the trigger volume until released, as if it
     // stood inside it (the script driver's touch / leave).
     void force_overlap(Collider& trigger, Collider& other, bool overlapping);
@@ -110,6 +118,8 @@ private:
     void sync_joint(JointEntry& j);
     void rebuild_compound(BodyEntry& b);
     void remove_body_from_world(BodyEntry& b);
+    // Out of Bullet's world and the grid of standing colliders.
+    void take_out_object(ColliderEntry& e);
     void write_back();
     // A hinge held to the world turns its body about the hinge's axis and
     // nothing else: what a step's contacts pushed it off by is taken back.
@@ -137,6 +147,7 @@ private:
     struct Bullet;
     std::unique_ptr<Bullet> bt_;
     btDiscreteDynamicsWorld* world_ = nullptr;
+    std::unique_ptr<StandingGrid> standing_;  // the standing solid colliders in the world
 
     std::vector<std::unique_ptr<ColliderEntry>> colliders_;
     std::unordered_map<const Collider*, ColliderEntry*> collider_index_;

@@ -65,7 +65,7 @@ bool OnFootCharacter::probe_ground(float& ground_y) const {
     const Feet f = feet_of(*capsule);
     RaycastHit hit;
     const float reach = f.centre.y - f.bottom + ground_slack;
-    if (!world->raycast(f.centre, {0, -1, 0}, reach, hit, &object())) return false;
+    if (!world->raycast_solid(f.centre, {0, -1, 0}, reach, hit, &object())) return false;
     ground_y = hit.point.y;
     return hit.normal.y > 0.5f;
 }

@@ -345,6 +345,8 @@ bool GameWindow::open(const WindowOptions& options) {
     impl->fonts.load();
     ImGui_ImplSDL2_InitForOpenGL(impl->window.handle(), impl->window.context());
     ImGui_ImplOpenGL3_Init("#version 330 core");
+    ImGui_ImplOpenGL3_CreateDeviceObjects();
+    impl->fonts.release_pixels();
     impl->imgui_ready = true;
     impl->target.set_direct(impl->renderer.software());
     impl->mixer.open();

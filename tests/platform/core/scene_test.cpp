@@ -147,6 +147,29 @@ TEST_F(SceneTest, ADisabledComponentRunsItsHooksOnceEnabledBesideClassesWithout)
     EXPECT_EQ(calls.front(), "late.start");
 }
 
+// A class whose start() is inherited has one: its components wait for it
+// while those of classes without start() are let go.
+TEST_F(SceneTest, AnInheritedStartWaitsForItsComponentBesideClassesWithout) {
+    class Heir : public Recorder {
+    public:
+        using Recorder::Recorder;
+    };
+    Heir* heir = nullptr;
+    scene().build([&](Scene& s) {
+        s.create("counter").add<Counter>();
+        s.create("counter_off").add<Counter>().enabled = false;
+        heir = &s.create("heir").add<Heir>("heir");
+        heir->enabled = false;
+        s.create("first").add<Heir>("first");
+    });
+    frames(3, 0.02f);
+    calls.clear();
+    heir->enabled = true;
+    frames(1, 0.02f);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), "heir.start");
+}
+
 TEST_F(SceneTest, HiddenParentSilencesChildren) {
     SceneObject& parent = scene().create("parent");
     SceneObject& child = scene().create("child", &parent);
@@ -169,6 +192,28 @@ TEST_F(SceneTest, DestroySilencesAtOnceAndFreesAtFrameEnd) {
     EXPECT_FALSE(child_ref);
     EXPECT_FALSE(comp_ref);
     EXPECT_EQ(scene().find("a"), nullptr);
+    EXPECT_EQ(scene().objects().size(), 0u);
+}
+
+// An object destroyed from another's on_destroy hears its own on_destroy
+// before it is freed.
+TEST_F(SceneTest, AnObjectDestroyedByAnOnDestroyHearsItsOwn) {
+    class Taker : public Component {
+    public:
+        SceneObject* other = nullptr;
+        void on_destroy() override { scene().destroy(*other); }
+    };
+    SceneObject& a = scene().create("a");
+    SceneObject& b = scene().create("b");
+    b.add<Recorder>("b");
+    scene().create("b_child", &b).add<Recorder>("b_child");
+    a.add<Taker>().other = &b;
+    frames(1);
+    calls.clear();
+    scene().destroy(a);
+    frames(2);
+    std::erase_if(calls, [](const std::string& c) { return !c.ends_with(".destroy"); });
+    EXPECT_EQ(calls, (std::vector<std::string>{"b.destroy", "b_child.destroy"}));
     EXPECT_EQ(scene().objects().size(), 0u);
 }
 
@@ -324,6 +369,32 @@ TEST_F(SceneTest, ObjectsByTagFollowTagChangesAndKeepCreationOrder) {
     SceneObject& d = scene().create("d");
     d.tag = "Vehicle";
     EXPECT_EQ(names("Vehicle"), "d");
+}
+
+// Finding by name follows renames and frees, and answers the first live
+// object of that name in creation order, as a scan of every object would.
+TEST_F(SceneTest, FindByNameFollowsRenamesAndKeepsCreationOrder) {
+    SceneObject& a = scene().create("a");
+    SceneObject& b = scene().create("b");
+    SceneObject& c = scene().create("c");
+    c.name = "a";  // made after a
+    EXPECT_EQ(scene().find("a"), &a);
+    a.name = "z";
+    EXPECT_EQ(scene().find("a"), &c);
+    EXPECT_EQ(scene().find("z"), &a);
+    b.name = c.name;  // made before c
+    EXPECT_EQ(scene().find("a"), &b);
+    EXPECT_EQ(scene().find("b"), nullptr);
+    scene().destroy(b);
+    EXPECT_EQ(scene().find("a"), &c);  // silenced at once
+    frames(1);
+    EXPECT_EQ(scene().find("a"), &c);  // and freed
+    scene().destroy(c);
+    frames(1);
+    EXPECT_EQ(scene().find("a"), nullptr);
+    SceneObject& d = scene().create("a");
+    EXPECT_EQ(scene().find("a"), &d);
+    EXPECT_EQ(scene().find("z"), &a);
 }
 
 // The per-class lists behind find_components follow new components, destroys

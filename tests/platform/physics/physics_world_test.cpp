@@ -28,6 +28,84 @@ TEST_F(PhysicsTest, ChildCollidersMoveWithTheBodyOfTheirParent) {
     EXPECT_NEAR(root.transform.position().y, 1.5f, 0.05f);
 }
 
+// A part of a moving body that grows or moves under it is built again: the
+// body settles on the new part.
+TEST_F(PhysicsTest, APartChangedUnderAMovingBodyIsBuiltAgain) {
+    struct Case {
+        const char* change;
+        void (*apply)(SceneObject& leg);
+        float rest_height;
+    };
+    const Case cases[] = {
+        {"scaled", [](SceneObject& leg) { leg.transform.set_local_scale({1, 2, 1}); }, 2.0f},
+        {"resized", [](SceneObject& leg) { leg.get<BoxCollider>()->size = {0.5f, 2, 0.5f}; }, 2.0f},
+        {"moved", [](SceneObject& leg) { leg.transform.set_local_position({0, -2, 0}); }, 2.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        scene_ = std::make_unique<Scene>();
+        ground(0.0f);
+        auto& root = scene().create("Root");
+        root.transform.set_position({0, 3, 0});
+        root.add<Rigidbody>().mass = 2.0f;
+        auto& leg = scene().create("Leg", &root);
+        leg.transform.set_local_position({0, -1, 0});
+        leg.add<BoxCollider>().size = {0.5f, 1, 0.5f};
+        steps(20);  // falling
+        c.apply(leg);
+        steps(150);
+        EXPECT_NEAR(root.transform.position().y, c.rest_height, 0.05f);
+    }
+}
+
+// A collider that comes under a body, leaves it, or whose body is replaced
+// moves with the body it has now.
+TEST_F(PhysicsTest, AColliderMovesWithTheBodyItHasNow) {
+    struct Case {
+        const char* change;
+        void (*apply)(Scene& scene, SceneObject& root, SceneObject& leg);
+        float rest_height;
+    };
+    const Case cases[] = {
+        {"put under the body",
+         [](Scene&, SceneObject& root, SceneObject& leg) {
+             leg.transform.set_parent(&root.transform, false);
+             leg.transform.set_local_position({0, -1, 0});
+         },
+         1.5f},
+        {"taken off the body",
+         [](Scene&, SceneObject&, SceneObject& leg) {
+             leg.transform.set_parent(nullptr);
+             leg.transform.set_position({6, 0.5f, 0});
+         },
+         0.5f},
+        {"body replaced",
+         [](Scene& scene, SceneObject& root, SceneObject&) {
+             scene.destroy(*root.get<Rigidbody>());
+             root.add<Rigidbody>().mass = 2.0f;
+         },
+         1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        scene_ = std::make_unique<Scene>();
+        ground(0.0f);
+        auto& root = scene().create("Root");
+        root.transform.set_position({0, 3, 0});
+        root.add<BoxCollider>();
+        root.add<Rigidbody>().mass = 2.0f;
+        const bool starts_under = std::string(c.change) != "put under the body";
+        auto& leg = scene().create("Leg", starts_under ? &root : nullptr);
+        if (starts_under) leg.transform.set_local_position({0, -1, 0});
+        else leg.transform.set_position({6, 0.5f, 0});
+        leg.add<BoxCollider>().size = {0.5f, 1, 0.5f};
+        steps(20);  // falling
+        c.apply(scene(), root, leg);
+        steps(150);
+        EXPECT_NEAR(root.transform.position().y, c.rest_height, 0.05f);
+    }
+}
+
 TEST_F(PhysicsTest, TriggerRaisesEnterStayExitOnBothObjects) {
     ground(-50.0f);
     auto& zone = trigger("Zone", {0, 2, 0}, {4, 1, 4});
@@ -263,6 +341,23 @@ TEST_F(PhysicsTest, RigidbodyAddedAtRunTimeMakesTheColliderDynamic) {
     EXPECT_NEAR(prop.transform.position().y, 0.5f, 0.05f);
 }
 
+// A body added to a collider that never moves takes the collider in at once:
+// what lands on it meets the body.
+TEST_F(PhysicsTest, ABodyAddedToAStillColliderCarriesIt) {
+    ground(0.0f);
+    auto& prop = scene().create("Prop");
+    prop.transform.set_position({0, 0.5f, 0});
+    prop.add<BoxCollider>();
+    steps(10);
+    auto& body = prop.add<Rigidbody>();
+    body.is_kinematic = true;
+    auto& cube = box_body("Cube", {0, 3, 0});
+    auto& log = cube.add<ContactLog>();
+    steps(100);
+    ASSERT_EQ(log.count("hit:Prop"), 1) << ::testing::PrintToString(log.events);
+    EXPECT_EQ(log.hits.front().rigidbody, &body);
+}
+
 TEST_F(PhysicsTest, DisabledOrHiddenColliderIsOutOfTheWorld) {
     auto& floor = ground(0.0f, {4, 1, 4});
     auto& shelf = scene().create("Shelf");
@@ -472,6 +567,56 @@ TEST_F(PhysicsTest, RaysInAGatheredBoxAnswerAsSingleRays) {
     RaycastHit hit;
     ASSERT_TRUE(world().raycast_in(box, {1, 1.5f, 0}, {0, -1, 0}, 2.0f, hit));
     EXPECT_EQ(hit.object, &cube);
+}
+
+// Short rays that skip triggers answer as raycast does, whatever stands, moves,
+// was moved, taken out or is too wide for the grid; a long ray is cast whole.
+TEST_F(PhysicsTest, SolidRaysAnswerAsRaycast) {
+    ground(0.0f, {3000, 1, 3000});  // over more cells than the grid keeps
+    auto& step = scene().create("Step");
+    step.transform.set_position({3, 0.25f, 0});
+    step.add<BoxCollider>().size = {2, 0.5f, 2};
+    auto& moved = scene().create("Moved");
+    moved.transform.set_position({20, 0.5f, 0});
+    moved.add<BoxCollider>();
+    auto& gone = scene().create("Gone");
+    gone.transform.set_position({6, 0.5f, 0});
+    gone.add<BoxCollider>();
+    trigger("Zone", {9, 0.5f, 0}, {2, 1, 2});
+    auto& cube = box_body("Cube", {12, 0.5f, 0});
+    steps(10);
+    moved.transform.set_position({-7.9f, 0.5f, 0.5f});  // across a cell's edge
+    gone.get<BoxCollider>()->enabled = false;
+    steps(5);  // long enough for Bullet to count it as standing again
+    struct Ray {
+        Vec3 from, dir;
+        float length;
+        const SceneObject* ignore;
+    };
+    const Ray rays[] = {
+        {{0, 2, 0}, {0, -1, 0}, 3, nullptr},      {{3, 2, 0}, {0, -1, 0}, 3, nullptr},
+        {{3, 2, 0}, {0, -1, 0}, 1, nullptr},      {{6, 2, 0}, {0, -1, 0}, 3, nullptr},
+        {{9, 2, 0}, {0, -1, 0}, 3, nullptr},      {{12, 2, 0}, {0, -1, 0}, 3, nullptr},
+        {{12, 2, 0}, {0, -1, 0}, 3, &cube},       {{-8, 2, 0.5f}, {0, -1, 0}, 3, nullptr},
+        {{20, 2, 0}, {0, -1, 0}, 3, nullptr},     {{-3, 0.3f, 0}, {1, -0.05f, 0}, 9, nullptr},
+        {{-500, 0.5f, 0}, {1, 0, 0}, 1000, nullptr},
+    };
+    const char* expected[] = {"Ground", "Step", nullptr, "Ground", "Ground", "Cube",
+                              "Ground", "Moved", "Ground", "Step", "Moved"};
+    for (std::size_t i = 0; i < std::size(rays); ++i) {
+        SCOPED_TRACE(i);
+        const Ray& r = rays[i];
+        RaycastHit solid, single;
+        const bool solid_hit = world().raycast_solid(r.from, r.dir, r.length, solid, r.ignore);
+        const bool single_hit = world().raycast(r.from, r.dir, r.length, single, r.ignore);
+        EXPECT_EQ(solid_hit, single_hit);
+        ASSERT_EQ(solid_hit, expected[i] != nullptr);
+        if (!solid_hit) continue;
+        EXPECT_EQ(solid.object->name, expected[i]);
+        EXPECT_EQ(solid.object, single.object);
+        EXPECT_EQ(solid.distance, single.distance);
+        EXPECT_EQ(solid.normal, single.normal);
+    }
 }
 
 TEST_F(PhysicsTest, StaticMeshIsSolidGround) {

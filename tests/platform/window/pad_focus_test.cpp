@@ -100,7 +100,7 @@ protected:
     }
     std::string focused() {
         const engine::Widget* w = focus.focused();
-        return w ? w->object().name : "none";
+        return w ? w->object().name.str() : "none";
     }
 
     engine::PadFocus focus;

@@ -19,6 +19,8 @@ TEST(RenderQuality, HigherLevelsNeverDrawLess) {
             EXPECT_LE(higher.shadow_caster_min_radius, lower.shadow_caster_min_radius);
             EXPECT_GE(higher.low_detail_distance, lower.low_detail_distance);
             EXPECT_GE(higher.layer_distance_scale, lower.layer_distance_scale);
+            EXPECT_GE(higher.detail_distance, lower.detail_distance);
+            EXPECT_GE(higher.shadow_taps, lower.shadow_taps);
         }
 }
 
@@ -29,6 +31,17 @@ TEST(RenderQuality, SoftwareDrawsFewerPixelsAndLevelsOutsideTheRangeClamp) {
     EXPECT_GT(render_quality(0, true).render_scale, 0.0f);
     EXPECT_GT(render_quality(0, true).layer_distance_scale, 0.0f);
     EXPECT_LE(render_quality(5, false).layer_distance_scale, 1.0f) << "never past what the scene asks";
+}
+
+// What the lit shapes' programs are built for stays the same between the
+// software levels the adaptive quality steps through, so a step builds none.
+TEST(RenderQuality, SoftwareLevelsUpToTheDefaultShareTheirPrograms) {
+    const auto top = render_quality(3, true);
+    for (int level = 0; level < 3; ++level) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        EXPECT_EQ(render_quality(level, true).shadow_taps, top.shadow_taps);
+        EXPECT_EQ(render_quality(level, true).detail_distance, top.detail_distance);
+    }
 }
 
 TEST(RenderQuality, KnowsSoftwareRenderers) {

@@ -167,6 +167,36 @@ TEST_F(WindowTest, EveryLevelDrawsWhatStandsInBatchesAndAHitPropAlone) {
     EXPECT_LT(was[0], 200) << "no copy left in the batch where it stood";
 }
 
+// A surface's program is built when a frame first has it to draw: a grass
+// shape that appears in play is drawn in the frame it appears, and again
+// once a level with other shadow taps has the programs built anew.
+TEST_F(WindowTest, ASurfaceFirstShownInPlayIsDrawnAtOnceAndAfterALevelChange) {
+    engine::WindowOptions options;
+    options.adapt_quality = false;
+    ASSERT_TRUE(open_with(
+        [](engine::Scene& s) {
+            demo_city::part(s, "wall", engine::Shape::box, engine::make_material("wall", {0.5f, 0.5f, 0.5f, 1}),
+                            {0, 0, 30}, {40, 20, 1});
+            s.create("cam").add<engine::Camera>().clear_color = {0, 0, 0, 1};
+        },
+        options));
+    engine::system().quality_level = 3;
+    frames(3);
+    auto grass = engine::make_material("lawn", {0.2f, 0.8f, 0.2f, 1});
+    grass->surface = engine::Surface::grass;
+    demo_city::part(*engine::scenes().current(), "lawn", engine::Shape::box, grass, {0, 0, 10}, {4, 4, 0.5f});
+    for (int level : {3, 5, 1}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        engine::system().quality_level = level;
+        frames(1);
+        const Picture p = shot("first_grass_" + std::to_string(level) + ".png");
+        ASSERT_EQ(p.width, 1280);
+        const unsigned char* centre = p.at(640, 360);
+        EXPECT_GT(centre[1], 90);
+        EXPECT_GT(centre[1], centre[0] + 30) << "green, not the grey wall behind";
+    }
+}
+
 // A building hides the block behind it: the batch there is not drawn, nor
 // a prop knocked over behind it, until the prop comes out beside it.
 TEST_F(WindowTest, WhatStandsBehindABuildingIsNotDrawnAndComesBackBesideIt) {

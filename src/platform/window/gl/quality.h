@@ -24,6 +24,9 @@ struct RenderQuality {
     // Shapes smaller than this (metres from centre to corner: litter, signs,
     // lamp heads) cast no shadow unless near the camera.
     float shadow_caster_min_radius = 0.0f;
+    // Metres from the camera past which surfaces leave out their fine
+    // pattern (grain, stains, leaves), smaller than a pixel there.
+    float detail_distance = 1000.0f;
 };
 
 RenderQuality render_quality(int level, bool software_renderer);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 #include "platform/core/engine.h"
 #include "platform/window/gl/frame_target.h"
@@ -39,7 +40,14 @@ bool SceneRenderer::create(std::string& error) {
     software_ = is_software_renderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     quality_ = render_quality(system().quality_level, software_);
     quality_level_ = system().quality_level;
-    if (!build_programs(error)) return false;
+    // Built here, so that a renderer that cannot build them says so at
+    // once: the plain surface, which every scene has and which stands in
+    // for a surface whose own program is not built yet.
+    if (!build_program(plain_surface, error)) {
+        error = "surface 0: " + error;
+        return false;
+    }
+    built_before_frame_ = true;
     if (!sky_.create(error)) return false;
     if (!particles_.create(error)) return false;
     if (!post_.create(error)) return false;
@@ -51,18 +59,66 @@ bool SceneRenderer::create(std::string& error) {
     return true;
 }
 
-bool SceneRenderer::build_programs(std::string& error) {
-    const std::string vertex = shaders::mesh_vertex();
-    for (int s = 0; s < surface_count; ++s) {
-        programs_[static_cast<std::size_t>(s)].release();
-        const std::string fragment = shaders::mesh_fragment(s, quality_.shadow_taps);
-        if (!programs_[static_cast<std::size_t>(s)].build(vertex.c_str(), fragment.c_str(), error)) {
-            error = "surface " + std::to_string(s) + ": " + error;
-            return false;
-        }
-    }
-    programs_taps_ = quality_.shadow_taps;
+bool SceneRenderer::build_program(int surface, std::string& error) {
+    const auto s = static_cast<std::size_t>(surface);
+    const ProgramKey key{quality_.shadow_taps, quality_.detail_distance};
+    const std::string fragment = shaders::mesh_fragment(surface, key.shadow_taps, key.detail_distance);
+    if (!programs_[s].build(shaders::mesh_vertex().c_str(), fragment.c_str(), error)) return false;
+    program_keys_[s] = key;
     return true;
+}
+
+// A surface's program is built when a frame first has that surface to
+// draw, one a frame: a software renderer compiles each on its first draw,
+// a fifth of a second, so a start compiles only the plain one for its
+// first frame, and a new scene or level spreads the rest over its first
+// frames. Meanwhile the plain program draws the surface, or, after a
+// change of level, its program for the level before.
+void SceneRenderer::build_programs() {
+    // The one create() built counts for the first frame.
+    if (std::exchange(built_before_frame_, false)) return;
+    const ProgramKey wanted{quality_.shadow_taps, quality_.detail_distance};
+    unsigned current = 0;
+    for (int s = 0; s < surface_count; ++s)
+        if (programs_[static_cast<std::size_t>(s)].id() != 0 && program_keys_[static_cast<std::size_t>(s)] == wanted)
+            current |= 1u << s;
+    constexpr unsigned all = (1u << surface_count) - 1u;
+    if ((current | programs_failed_) == all) return;
+    const unsigned plain = 1u << plain_surface;
+    const unsigned to_build = (surfaces_to_draw() | plain) & ~(current | programs_failed_);
+    if (to_build == 0) return;
+    // The stand-in first, then the unbuilt before the outdated.
+    int next = (to_build & plain) ? plain_surface : -1;
+    for (int s = 0; s < surface_count && next < 0; ++s)
+        if ((to_build & (1u << s)) && programs_[static_cast<std::size_t>(s)].id() == 0) next = s;
+    for (int s = 0; s < surface_count && next < 0; ++s)
+        if (to_build & (1u << s)) next = s;
+    std::string error;
+    if (!build_program(next, error)) {
+        // Said once; the stand-in (or nothing, for the plain one) draws it.
+        programs_failed_ |= 1u << next;
+        log("window: surface " + std::to_string(next) + ": " + error);
+    }
+}
+
+ShaderProgram& SceneRenderer::program_for(int surface) {
+    ShaderProgram& own = programs_[static_cast<std::size_t>(surface)];
+    return own.id() != 0 ? own : programs_[static_cast<std::size_t>(plain_surface)];
+}
+
+unsigned SceneRenderer::built_surfaces() const {
+    unsigned built = 0;
+    for (int s = 0; s < surface_count; ++s)
+        if (programs_[static_cast<std::size_t>(s)].id() != 0) built |= 1u << s;
+    return built;
+}
+
+unsigned SceneRenderer::surfaces_to_draw() const {
+    unsigned used = 0;
+    for (const Renderable& r : renderables_) used |= 1u << surface_of(r.instance);
+    for (const StandingShapes::Batch& b : standing_.batches())
+        if (b.members > 0 && b.key.surface >= 0) used |= 1u << b.key.surface;
+    return used;
 }
 
 void SceneRenderer::set_quality(int level) {
@@ -72,10 +128,6 @@ void SceneRenderer::set_quality(int level) {
     if (quality_.shadows && shadow_map_.size() != quality_.shadow_map_size) {
         std::string error;
         shadows_available_ = shadow_map_.create(quality_.shadow_map_size, error);
-    }
-    if (quality_.shadow_taps != programs_taps_) {
-        std::string error;
-        if (!build_programs(error)) log("window: " + error);
     }
 }
 
@@ -112,6 +164,7 @@ RenderStats SceneRenderer::draw_scene() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     const float seconds = static_cast<float>(now_seconds() - started_);
+    build_programs();
     static_batches_.reset_counters();
     stream_.upload();
     for (std::size_t i = 0; i < pass_count_; ++i) {
@@ -205,18 +258,18 @@ void SceneRenderer::set_points(ShaderProgram& p, const FrameLighting& lighting, 
     int count = 0;
     for (std::size_t i = 0; i < lighting.points.size(); ++i) {
         if ((mask & (1u << i)) == 0) continue;
-        positions[count] = Vec4(lighting.points[i].position, lighting.points[i].range);
-        colours[count] = lighting.points[i].color;
+        positions[count] = point_light_position(lighting.points[i]);
+        colours[count] = point_light_colour(lighting.points[i]);
         ++count;
     }
     p.set("u_point_count", count);
     if (count == 0) return;
-    glUniform4fv(p.location("u_point_position"), count, &positions[0].x);
-    glUniform3fv(p.location("u_point_color"), count, &colours[0].x);
+    p.set("u_point_position", positions, count);
+    p.set("u_point_color", colours, count);
 }
 
 void SceneRenderer::draw_standing(int surface, const CameraPass& pass) {
-    ShaderProgram& p = programs_[static_cast<std::size_t>(surface)];
+    ShaderProgram& p = program_for(surface);
     const FrameLighting& lighting = pass.lighting;
     const unsigned all = (1u << lighting.points.size()) - 1u;
     unsigned set = all;
@@ -252,7 +305,7 @@ void SceneRenderer::draw_buckets(const Buckets& buckets, const CameraPass* pictu
     for (int surface : surface_draw_order) {
         const auto& by_shape = buckets[static_cast<std::size_t>(surface)];
         if (picture) {
-            programs_[static_cast<std::size_t>(surface)].use();
+            program_for(surface).use();
             draw_standing(surface, *picture);
         }
         for (Shape shape : all_shapes) {
@@ -394,7 +447,7 @@ void SceneRenderer::draw_camera(CameraPass& pass, float seconds) {
         p.set("u_shadows", 0);
     }
     for (const TransparentRun& run : pass.transparent) {
-        programs_[static_cast<std::size_t>(run.surface)].use();
+        program_for(run.surface).use();
         meshes_.draw(run.shape, stream_.buffer(), run.range, false);
     }
     particle_batch_.build(*particle_systems_, view, particle_cap(quality_level_, software_));
@@ -433,12 +486,11 @@ void SceneRenderer::set_lighting_uniforms(ShaderProgram& p, const CameraView& vi
         Vec4 positions[FrameLighting::max_points];
         Vec3 colours[FrameLighting::max_points];
         for (int i = 0; i < count; ++i) {
-            positions[i] = Vec4(lighting.points[static_cast<std::size_t>(i)].position,
-                                lighting.points[static_cast<std::size_t>(i)].range);
-            colours[i] = lighting.points[static_cast<std::size_t>(i)].color;
+            positions[i] = point_light_position(lighting.points[static_cast<std::size_t>(i)]);
+            colours[i] = point_light_colour(lighting.points[static_cast<std::size_t>(i)]);
         }
-        glUniform4fv(p.location("u_point_position"), count, &positions[0].x);
-        glUniform3fv(p.location("u_point_color"), count, &colours[0].x);
+        p.set("u_point_position", positions, count);
+        p.set("u_point_color", colours, count);
     }
 }
 

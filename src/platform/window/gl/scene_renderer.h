@@ -63,6 +63,8 @@ public:
     const StandingShapes& standing() const { return standing_; }
     // The batches the last perspective camera drew, near to far.
     const std::vector<VisibleBatch>& drawn_batches() const { return drawn_batches_; }
+    // The surfaces whose programs are built (bit s: surface s).
+    unsigned built_surfaces() const;
 
 private:
     // Instances of one shape, by surface and by detail, and where they lie
@@ -109,10 +111,25 @@ private:
     void set_points(ShaderProgram& p, const FrameLighting& lighting, unsigned mask);
     void set_lighting_uniforms(ShaderProgram& p, const CameraView& view, const FrameLighting& lighting,
                                bool shadows, const Mat4& light_view_projection, float seconds);
-    bool build_programs(std::string& error);
+    // Builds the programs this frame's surfaces lack for the level's taps
+    // and pattern distance, one a frame, the plain one first.
+    void build_programs();
+    bool build_program(int surface, std::string& error);
+    // The surface's program, or the plain one while that is not built.
+    ShaderProgram& program_for(int surface);
+    // The surfaces of this frame's shapes, standing batches included.
+    unsigned surfaces_to_draw() const;
 
+    struct ProgramKey {
+        int shadow_taps = 0;
+        float detail_distance = 0;
+        bool operator==(const ProgramKey&) const = default;
+    };
+    static constexpr int plain_surface = static_cast<int>(Surface::plain);
     std::array<ShaderProgram, surface_count> programs_;
-    int programs_taps_ = 0;
+    std::array<ProgramKey, surface_count> program_keys_{};
+    unsigned programs_failed_ = 0;
+    bool built_before_frame_ = false;
     MeshCache meshes_;
     ShadowMap shadow_map_;
     Sky sky_;

@@ -42,28 +42,31 @@ bool ShaderProgram::build(const char* vertex_source, const char* fragment_source
         glDeleteShader(vs);
         return false;
     }
-    id_ = glCreateProgram();
-    glAttachShader(id_, vs);
-    glAttachShader(id_, fs);
-    glLinkProgram(id_);
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;
-    glGetProgramiv(id_, GL_LINK_STATUS, &ok);
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
     if (!ok) {
         GLint length = 0;
-        glGetProgramiv(id_, GL_INFO_LOG_LENGTH, &length);
+        glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
         std::vector<char> log(static_cast<std::size_t>(length) + 1);
-        glGetProgramInfoLog(id_, length, nullptr, log.data());
+        glGetProgramInfoLog(program, length, nullptr, log.data());
         error = "link: " + std::string(log.data());
-        glDeleteProgram(id_);
-        id_ = 0;
+        glDeleteProgram(program);
         return false;
     }
+    // A program built again replaces the one before only once it links.
+    release();
+    id_ = program;
     return true;
 }
 
 GLint ShaderProgram::location(const char* name) {
+    if (!id_) return -1;
     auto it = locations_.find(name);
     if (it != locations_.end()) return it->second;
     const GLint loc = glGetUniformLocation(id_, name);

@@ -27,24 +27,41 @@ vec3 to_display(vec3 c) {
     c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
     return sqrt(c);
 }
-float hash12(vec2 p) {
-    vec3 q = fract(vec3(p.xyx) * 0.1031);
-    q += dot(q, q.yzx + 33.33);
-    return fract((q.x + q.y) * q.z);
+// Integer hashing: a software renderer shades on the CPU, where a few
+// multiplies and shifts cost far less than a float hash's fract() chain.
+const uint hash_x = 0x8da6b343u, hash_y = 0xd8163841u;
+float scrambled(uint h) {
+    h ^= h >> 13u;
+    h *= 0x2c1b3c6du;
+    h ^= h >> 15u;
+    return float(h >> 8u) * (1.0 / 16777216.0);
+}
+// 0..1, one value per whole cell of p.
+float cell_hash(vec2 p) {
+    ivec2 c = ivec2(floor(p));
+    return scrambled(uint(c.x) * hash_x ^ uint(c.y) * hash_y);
 }
 float noise(vec2 p) {
-    vec2 i = floor(p), f = fract(p);
+    vec2 i = floor(p), f = p - i;
     vec2 u = f * f * (3.0 - 2.0 * f);
-    return mix(mix(hash12(i), hash12(i + vec2(1, 0)), u.x), mix(hash12(i + vec2(0, 1)), hash12(i + vec2(1, 1)), u.x), u.y);
+    uint x0 = uint(int(i.x)) * hash_x, y0 = uint(int(i.y)) * hash_y;
+    uint x1 = x0 + hash_x, y1 = y0 + hash_y;
+    return mix(mix(scrambled(x0 ^ y0), scrambled(x1 ^ y0), u.x), mix(scrambled(x0 ^ y1), scrambled(x1 ^ y1), u.x), u.y);
+}
+// x to the 8th, 16th, 32nd ... by squaring: pow() is exp2(log2()), costly per pixel.
+float pow8(float x) {
+    x *= x;
+    x *= x;
+    return x * x;
 }
 vec3 sky_colour(vec3 dir) {
     float up = dir.y;
-    vec3 c = mix(u_horizon, u_zenith, pow(clamp(up, 0.0, 1.0), 0.5));
+    vec3 c = mix(u_horizon, u_zenith, sqrt(clamp(up, 0.0, 1.0)));
     // Below the horizon the haze goes on, a little deeper: no line where
     // the ground ends.
     c = mix(c, u_horizon * 0.92, smoothstep(0.0, 0.4, -up));
-    float s = max(dot(dir, u_sun_direction), 0.0);
-    return c + u_sun_color * (pow(s, 8.0) * 0.10 + pow(s, 64.0) * 0.18);
+    float s8 = pow8(max(dot(dir, u_sun_direction), 0.0));
+    return c + u_sun_color * (s8 * 0.10 + pow8(s8) * 0.18);
 }
 )";
 
@@ -122,8 +139,8 @@ uniform int u_shadows;
 uniform sampler2DShadow u_shadow_map;
 uniform float u_shadow_texel;
 uniform int u_point_count;
-uniform vec4 u_point_position[8];  // w: range
-uniform vec3 u_point_color[8];
+uniform vec4 u_point_position[8];  // w: 1 / range
+uniform vec3 u_point_color[8];     // linear
 out vec4 frag_color;
 
 float sun_visibility(vec3 n) {
@@ -138,6 +155,9 @@ float sun_visibility(vec3 n) {
                                  vec2(-0.5, -0.5), vec2(0.5, 0.5), vec2(-1.0, 1.0), vec2(1.0, -1.0));
     for (int i = 0; i < 8; ++i) lit += texture(u_shadow_map, vec3(p.xy + taps[i] * u_shadow_texel, p.z - bias));
     lit *= 0.125;
+#elif SHADOW_TAPS == 1
+    // One tap: the map's linear filter still softens the edge over a texel.
+    lit = texture(u_shadow_map, vec3(p.xy, p.z - bias));
 #else
     for (int i = 0; i < 4; ++i) {
         vec2 o = vec2(float(i % 2) - 0.5, float(i / 2) - 0.5) * u_shadow_texel;
@@ -147,6 +167,13 @@ float sun_visibility(vec3 n) {
 #endif
     // Fades out at the edge of the fitted box instead of ending in a line.
     return mix(1.0, lit, smoothstep(0.0, 0.06, min(edge.x, edge.y)));
+}
+
+// 1 near the eye, down to 0 at DETAIL_DISTANCE: further off the fine grain
+// of a pattern is smaller than a pixel and is left out, in a branch that a
+// software renderer skips for a block whose pixels all lie beyond it.
+float detail_weight() {
+    return 1.0 - smoothstep(DETAIL_DISTANCE * 0.7, DETAIL_DISTANCE, distance(u_camera_position, v_world));
 }
 
 // What a surface is made of at this point.
@@ -170,7 +197,10 @@ float lines(float x, float every, float w) {
 }
 
 vec3 asphalt(vec3 base, vec2 p) {
-    float n = noise(p * 0.35) * 0.5 + noise(p * 2.3) * 0.35 + hash12(floor(p * 18.0)) * 0.15;
+    float grain = 0.25;  // the fine part's mean
+    float k = detail_weight();
+    if (k > 0.0) grain = mix(grain, noise(p * 2.3) * 0.35 + cell_hash(p * 18.0) * 0.15, k);
+    float n = noise(p * 0.35) * 0.5 + grain;
     return base * (0.82 + 0.3 * n);
 }
 
@@ -202,7 +232,10 @@ vec3 road(vec3 base) {
         paint = max(paint, centre);
     }
     // Worn paint.
-    paint *= 0.75 + 0.25 * noise(v_world.xz * 3.0);
+    float wear = 0.5;
+    float k = detail_weight();
+    if (paint > 0.0 && k > 0.0) wear = mix(wear, noise(v_world.xz * 3.0), k);
+    paint *= 0.75 + 0.25 * wear;
     return mix(c, paint_colour, paint);
 }
 #endif
@@ -212,7 +245,12 @@ vec3 road(vec3 base) {
 vec3 sidewalk(vec3 base, out float occlusion) {
     occlusion = 1.0;
     vec3 stone = vec3(0.72, 0.72, 0.70);
-    if (v_local_normal.y < 0.5) return stone * (0.9 + 0.1 * noise(v_world.xz * 4.0 + v_world.y));
+    if (v_local_normal.y < 0.5) {
+        float k = detail_weight();
+        float n = 0.5;
+        if (k > 0.0) n = mix(n, noise(v_world.xz * 4.0 + v_world.y), k);
+        return stone * (0.9 + 0.1 * n);
+    }
     vec2 half_size = v_size.xz * 0.5;
     vec2 in_from = half_size - abs(v_local.xz);
     float edge = min(in_from.x, in_from.y);
@@ -226,7 +264,9 @@ vec3 sidewalk(vec3 base, out float occlusion) {
     float near = 1.0 - clamp(length(fwidth(p)) * 1.2, 0.0, 1.0);
     float joint = smoothstep(0.44, 0.48, max(f.x, f.y)) * near;
     occlusion = 1.0 - 0.15 * smoothstep(0.6, 0.3, edge);
-    return base * (0.9 + 0.16 * hash12(cell) * near) * (1.0 - 0.35 * joint);
+    float shade = 0.0;
+    if (near > 0.0) shade = cell_hash(cell) * near;
+    return base * (0.9 + 0.16 * shade) * (1.0 - 0.35 * joint);
 }
 #endif
 
@@ -239,7 +279,9 @@ vec3 paving(vec3 base) {
     float joint = smoothstep(0.26, 0.29, max(f.x / 0.6, f.y / 0.3) * 0.6);
     // Far off the joints blur into the stone instead of shimmering.
     float near = 1.0 - clamp(length(fwidth(p)) * 1.2, 0.0, 1.0);
-    return base * (0.9 + 0.16 * hash12(cell) * near) * (1.0 - 0.3 * joint * near);
+    float shade = 0.0;
+    if (near > 0.0) shade = cell_hash(cell) * near;
+    return base * (0.9 + 0.16 * shade) * (1.0 - 0.3 * joint * near);
 }
 #endif
 
@@ -247,7 +289,9 @@ vec3 paving(vec3 base) {
 vec3 grass(vec3 base) {
     vec2 p = v_world.xz;
     float patches = noise(p * 0.12) * 0.6 + noise(p * 0.5) * 0.4;
-    float blades = hash12(floor(p * 14.0));
+    float blades = 0.5;
+    float k = detail_weight();
+    if (k > 0.0) blades = mix(blades, cell_hash(p * 14.0), k);
     vec3 c = mix(base * vec3(0.8, 0.95, 0.7), base * vec3(1.15, 1.1, 0.8), patches);
     return c * (0.85 + 0.25 * blades);
 }
@@ -257,7 +301,10 @@ vec3 grass(vec3 base) {
 vec3 sand(vec3 base) {
     vec2 p = v_world.xz;
     float ripples = sin(p.x * 1.7 + noise(p * 0.3) * 6.0) * 0.5 + 0.5;
-    return base * (0.9 + 0.08 * ripples + 0.1 * hash12(floor(p * 20.0)));
+    float grain = 0.5;
+    float k = detail_weight();
+    if (k > 0.0) grain = mix(grain, cell_hash(p * 20.0), k);
+    return base * (0.9 + 0.08 * ripples + 0.1 * grain);
 }
 #endif
 
@@ -294,7 +341,10 @@ Look facade(vec3 base) {
     float bx = fract((u + width * 0.5) / bay) - 0.5;   // -0.5..0.5 across a bay
     float bay_index = floor((u + width * 0.5) / bay);
     float ground_floor = 4.0;
-    vec3 wall = l.albedo * (0.94 + 0.1 * noise(v_world.xz * 0.7 + y * 0.7));
+    float stain = 0.5;
+    float k = detail_weight();
+    if (k > 0.0) stain = mix(stain, noise(v_world.xz * 0.7 + y * 0.7), k);
+    vec3 wall = l.albedo * (0.94 + 0.1 * stain);
     l.albedo = wall;
     float top = height - 0.7;
     if (y > top) {
@@ -342,7 +392,7 @@ Look facade(vec3 base) {
             return l;
         }
         // Some rooms have their curtains drawn.
-        float room = hash12(vec2(bay_index, floor(fy / floor_height)) + v_seed * 31.0);
+        float room = cell_hash(vec2(bay_index, floor(fy / floor_height) + floor(v_seed * 4096.0) * 64.0));
         l.albedo = room > 0.8 ? to_linear(vec3(0.45, 0.38, 0.3)) : glass;
         l.mirror = room > 0.8 ? 0.1 : 0.55;
         l.shine = 0.8;
@@ -358,7 +408,10 @@ Look facade(vec3 base) {
 vec3 roof(vec3 base, vec3 n) {
     if (n.y > 0.97) {
         // Flat: gravel and tar.
-        return base * (0.8 + 0.25 * noise(v_world.xz * 2.0) + 0.1 * hash12(floor(v_world.xz * 10.0)));
+        float gravel = 0.5;
+        float k = detail_weight();
+        if (k > 0.0) gravel = mix(gravel, noise(v_world.xz * 2.0) * 0.7 + cell_hash(v_world.xz * 10.0) * 0.3, k);
+        return base * (0.8 + 0.35 * gravel);
     }
     // Sloped: rows of tiles down the slope.
     float row = v_world.y * 3.2;
@@ -367,15 +420,21 @@ vec3 roof(vec3 base, vec3 n) {
     float s = dot(v_world.xz, along) * 3.5 + step(0.5, fract(floor(row) * 0.5)) * 0.5;
     float near = 1.0 - clamp(fwidth(row) * 1.2, 0.0, 1.0);
     float edge = (smoothstep(0.75, 1.0, r) * 0.45 + smoothstep(0.44, 0.5, abs(fract(s) - 0.5)) * 0.3) * near;
-    return base * (0.85 + 0.25 * hash12(vec2(floor(s), floor(row)))) * (1.0 - edge);
+    float tile = 0.5;
+    if (near > 0.0) tile = mix(tile, cell_hash(vec2(s, row)), near);
+    return base * (0.85 + 0.25 * tile) * (1.0 - edge);
 }
 #endif
 
 #if SURFACE == 10
 vec3 foliage(vec3 base, inout vec3 n, out float occlusion) {
     vec3 p = v_world * 1.4;
-    float leaves = noise(p.xz + p.y * 1.3) * 0.6 + noise(p.xy * 2.1 + p.z) * 0.4;
-    n = normalize(n + (vec3(noise(p.yz), noise(p.zx), noise(p.xy)) - 0.5) * 1.2);
+    float leaves = 0.5;
+    float k = detail_weight();
+    if (k > 0.0) {
+        leaves = mix(leaves, noise(p.xz + p.y * 1.3) * 0.6 + noise(p.xy * 2.1 + p.z) * 0.4, k);
+        n = normalize(n + (vec3(noise(p.yz), noise(p.zx), noise(p.xy)) - 0.5) * (1.2 * k));
+    }
     // Darker inside the crown and underneath.
     occlusion = 0.55 + 0.45 * clamp(n.y * 0.5 + 0.6, 0.0, 1.0);
     return base * (0.7 + 0.5 * leaves);
@@ -472,19 +531,26 @@ void main() {
         vec3 ambient = mix(u_ground_ambient, u_sky_ambient, n.y * 0.5 + 0.5) * l.occlusion;
         colour = l.albedo * (ambient + u_sun_color * sun);
         vec3 h = normalize(to_eye + u_sun_direction);
-        colour += u_sun_color * l.shine * 0.25 * pow(max(dot(n, h), 0.0), 48.0) * sun;
+        float h16 = pow8(max(dot(n, h), 0.0));
+        h16 *= h16;
+        colour += u_sun_color * l.shine * 0.25 * (h16 * h16 * h16) * sun;
         if (l.mirror > 0.0) {
-            float fresnel = l.mirror * (0.25 + 0.75 * pow(1.0 - max(dot(n, to_eye), 0.0), 4.0));
+            float facing = 1.0 - max(dot(n, to_eye), 0.0);
+            facing *= facing;
+            float fresnel = l.mirror * (0.25 + 0.75 * facing * facing);
             colour = mix(colour, sky_colour(reflect(-to_eye, n)), fresnel);
         }
+        vec3 lamps = vec3(0.0);
         for (int i = 0; i < u_point_count; ++i) {
             vec3 d = u_point_position[i].xyz - v_world;
-            float range = u_point_position[i].w;
-            if (dot(d, d) >= range * range) continue;
-            float len = length(d);
-            float fall = clamp(1.0 - len / u_point_position[i].w, 0.0, 1.0);
-            colour += l.albedo * to_linear(u_point_color[i]) * max(dot(n, d / max(len, 0.001)), 0.0) * fall * fall;
+            float inverse_range = u_point_position[i].w;
+            float dd = dot(d, d);
+            if (dd * inverse_range * inverse_range >= 1.0) continue;
+            float inverse_length = inversesqrt(max(dd, 1e-6));
+            float fall = 1.0 - dd * inverse_length * inverse_range;
+            lamps += u_point_color[i] * (max(dot(n, d), 0.0) * inverse_length * fall * fall);
         }
+        colour += l.albedo * lamps;
     }
     colour = mix(colour, sky_colour(-to_eye), fog);
     frag_color = shown(to_display(colour), v_color.a);
@@ -526,9 +592,9 @@ std::string with_prelude(const std::string& defines, const char* body, bool with
 
 std::string mesh_vertex() { return with_prelude("", mesh_vertex_source, false); }
 
-std::string mesh_fragment(int surface, int shadow_taps) {
+std::string mesh_fragment(int surface, int shadow_taps, float detail_distance) {
     return with_prelude("#define SURFACE " + std::to_string(surface) + "\n#define SHADOW_TAPS " +
-                            std::to_string(shadow_taps) + "\n",
+                            std::to_string(shadow_taps) + "\n#define DETAIL_DISTANCE " + std::to_string(detail_distance) + "\n",
                         mesh_fragment_source, true);
 }
 

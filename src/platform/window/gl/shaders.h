@@ -9,7 +9,8 @@ namespace engine::gfx::shaders {
 // lights, fog the colour of the sky; one program per surface pattern (see
 // Surface in rendering.h), so that none pays for the others' branches.
 std::string mesh_vertex();
-std::string mesh_fragment(int surface, int shadow_taps);
+// Past detail_distance metres the fine patterns are left out.
+std::string mesh_fragment(int surface, int shadow_taps, float detail_distance);
 // Depth only, from the sun.
 extern const char* const shadow_vertex;
 extern const char* const shadow_fragment;

@@ -17,6 +17,10 @@ Vec3 linear_sun(const Vec3& sun_colour) { return to_linear(sun_colour) * 2.3f; }
 
 Vec3 linear_sky_ambient(const Vec3& ambient) { return ambient * ambient * 3.0f; }
 
+Vec4 point_light_position(const PointLight& light) { return Vec4(light.position, 1.0f / light.range); }
+
+Vec3 point_light_colour(const PointLight& light) { return to_linear(light.color); }
+
 FogRange fog_range(const CameraView& view) {
     if (view.orthographic) return {1e9f, 2e9f};
     return {view.far_plane * 0.25f, view.far_plane * 0.95f};

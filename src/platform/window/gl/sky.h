@@ -28,6 +28,11 @@ Vec3 linear_sun(const Vec3& sun_colour);
 // The sky's light on what faces up, linear, from the scene's ambient colour.
 Vec3 linear_sky_ambient(const Vec3& ambient);
 
+// A point light as the lit shapes' programs take it: the position with the
+// inverse of the range, and the colour in linear light.
+Vec4 point_light_position(const PointLight& light);
+Vec3 point_light_colour(const PointLight& light);
+
 // Where the fog begins and where it hides everything; an orthographic view
 // (the maps) has none.
 struct FogRange {

@@ -44,13 +44,17 @@ bool Fonts::load() {
     static const ImWchar ranges[] = {0x0020, 0x00FF, 0x0400, 0x052F, 0x2010, 0x205E, 0x20AC, 0x20BD, 0x2190, 0x21FF, 0};
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         ImFontConfig config;
-        config.OversampleH = 2;
+        // Sub-pixel steps matter for small text; large text is sharp
+        // without, at half the atlas space.
+        config.OversampleH = sizes[i] < 40.0f ? 2 : 1;
         config.OversampleV = 1;
         fonts_[i] = io.Fonts->AddFontFromFileTTF(file, sizes[i], &config, ranges);
     }
     io.FontDefault = fonts_[1];
     return true;
 }
+
+void Fonts::release_pixels() { ImGui::GetIO().Fonts->ClearTexData(); }
 
 ImFont* Fonts::pick(float pixels) const {
     for (std::size_t i = 0; i < sizes.size(); ++i)

@@ -14,6 +14,8 @@ public:
     // Builds the atlas; false (ImGui's own font is used) when the file is
     // missing.
     bool load();
+    // Frees the atlas's pixels once the renderer holds them as a texture.
+    void release_pixels();
     // The font to draw at `pixels`.
     ImFont* pick(float pixels) const;
 
