@@ -381,14 +381,15 @@ TEST(ReplayFile, TheMarkOfTheLastMinutesReadsBackAndMayNotPassTheEnd) {
     EXPECT_NE(error.find("a mark past the last frame"), std::string::npos) << error;
 }
 
-// A file of the first version: no mark in its end block, no pad, and digests
-// of counts and hashes alone. It reads, and plays without a drift.
-TEST_F(ReplaySessionTest, AFileOfTheFirstVersionStillPlays) {
-    engine::replay::Session& s = engine::replay::session();
-    engine::replay::Digest now = s.digest();
-    now.rows_written.clear();
-    now.rows_removed.clear();
-    now.moves.clear();
+// A file of the first version of three frames, each with a digest of counts
+// and hashes alone: no mark in its end block, no pad, no lists of rows and
+// moves.
+namespace {
+std::string first_version_file(const engine::replay::Digest& digest) {
+    engine::replay::Digest counts = digest;
+    counts.rows_written.clear();
+    counts.rows_removed.clear();
+    counts.moves.clear();
     std::vector<Frame> frames = sample_frames(3);
     std::string v1 = engine::replay::file_start() + engine::replay::block('H', engine::replay::encode_header(sample_header()));
     v1[8] = 1;
@@ -398,15 +399,21 @@ TEST_F(ReplaySessionTest, AFileOfTheFirstVersionStillPlays) {
         f.pad = {};
         f.random_draws = 0;
         f.has_digest = true;
-        f.digest = now;
+        f.digest = counts;
         engine::replay::encode_frame(f, previous, payload);
-        // The first version's digest ends at its fields: no lists of rows and moves.
+        // The first version's digest ends at its fields.
         payload.resize(payload.size() - 3);
         previous = f;
     }
-    v1 += engine::replay::block('F', payload) + engine::replay::block('E', "");
+    return v1 + engine::replay::block('F', payload) + engine::replay::block('E', "");
+}
+}  // namespace
+
+// It reads, and plays without a drift.
+TEST_F(ReplaySessionTest, AFileOfTheFirstVersionStillPlays) {
+    engine::replay::Session& s = engine::replay::session();
     std::string error;
-    auto read = engine::replay::parse_recording(v1, error);
+    auto read = engine::replay::parse_recording(first_version_file(s.digest()), error);
     ASSERT_TRUE(read) << error;
     EXPECT_EQ(read->version, 1u);
     EXPECT_TRUE(read->complete);
@@ -419,6 +426,21 @@ TEST_F(ReplaySessionTest, AFileOfTheFirstVersionStillPlays) {
     }
     EXPECT_EQ(s.drift(), "");
     EXPECT_EQ(s.frame(), 3u);
+}
+
+// Such a file lists no rows: a drift in them is told by the hash, and no row
+// is said to be missing from the recording.
+TEST_F(ReplaySessionTest, AFirstVersionFilesDriftClaimsNoListItNeverHad) {
+    engine::replay::Session& s = engine::replay::session();
+    std::string error;
+    auto read = engine::replay::parse_recording(first_version_file(s.digest()), error);
+    ASSERT_TRUE(read) << error;
+    s.play(*read);
+    engine::prefs().set_string("playername_save", "Planted");
+    s.begin_frame(0.5f);
+    s.end_frame();
+    EXPECT_NE(s.drift().find("the saved game's rows differ"), std::string::npos) << s.drift();
+    EXPECT_EQ(s.drift().find("none recorded"), std::string::npos) << s.drift();
 }
 
 // F9's copy is marked where the last five minutes begin: here after 100 s

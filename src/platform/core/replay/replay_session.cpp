@@ -308,8 +308,10 @@ std::string Session::difference(const Digest& recorded, const Digest& replayed) 
     const auto add = [&out](const std::string& part) {
         if (!part.empty()) out += (out.empty() ? "" : "; ") + part;
     };
-    const std::string objects = courses_.difference(recorded.moves, replayed.moves);
-    const std::string rows = rows_.difference(recorded.rows_written, recorded.rows_removed, prefs().all());
+    // A file of the first version lists neither: only its counts and hashes tell.
+    const bool listed = playing_.version >= 2;
+    const std::string objects = listed ? courses_.difference(recorded.moves, replayed.moves) : "";
+    const std::string rows = listed ? rows_.difference(recorded.rows_written, recorded.rows_removed, prefs().all()) : "";
     add(objects);
     add(rows);
     // What the lists did not name: the counts, the random draws, the wallet.
