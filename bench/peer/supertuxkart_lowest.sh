@@ -16,10 +16,11 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 config=$home/.config/supertuxkart/config-0.10/config.xml
 
-# A short first run writes the default config; then the lowest level of the
-# graphics slider is set in it: no dynamic lights (the simple pipeline), no
-# effects, the fewest details.
-HOME=$home "$stk" -w -s "$size" -t lighthouse --numkarts=1 --profile-time=1 >/dev/null 2>&1 || true
+# A first start writes the default config as it opens (it is stopped after
+# that: a one-second profile run does not always end); then the lowest level
+# of the graphics slider is set in it: no dynamic lights (the simple
+# pipeline), no effects, the fewest details.
+HOME=$home timeout 20 "$stk" -w -s "$size" -t lighthouse --numkarts=1 --profile-time=1 >/dev/null 2>&1 || true
 [ -f "$config" ] || { echo "supertuxkart wrote no config: skipped"; exit 0; }
 sed -i -E \
     -e 's/enable_dynamic_lights="[a-z]+"/enable_dynamic_lights="false"/' \
