@@ -154,6 +154,15 @@ std::optional<ShapeHit> ray_shape(btCollisionObject* obj, const btCollisionShape
 
 struct Candidates : btBroadphaseRayCallback {
     explicit Candidates(std::vector<btCollisionObject*>& into) : found(into) { found.clear(); }
+    // Aimed as Bullet's trees walk a ray: the inverse direction, its signs
+    // and the length.
+    Candidates(std::vector<btCollisionObject*>& into, const btVector3& dir, float max_distance) : Candidates(into) {
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+        }
+        m_lambda_max = max_distance;
+    }
     std::vector<btCollisionObject*>& found;
     bool process(const btBroadphaseProxy* proxy) override {
         found.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
@@ -179,12 +188,7 @@ bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float max_
     const btVector3 dir = to_bt(glm::normalize(direction));
     const btVector3 to = from + dir * max_distance;
 
-    Candidates candidates(ray_candidates_);
-    for (int i = 0; i < 3; ++i) {
-        candidates.m_rayDirectionInverse[i] = dir[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / dir[i];
-        candidates.m_signs[i] = candidates.m_rayDirectionInverse[i] < 0.0f;
-    }
-    candidates.m_lambda_max = max_distance;
+    Candidates candidates(ray_candidates_, dir, max_distance);
     world_->getBroadphase()->rayTest(from, to, candidates);
     return closest_hit(candidates.found, origin, direction, max_distance, hit, ignore, hit_triggers);
 }
@@ -207,12 +211,7 @@ bool PhysicsWorld::raycast_solid(const Vec3& origin, const Vec3& direction, floa
     const btVector3 dir = to_bt(glm::normalize(direction));
     const btVector3 to = from + dir * max_distance;
 
-    Candidates candidates(ray_candidates_);
-    for (int i = 0; i < 3; ++i) {
-        candidates.m_rayDirectionInverse[i] = dir[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / dir[i];
-        candidates.m_signs[i] = candidates.m_rayDirectionInverse[i] < 0.0f;
-    }
-    candidates.m_lambda_max = max_distance;
+    Candidates candidates(ray_candidates_, dir, max_distance);
     // What moves, from Bullet's tree of moving objects; what stands still but
     // moved lately is there too, and may come twice.
     btDbvt& moving = bt_->broadphase.m_sets[0];
