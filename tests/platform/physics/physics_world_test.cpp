@@ -15,14 +15,24 @@ TEST_F(PhysicsTest, BodyFallsAndRestsOnTheGround) {
     EXPECT_LT(glm::length(cube.get<Rigidbody>()->velocity()), 0.05f);
 }
 
-TEST_F(PhysicsTest, ChildCollidersMoveWithTheBodyOfTheirParent) {
-    ground(0.0f);
-    auto& root = scene().create("Root");
+namespace {
+
+// A body 3 m up on a ground, whose only collider is a child leg 1 m below it.
+SceneObject& body_on_a_leg(Scene& scene) {
+    auto& root = scene.create("Root");
     root.transform.set_position({0, 3, 0});
     root.add<Rigidbody>().mass = 2.0f;
-    auto& leg = scene().create("Leg", &root);
+    auto& leg = scene.create("Leg", &root);
     leg.transform.set_local_position({0, -1, 0});
     leg.add<BoxCollider>().size = {0.5f, 1, 0.5f};
+    return leg;
+}
+
+}  // namespace
+
+TEST_F(PhysicsTest, ChildCollidersMoveWithTheBodyOfTheirParent) {
+    ground(0.0f);
+    SceneObject& root = body_on_a_leg(scene()).transform.parent()->object();
     steps(150);
     // The leg stands on the ground, so the root rests 1.5 above it.
     EXPECT_NEAR(root.transform.position().y, 1.5f, 0.05f);
@@ -45,12 +55,8 @@ TEST_F(PhysicsTest, APartChangedUnderAMovingBodyIsBuiltAgain) {
         SCOPED_TRACE(c.change);
         scene_ = std::make_unique<Scene>();
         ground(0.0f);
-        auto& root = scene().create("Root");
-        root.transform.set_position({0, 3, 0});
-        root.add<Rigidbody>().mass = 2.0f;
-        auto& leg = scene().create("Leg", &root);
-        leg.transform.set_local_position({0, -1, 0});
-        leg.add<BoxCollider>().size = {0.5f, 1, 0.5f};
+        SceneObject& leg = body_on_a_leg(scene());
+        SceneObject& root = leg.transform.parent()->object();
         steps(20);  // falling
         c.apply(leg);
         steps(150);
